@@ -1,0 +1,341 @@
+#include "engine/core/Fields.h"
+
+#include "engine/core/Strings.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr int DeepestNesting = 64;
+
+[[noreturn]] void FailExpected(std::string_view expected, const Json& json) {
+    Fail("expected {0}, found {1}", expected, json::Dump(json).substr(0, 80));
+}
+
+const std::string& Text(const Json& json) {
+    return json.get_ref<const std::string&>();
+}
+
+/// Runs `read`, naming the place in front of its failure.
+template <class Place, class Read>
+void At(const Place& place, const Read& read) {
+    try {
+        read();
+    } catch (const Error& error) {
+        Fail("{0}: {1}", place, error.what());
+    }
+}
+
+/// The array or object that an authored text spells out, with single quotes allowed for double ones.
+std::optional<Json> Embedded(const Json& json, const ReadContext& context) {
+    if (!context.IsAuthored() || !json.is_string())
+        return std::nullopt;
+    const std::string_view text = strings::Trim(Text(json));
+    if (!text.starts_with('[') && !text.starts_with('{'))
+        return std::nullopt;
+    return json::Parse(strings::Contains(text, "\"") ? std::string(text) : strings::ReplaceAll(text, "'", "\""));
+}
+
+double ReadReal(const Json& json) {
+    if (json.is_number())
+        return json.get<double>();
+    if (const auto parsed = json.is_string() ? strings::ParseReal(Text(json)) : std::nullopt)
+        return *parsed;
+    FailExpected("a number", json);
+}
+
+int64_t ReadInteger(const Json& json) {
+    if (json.is_number_integer() && (!json.is_number_unsigned() || json.get<uint64_t>() <= INT64_MAX))
+        return json.get<int64_t>();
+    if (const auto parsed = json.is_string() ? strings::ParseInteger(Text(json)) : std::nullopt)
+        return *parsed;
+    if (json.is_number_float()) {
+        const double real = json.get<double>();
+        if (real == std::trunc(real) && std::abs(real) < 9e18)
+            return static_cast<int64_t>(real);
+    }
+    FailExpected("a whole number", json);
+}
+
+/// Reads an array or a text of numbers; a single number serves for every axis.
+template <class Vector>
+void ReadVector(const Json& json, Vector& vector, const ReadContext& context) {
+    std::vector<float> numbers;
+    if (json.is_array()) {
+        ReadValue(json, numbers, context);
+    } else if (json.is_string()) {
+        for (const std::string_view word : strings::Words(Text(json)))
+            ReadValue(Json(word), numbers.emplace_back(), context);
+    } else {
+        ReadValue(json, numbers.emplace_back(), context);
+    }
+    const int count = static_cast<int>(numbers.size());
+    if (count != 1 && count != Vector::length())
+        FailExpected(fmt::format("{0} numbers", Vector::length()), json);
+    for (int axis = 0; axis < Vector::length(); ++axis)
+        vector[axis] = numbers[count == 1 ? 0 : axis];
+}
+
+template <class Vector>
+void WriteVector(const Vector& vector, Json& json) {
+    json = Json::array();
+    for (int axis = 0; axis < Vector::length(); ++axis)
+        WriteValue(vector[axis], json::AddElement(json));
+}
+
+} // namespace
+
+std::string_view FieldList::TakeName(std::string_view& names) {
+    const size_t comma = names.find(',');
+    const std::string_view name = strings::Trim(names.substr(0, comma));
+    names.remove_prefix(comma == std::string_view::npos ? names.size() : comma + 1);
+    return name;
+}
+
+bool FieldList::Matches(std::string_view field, std::string_view name) {
+    if (field.starts_with('_') && !name.starts_with('_'))
+        field.remove_prefix(1);
+    return !name.empty() && strings::EqualsIgnoreCase(field.substr(0, 1), name.substr(0, 1)) &&
+           field.substr(1) == name.substr(1);
+}
+
+void FieldList::Add(std::string_view& names, void* address, decltype(Field::Read) read, decltype(Field::Write) write) {
+    _fields.push_back({TakeName(names), address, read, write});
+}
+
+void FieldList::Read(const Json& json, const ReadContext& context) const {
+    json::ReadMembers(json, context, [&](const Json& key, const Json& value) {
+        const auto field = std::ranges::find_if(_fields, [&](const Field& candidate) {
+            return context.IsAuthored() ? Matches(candidate.Name, Text(key)) : candidate.Name == Text(key);
+        });
+        if (field == _fields.end() && context.IsAuthored())
+            Fail("unknown field");
+        if (field != _fields.end() && !value.is_null())
+            field->Read(value, field->Address, context);
+    });
+}
+
+void FieldList::Write(Json& json) const {
+    json::SetObject(json);
+    for (const Field& field : _fields)
+        field.Write(field.Address, json::AddMember(json, std::string(field.Name)));
+}
+
+namespace json {
+
+bool IsNull(const Json& json) {
+    return json.is_null();
+}
+
+int ReadEnum(const Json& json, const EnumTable& table, const ReadContext& context) {
+    if (json.is_string() && !strings::ParseInteger(Text(json))) {
+        for (const bool ignoreCase : {false, true}) {
+            if (const auto value = table.ValueOf(Text(json), ignoreCase))
+                return *value;
+        }
+        FailExpected(fmt::format("a member of {0}", table.TypeName()), json);
+    }
+    int value = 0;
+    ReadValue(json, value, context);
+    return value;
+}
+
+void ReadElements(const Json& json, const ReadContext& context, const std::function<void(const Json&)>& read) {
+    if (const auto embedded = Embedded(json, context)) {
+        ReadElements(*embedded, context, read);
+    } else if (json.is_string() && context.IsAuthored()) {
+        for (const std::string_view item : strings::Words(Text(json), ","))
+            read(Json(strings::Trim(item)));
+    } else if (json.is_array()) {
+        for (size_t index = 0; index < json.size(); ++index)
+            At(index, [&] { read(json[index]); });
+    } else if (!json.is_null()) {
+        FailExpected("a list", json);
+    }
+}
+
+void ReadMembers(const Json& json, const ReadContext& context,
+                 const std::function<void(const Json&, const Json&)>& read) {
+    if (const auto embedded = Embedded(json, context)) {
+        ReadMembers(*embedded, context, read);
+    } else if (json.is_object()) {
+        for (const auto& member : json.items())
+            At(member.key(), [&] { read(Json(member.key()), member.value()); });
+    } else if (!json.is_null()) {
+        FailExpected("an object", json);
+    }
+}
+
+void ReadReference(const Json& json, const ReadContext& context, const std::type_info& wanted,
+                   const std::function<bool(Tracked&)>& accept) {
+    if (json.is_null())
+        return;
+    if (!json.is_string() || !context.IsAuthored())
+        FailExpected("a reference", json);
+    if (!Text(json).empty() && !context.Names->OfferObject(Text(json), accept))
+        Fail("'{0}' has no {1}", Text(json), ShortTypeName(wanted));
+}
+
+void SetNull(Json& json) {
+    json = nullptr;
+}
+
+void SetArray(Json& json) {
+    json = Json::array();
+}
+
+void SetObject(Json& json) {
+    json = Json::object();
+}
+
+Json& AddElement(Json& array) {
+    return array.emplace_back();
+}
+
+Json& AddMember(Json& object, const std::string& key) {
+    return object[key];
+}
+
+Json Parse(std::string_view text) {
+    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
+        if (depth > DeepestNesting)
+            Fail("The JSON text is nested too deeply");
+        return true;
+    };
+    try {
+        return Json::parse(text, limitDepth);
+    } catch (const Json::exception& exception) {
+        Fail("{0}", exception.what());
+    }
+}
+
+void Parse(std::string_view text, const std::function<void(const Json&)>& read) {
+    read(Parse(text));
+}
+
+std::string Dump(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string Dump(const std::function<void(Json&)>& write) {
+    Json json;
+    write(json);
+    return Dump(json);
+}
+
+} // namespace json
+
+void Codec<bool>::Read(const Json& json, bool& value, const ReadContext&) {
+    if (json != true && json != false && json != "true" && json != "false")
+        FailExpected("true or false", json);
+    value = json == true || json == "true";
+}
+
+void Codec<bool>::Write(const bool& value, Json& json) {
+    json = value;
+}
+
+void Codec<int>::Read(const Json& json, int& value, const ReadContext&) {
+    const int64_t wide = ReadInteger(json);
+    if (wide != math::SaturateToInt(wide))
+        FailExpected("a 32-bit number", json);
+    value = static_cast<int>(wide);
+}
+
+void Codec<int>::Write(const int& value, Json& json) {
+    json = value;
+}
+
+void Codec<int64_t>::Read(const Json& json, int64_t& value, const ReadContext&) {
+    value = ReadInteger(json);
+}
+
+void Codec<int64_t>::Write(const int64_t& value, Json& json) {
+    json = value;
+}
+
+void Codec<float>::Read(const Json& json, float& value, const ReadContext&) {
+    constexpr double largest = std::numeric_limits<float>::max();
+    value = static_cast<float>(math::Clamp(ReadReal(json), -largest, largest));
+}
+
+void Codec<float>::Write(const float& value, Json& json) {
+    // By way of the shortest text, so that 0.1f is stored as 0.1 and not as 0.10000000149.
+    json = strings::ParseReal(fmt::format("{}", value)).value_or(0);
+}
+
+void Codec<double>::Read(const Json& json, double& value, const ReadContext&) {
+    value = ReadReal(json);
+}
+
+void Codec<double>::Write(const double& value, Json& json) {
+    json = std::isfinite(value) ? value : 0.0;
+}
+
+void Codec<std::string>::Read(const Json& json, std::string& value, const ReadContext&) {
+    if (!json.is_string() && !json.is_null())
+        FailExpected("a text", json);
+    value = json.is_null() ? std::string() : Text(json);
+}
+
+void Codec<std::string>::Write(const std::string& value, Json& json) {
+    json = value;
+}
+
+void Codec<Vector2>::Read(const Json& json, Vector2& value, const ReadContext& context) {
+    ReadVector(json, value, context);
+}
+
+void Codec<Vector2>::Write(const Vector2& value, Json& json) {
+    WriteVector(value, json);
+}
+
+void Codec<Vector3>::Read(const Json& json, Vector3& value, const ReadContext& context) {
+    ReadVector(json, value, context);
+}
+
+void Codec<Vector3>::Write(const Vector3& value, Json& json) {
+    WriteVector(value, json);
+}
+
+void Codec<Vector4>::Read(const Json& json, Vector4& value, const ReadContext& context) {
+    ReadVector(json, value, context);
+}
+
+void Codec<Vector4>::Write(const Vector4& value, Json& json) {
+    WriteVector(value, json);
+}
+
+// "#rrggbb[aa]" or a palette name, either followed by an optional alpha: "ink 0.5".
+void Codec<Color>::Read(const Json& json, Color& value, const ReadContext& context) {
+    const auto words = json.is_string() ? strings::Words(Text(json)) : std::vector<std::string_view>();
+    std::optional<Color> color;
+    if (words.size() == 1 || words.size() == 2)
+        color =
+            words[0].starts_with('#') || !context.Names ? Color::FromHex(words[0]) : context.Names->FindColor(words[0]);
+    if (!color)
+        FailExpected("a colour", json);
+    value = *color;
+    if (words.size() == 2)
+        ReadValue(Json(words[1]), value.A, context);
+}
+
+void Codec<Color>::Write(const Color& value, Json& json) {
+    json = "#" + value.ToHex(true);
+}
+
+void Codec<DateTime>::Read(const Json& json, DateTime& value, const ReadContext&) {
+    const auto parsed = json.is_string() ? DateTime::ParseIso(Text(json)) : std::nullopt;
+    if (!parsed)
+        FailExpected("a date", json);
+    value = *parsed;
+}
+
+void Codec<DateTime>::Write(const DateTime& value, Json& json) {
+    json = value.ToIso();
+}
+
+} // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/core/Ref.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/TypeName.h"
+
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct Slot {
+    Tracked* Object = nullptr;
+    uint32_t Generation = 1;
+};
+
+struct SlotTable {
+    std::vector<Slot> Slots{1};
+    std::vector<uint32_t> Free;
+};
+
+// Never destroyed, so that handles stay safe while the process exits.
+SlotTable& Table() {
+    static auto* const table = new SlotTable;
+    return *table;
+}
+
+} // namespace
+
+Tracked* LifeToken::Target() const {
+    const auto& slot = Table().Slots[Slot];
+    return slot.Generation == Generation ? slot.Object : nullptr;
+}
+
+Tracked::Tracked() {
+    SlotTable& table = Table();
+    if (table.Free.empty()) {
+        table.Free.push_back(static_cast<uint32_t>(table.Slots.size()));
+        table.Slots.emplace_back();
+    }
+    Slot& slot = table.Slots[table.Free.back()];
+    slot.Object = this;
+    _life = {table.Free.back(), slot.Generation};
+    table.Free.pop_back();
+}
+
+Tracked::~Tracked() {
+    EndLife();
+}
+
+void Tracked::EndLife() {
+    if (!IsAlive())
+        return;
+    Table().Slots[_life.Slot] = {nullptr, _life.Generation + 1};
+    Table().Free.push_back(_life.Slot);
+}
+
+void FailDeadRef(bool wasSet, const std::type_info& pointerType) {
+    const std::string& pointer = ShortTypeName(pointerType);
+    Fail("Used a reference to {0} that {1}", pointer.substr(0, pointer.size() - 1),
+         wasSet ? "has been destroyed" : "is not set");
+}
+
+} // namespace engine

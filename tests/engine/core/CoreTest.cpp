@@ -1,0 +1,73 @@
+#include "engine/core/Fields.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+enum class Metal { Gold = 3, Iron = 5 };
+DESCRIBE_ENUM(Metal, Gold, Iron)
+
+struct Purse {
+    Metal Kind = Metal::Gold;
+    OrderedMap<Metal, int> _amounts;
+    std::vector<float> Rates;
+    std::optional<DateTime> Seen;
+
+    FIELDS(Kind, _amounts, Rates, Seen)
+};
+
+TEST(FieldsTest, RecordsKeepTheirKeysOrderAndForms) {
+    const std::string text =
+        R"({"Kind":5,"_amounts":{"Iron":1,"Gold":2},"Rates":[0.1,2.0],"Seen":"2027-01-04T12:00:00.25Z"})";
+    Purse purse;
+    FromJsonText(text, purse);
+    EXPECT_EQ(ToJsonText(purse), text);
+
+    FromJsonText(R"({"Unknown":1,"Kind":null})", purse);
+    EXPECT_EQ(purse.Kind, Metal::Iron);
+}
+
+TEST(FieldsTest, BadValuesNameTheirPlace) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"Rates":[1,"x"]})", "Rates: 1: expected a number"},
+        {R"({"_amounts":{"Gold":3000000000}})", "_amounts: Gold: expected a 32-bit number"},
+        {R"({"_amounts":{"Tin":1}})", "expected a member of Metal"},
+        {R"({"Seen":"2027-02-30"})", "Seen: expected a date"},
+        {std::string(100'000, '['), "nested too deeply"},
+    };
+    for (const auto& [text, message] : cases) {
+        Purse purse;
+        EXPECT_FAILS_WITH(FromJsonText(text, purse), message);
+    }
+}
+
+TEST(DateTimeTest, ReadsZonesAndRefusesOverflow) {
+    const DateTime noon = DateTime::FromParts(2027, 1, 4, 12);
+    EXPECT_EQ(noon.Weekday(), DayOfWeek::Monday);
+    EXPECT_EQ(DateTime::ParseIso("2027-01-04T07:00:00-05:00"), noon);
+    EXPECT_EQ(DateTime::ParseIso(DateTime::MaxValue().ToIso()), DateTime::MaxValue());
+    EXPECT_EQ(DateTime().ToIso(), "0001-01-01T00:00:00");
+    EXPECT_THROW(noon.AddDays(4e6), Error);
+    EXPECT_THROW(TimeSpan::FromHours(1e300), Error);
+}
+
+TEST(EventTest, ARaiseSkipsHandlersAddedOrEndedDuringIt) {
+    Event<int> event;
+    std::string calls;
+    Subscription second;
+    Subscription late;
+    const Subscription first = event.Subscribe([&](int) {
+        calls += 'a';
+        second.Reset();
+        if (!late.IsActive())
+            late = event.Subscribe([&](int) { calls += 'c'; });
+    });
+    second = event.Subscribe([&](int) { calls += 'b'; });
+
+    event.Invoke(1);
+    event.Invoke(2);
+    EXPECT_EQ(calls, "aac");
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,41 @@
+#include "support/EngineTest.h"
+
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "host/Assets.h"
+
+namespace tests {
+
+using namespace engine;
+
+EngineTest::EngineTest() {
+    host::MountAssets();
+    Random::Seed(1);
+    Time::SetClock([this] {
+        return DateTime::FromParts(2027, 1, 4, 12).AddHours(_skippedHours).AddSeconds(Time::UnscaledElapsed());
+    });
+}
+
+EngineTest::~EngineTest() {
+    TheEngine.Shutdown();
+    EXPECT_THAT(Logs.Messages(LogLevel::Exception), ::testing::IsEmpty());
+}
+
+void EngineTest::RunFrames(int count) {
+    for (int i = 0; i < count; ++i)
+        TheEngine.RunFrame(FrameSeconds);
+}
+
+void EngineTest::RunSeconds(float seconds) {
+    RunFrames(math::RoundToInt(seconds / FrameSeconds));
+}
+
+void EngineTest::RunUntil(const std::function<bool()>& condition, float seconds) {
+    for (const double end = Time::UnscaledElapsed() + seconds; !condition(); RunFrames()) {
+        if (Time::UnscaledElapsed() > end)
+            Fail("Still waiting after {0} s", seconds);
+    }
+}
+
+} // namespace tests

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "engine/tasks/Task.h"
+
+#include <gmock/gmock.h>
+
+/// Expects the statement to throw an exception whose message contains the text.
+#define EXPECT_FAILS_WITH(statement, text)                                                                             \
+    EXPECT_THAT([&] { statement; }, ::testing::ThrowsMessage<std::exception>(::testing::HasSubstr(text)))
+
+namespace tests {
+
+/// A running engine with the real assets mounted, a seeded random source and a clock that starts at
+/// 2027-01-04 12:00 UTC and follows the frames. A logged exception fails the test unless it clears `Logs`.
+class EngineTest : public ::testing::Test {
+protected:
+    static constexpr float FrameSeconds = 0.02f;
+
+    EngineTest();
+    ~EngineTest() override;
+
+    void RunFrames(int count = 1);
+    void RunSeconds(float seconds);
+
+    /// Runs frames until the condition holds; throws if that takes longer than `seconds`.
+    void RunUntil(const std::function<bool()>& condition, float seconds = 60);
+
+    template <class T>
+    T Await(engine::Task<T> task) {
+        RunUntil([&] { return task.IsDone(); });
+        return task.Result();
+    }
+
+    /// Moves the calendar without running frames.
+    void SkipHours(double hours) { _skippedHours += hours; }
+
+    engine::LogCapture Logs;
+    engine::Engine TheEngine;
+
+private:
+    double _skippedHours = 0;
+};
+
+} // namespace tests
