@@ -1,0 +1,24 @@
+#pragma once
+
+namespace host {
+
+/// The failures that a test can switch on in the stand-ins, at any time: `engine::Local<ServiceFaults>()`.
+struct ServiceFaults {
+    bool DiskIsFull = false;
+    bool IsOffline = false;
+    bool KitInitializationFails = false;
+    bool SignInIsRejected = false;
+    bool SignInRequestFails = false;
+    /// The player leaves the account portal without signing in.
+    bool PortalIsAbandoned = false;
+    bool CloudReadFails = false;
+    bool CloudWriteFails = false;
+    bool CloudDeleteFails = false;
+    bool RemoteConfigFails = false;
+    bool AdLoadFails = false;
+    bool AdDisplayFails = false;
+    bool AnalyticsFails = false;
+    bool ReviewFails = false;
+};
+
+} // namespace host

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "services/storage/ISaveLoadProvider.h"
+
+namespace ui {
+class InfoPushService;
+}
+
+namespace services {
+
+class AuthService;
+
+/// Keeps the progress in the device's preferences and, while the player is signed in, in the cloud as well.
+class CloudSaveProvider final : public Owner, public ISaveLoadProvider {
+public:
+    INJECT(CloudSaveProvider(AuthService& authService, ui::InfoPushService& infoPushService));
+
+    static bool HasProgress();
+
+    std::string ProgressKey() const override;
+    Task<StoredValues> Load() override;
+    Task<bool> Save(StoredValues values) override;
+    Task<> DeleteProgress() override;
+    StoredValues LoadLocalProgress() override;
+    Task<StoredValues> LoadCloudProgress() override;
+
+    /// A pending choice between the device's copy and the cloud's keeps every save away from the cloud.
+    /// It survives a restart; setting it fails when the device cannot be written.
+    static bool IsChoicePending();
+    static bool SetChoicePending(bool isPending);
+
+    /// Settles the choice for the cloud's copy. The running game still holds the other one, so from here on its saves
+    /// are dropped. False, with nothing changed, when the device cannot be written.
+    Task<bool> AdoptCloudCopy(std::string progress);
+
+private:
+    enum class Mode { Saving, Deleting, Closed };
+    enum class WriteFailure { None, Device, Cloud };
+
+    Task<bool> SaveToCloud(StoredValues values);
+    /// True for the first failure of a run of them.
+    bool NoteFailure(WriteFailure failure);
+    Task<> TellPlayer(WriteFailure failure);
+
+    AuthService& _authService;
+    ui::InfoPushService& _infoPushService;
+    Mode _mode = Mode::Saving;
+    WriteFailure _failure = WriteFailure::None;
+};
+
+} // namespace services

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/Prelude.h"
+
+namespace services {
+
+/// Stored texts by key.
+using StoredValues = OrderedMap<std::string, std::string>;
+
+/// Where the progress document lives between runs.
+class ISaveLoadProvider {
+public:
+    virtual ~ISaveLoadProvider() = default;
+
+    virtual std::string ProgressKey() const = 0;
+    /// A store that cannot be read makes this throw; it never passes for an empty one.
+    virtual Task<StoredValues> Load() = 0;
+    /// True when every store accepted the values. The device is written before the first wait, so a caller that is
+    /// shutting down may drop the task.
+    virtual Task<bool> Save(StoredValues values) = 0;
+    /// Throws when it fails, and the progress then stays.
+    virtual Task<> DeleteProgress() = 0;
+    virtual StoredValues LoadLocalProgress() = 0;
+    virtual Task<StoredValues> LoadCloudProgress() = 0;
+};
+
+} // namespace services
