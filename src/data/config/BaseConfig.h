@@ -1,0 +1,61 @@
+#pragma once
+
+#include "data/config/ConfigRow.h"
+#include "framework/Prelude.h"
+
+#include <functional>
+
+namespace data {
+
+/// A table as the loader sees it.
+class IConfigParser {
+public:
+    virtual ~IConfigParser() = default;
+
+    /// The table is read from "Configs/`ConfigName`.tsv". The default is the name of the class.
+    virtual std::string ConfigName() const;
+    /// Replaces the content, or throws and keeps the old one.
+    virtual void Parse(const TableRows& rows) = 0;
+
+protected:
+    /// Reads every row, adding the table, row and column to the message of a failure.
+    void ForEachRow(const TableRows& rows, const std::function<void(const ConfigRow&)>& read) const;
+};
+
+/// A table of records in file order. `KeyOf` is the field or method of a record that gives its key.
+template <class Key, class Row, auto KeyOf = &Row::Id>
+class BaseConfig : public IConfigParser {
+public:
+    const OrderedMap<Key, Row>& Data() const { return _data; }
+
+    /// A missing key is an error.
+    const Row& operator[](const Key& key) const { return _data.at(key); }
+    /// Null for a missing key.
+    const Row* Find(const Key& key) const { return _data.Find(key); }
+
+    /// The key of the file's last row, which need not be the greatest.
+    const Key& GetLastKey() const {
+        if (_data.empty())
+            Fail("The table '{0}' has no rows", ConfigName());
+        return std::prev(_data.end())->first;
+    }
+
+    void Parse(const TableRows& rows) override {
+        OrderedMap<Key, Row> data;
+        ForEachRow(rows, [&](const ConfigRow& cells) {
+            Row row = ParseData(cells);
+            cells.ForgetColumn();
+            const Key key = std::invoke(KeyOf, row);
+            data.Add(key, std::move(row));
+        });
+        _data = std::move(data);
+    }
+
+protected:
+    virtual Row ParseData(const ConfigRow& row) const = 0;
+
+private:
+    OrderedMap<Key, Row> _data;
+};
+
+} // namespace data

@@ -1,0 +1,52 @@
+#include "data/config/PartLinearsConfig.h"
+
+namespace data {
+namespace {
+
+bool HasLoopParams(const std::string& text) {
+    return std::ranges::count(text, ParseUtils::SeparatorSubList) == 2;
+}
+
+int Sum(int left, int right) {
+    return math::SaturateToInt(int64_t{left} + right);
+}
+
+float Sum(float left, float right) {
+    return left + right;
+}
+
+template <class T>
+std::vector<T> LoopToArray(const std::string& text, T (*parse)(std::string_view)) {
+    const std::vector<std::string> parts = ParseUtils::StringToParts(text, 3);
+    std::vector<T> values{parse(parts[0])};
+    const T step = parse(parts[1]);
+    const int count = ParseUtils::StringToInt(parts[2]);
+    while (std::ssize(values) < count)
+        values.push_back(Sum(values.back(), step));
+    return values;
+}
+
+std::map<int, float> ToDictionary(const std::string& id, const std::vector<int>& levels,
+                                  const std::vector<float>& values) {
+    if (values.size() < levels.size())
+        Fail("PartLinear '{0}' should has the same X and Y values: {1} != {2}", id, levels.size(), values.size());
+    std::map<int, float> map;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        if (!map.emplace(levels[i], values[i]).second)
+            Fail("PartLinear '{0}' contains duplicated X keys: '{1}'", id, levels[i]);
+    }
+    return map;
+}
+
+} // namespace
+
+PartLinearData PartLinearsConfig::ParseData(const ConfigRow& row) const {
+    const std::string& id = row[0];
+    const std::vector<int> levels = HasLoopParams(row[1]) ? LoopToArray(row[1], ParseUtils::StringToInt) : row.Ints(1);
+    const std::vector<float> values =
+        HasLoopParams(row[2]) ? LoopToArray(row[2], ParseUtils::StringToFloat) : row.Floats(2);
+    row.ForgetColumn();
+    return {id, ToDictionary(id, levels, values)};
+}
+
+} // namespace data
