@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace battle {
+
+/// A view's walk, which stands still while the unit is frozen or in the air.
+class IMovementAnimator {
+public:
+    virtual ~IMovementAnimator() = default;
+    virtual void StartAnimating() = 0;
+    virtual void StopAnimating() = 0;
+};
+
+/// A view's reactions to appearing, being hit and dying.
+class IAbilityTakenAnimator {
+public:
+    virtual ~IAbilityTakenAnimator() = default;
+    virtual void PlayAppear() = 0;
+    virtual void PlayAbilityTaken(const std::string& targetVfx) = 0;
+    virtual void PlayDeath() = 0;
+};
+
+} // namespace battle

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "engine/ecs/Entity.h"
+
+#include <vector>
+
+namespace engine::ecs {
+
+/// Entities in the order they joined, with constant-time insertion and removal. A removal leaves a hole, and holes
+/// are closed only while nobody is looping, which is what lets a loop change the list.
+class EntityList {
+public:
+    /// Entities note their place under `column`; lists may share one if no entity is in two of them at once.
+    explicit EntityList(size_t column) : _column(column) {}
+    EntityList(const EntityList&) = delete;
+    EntityList& operator=(const EntityList&) = delete;
+
+    int Count() const { return _count; }
+    bool Contains(const Entity& entity) const { return entity._places[_column] != 0; }
+
+    void Insert(Entity& entity);
+    void Erase(Entity& entity);
+
+    /// One pass over the entities that were members when it began and still are.
+    class Cursor {
+    public:
+        explicit Cursor(EntityList* list);
+        Cursor(const Cursor&) = delete;
+        Cursor& operator=(const Cursor&) = delete;
+        ~Cursor();
+
+        void operator++() {
+            _current = nullptr;
+            while (!_current && _next < _end)
+                _current = _list->_data[_next++];
+        }
+        bool operator!=(std::nullptr_t) const { return _current != nullptr; }
+
+    protected:
+        Entity* _current = nullptr;
+
+    private:
+        EntityList* _list;
+        size_t _next = 0;
+        size_t _end = 0;
+    };
+
+private:
+    void CloseHoles();
+
+    std::vector<Entity*> _entries;
+    /// `_entries.data()`, kept at hand because unoptimised builds would pay two calls for each step of a loop.
+    Entity** _data = nullptr;
+    size_t _column;
+    int _count = 0;
+    int _cursors = 0;
+};
+
+/// A live view of a group, or of an index's entities under one key, in the order they joined.
+///
+/// A loop over it may change anything: an entity that leaves before its turn is skipped, and one that joins waits
+/// for the next loop.
+template <class E>
+class Entities {
+public:
+    /// Null stands for no entities.
+    explicit Entities(EntityList* list = nullptr) : _list(list) {}
+
+    struct Iterator : EntityList::Cursor {
+        using Cursor::Cursor;
+        E& operator*() const { return *static_cast<E*>(_current); }
+    };
+
+    Iterator begin() const { return Iterator(_list); }
+    std::nullptr_t end() const { return nullptr; }
+
+    int Count() const { return _list ? _list->Count() : 0; }
+    bool IsEmpty() const { return Count() == 0; }
+
+    /// The oldest member, or null.
+    E* First() const {
+        const Iterator first = begin();
+        return first != nullptr ? &*first : nullptr;
+    }
+
+    /// A copy, for sorting or picking at random.
+    std::vector<E*> GetEntities() const {
+        std::vector<E*> copy;
+        GetEntities(copy);
+        return copy;
+    }
+
+    std::vector<E*>& GetEntities(std::vector<E*>& buffer) const {
+        buffer.clear();
+        for (E& entity : *this)
+            buffer.push_back(&entity);
+        return buffer;
+    }
+
+private:
+    EntityList* _list;
+};
+
+} // namespace engine::ecs
