@@ -6,7 +6,7 @@
 
 namespace engine::ecs {
 
-struct Context::Group {
+struct Context::MatchedGroup {
     /// One word of the matcher. Most words are empty, and are left out.
     struct Term {
         int Word;
@@ -14,7 +14,7 @@ struct Context::Group {
         uint64_t Mentioned;
     };
 
-    Group(const Matcher& matcher, size_t column)
+    MatchedGroup(const Matcher& matcher, size_t column)
         : Members(column), NeedsAny(matcher.Any() != ComponentSet()), Selects(matcher) {
         for (int word = 0; word < ComponentSet::WordCount; ++word) {
             const uint64_t all = matcher.All().Words[word];
@@ -69,10 +69,10 @@ std::string_view Context::ComponentName(int component) const {
 }
 
 void Context::Observe(const Matcher& matcher, IGroupObserver& observer) {
-    Group& group = GroupOf(matcher);
+    MatchedGroup& group = GroupOf(matcher);
     group.Observers.push_back(&observer);
     const auto watch = [&](int component) {
-        std::vector<Group*>& observed = _mentions[component].Observed;
+        std::vector<MatchedGroup*>& observed = _mentions[component].Observed;
         if (std::ranges::find(observed, &group) == observed.end())
             observed.push_back(&group);
     };
@@ -112,8 +112,8 @@ size_t Context::NewColumn() {
     return _groupsByColumn.size() - 1;
 }
 
-Context::Group& Context::GroupOf(const Matcher& matcher) {
-    for (const std::unique_ptr<Group>& group : _groups)
+Context::MatchedGroup& Context::GroupOf(const Matcher& matcher) {
+    for (const std::unique_ptr<MatchedGroup>& group : _groups)
         if (group->Selects == matcher)
             return *group;
 
@@ -125,7 +125,7 @@ Context::Group& Context::GroupOf(const Matcher& matcher) {
     });
 
     const size_t column = NewColumn();
-    Group& group = *_groups.emplace_back(std::make_unique<Group>(matcher, column));
+    MatchedGroup& group = *_groups.emplace_back(std::make_unique<MatchedGroup>(matcher, column));
     _groupsByColumn[column] = &group;
     matcher.All().ForEach([&](int component) { _mentions[component].Requiring.push_back(&group); });
     matcher.Any().ForEach([&](int component) { _mentions[component].Accepting.push_back(&group); });
@@ -138,32 +138,32 @@ Context::Group& Context::GroupOf(const Matcher& matcher) {
 
 void Context::OnAdded(Entity& entity, int component) {
     const Mentions& mentions = _mentions[component];
-    for (Group* group : mentions.Requiring)
+    for (MatchedGroup* group : mentions.Requiring)
         if (group->Matches(entity))
             group->Enter(entity);
-    for (Group* group : mentions.Accepting)
+    for (MatchedGroup* group : mentions.Accepting)
         if (!group->Members.Contains(entity) && group->Matches(entity))
             group->Enter(entity);
-    for (Group* group : mentions.Excluding)
+    for (MatchedGroup* group : mentions.Excluding)
         if (group->Members.Contains(entity))
             group->Leave(entity);
 }
 
 void Context::OnRemoved(Entity& entity, int component) {
     const Mentions& mentions = _mentions[component];
-    for (Group* group : mentions.Requiring)
+    for (MatchedGroup* group : mentions.Requiring)
         if (group->Members.Contains(entity))
             group->Leave(entity);
-    for (Group* group : mentions.Accepting)
+    for (MatchedGroup* group : mentions.Accepting)
         if (group->Members.Contains(entity) && !group->Matches(entity))
             group->Leave(entity);
-    for (Group* group : mentions.Excluding)
+    for (MatchedGroup* group : mentions.Excluding)
         if (group->Matches(entity))
             group->Enter(entity);
 }
 
 void Context::OnReplaced(Entity& entity, int component) {
-    for (Group* group : _mentions[component].Observed)
+    for (MatchedGroup* group : _mentions[component].Observed)
         if (group->Members.Contains(entity))
             for (IGroupObserver* observer : group->Observers)
                 observer->OnUpdated(entity);

@@ -40,19 +40,19 @@ protected:
 private:
     friend class Entity;
     friend class EntityIndex;
-    struct Group;
+    struct MatchedGroup;
 
     /// The groups that mention one component, by the part of their matcher that does.
     struct Mentions {
-        std::vector<Group*> Requiring;
-        std::vector<Group*> Accepting;
-        std::vector<Group*> Excluding;
-        std::vector<Group*> Observed;
+        std::vector<MatchedGroup*> Requiring;
+        std::vector<MatchedGroup*> Accepting;
+        std::vector<MatchedGroup*> Excluding;
+        std::vector<MatchedGroup*> Observed;
     };
 
     static uint32_t SlotOf(const Entity& entity) { return entity._slot; }
     size_t NewColumn();
-    Group& GroupOf(const Matcher& matcher);
+    MatchedGroup& GroupOf(const Matcher& matcher);
     void OnAdded(Entity& entity, int component);
     void OnRemoved(Entity& entity, int component);
     void OnReplaced(Entity& entity, int component);
@@ -62,9 +62,9 @@ private:
     std::unique_ptr<Entity> (*_makeEntity)();
     std::vector<std::unique_ptr<Entity>> _objects;
     std::vector<Entity*> _reusable;
-    std::vector<std::unique_ptr<Group>> _groups;
+    std::vector<std::unique_ptr<MatchedGroup>> _groups;
     /// Null for the columns of `_all` and of the indices.
-    std::vector<Group*> _groupsByColumn{nullptr};
+    std::vector<MatchedGroup*> _groupsByColumn{nullptr};
     std::vector<Mentions> _mentions;
     EntityList _all{0};
     int _nextCreationIndex = 0;

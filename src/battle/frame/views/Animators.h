@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace battle {
@@ -19,6 +20,14 @@ public:
     virtual void PlayAppear() = 0;
     virtual void PlayAbilityTaken(const std::string& targetVfx) = 0;
     virtual void PlayDeath() = 0;
+};
+
+/// A view's attack.
+class IAttackAnimator {
+public:
+    virtual ~IAttackAnimator() = default;
+    /// With a cast time, the blow is timed to land at its end.
+    virtual void PlayAttack(std::optional<float> castTime) = 0;
 };
 
 } // namespace battle
