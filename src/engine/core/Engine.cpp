@@ -69,8 +69,8 @@ void Engine::FreeLater(std::shared_ptr<void> object) {
 void Engine::Shutdown() {
     if (std::exchange(_isShutDown, true))
         return;
-    Log::Guard([this] { Quitting.Invoke(); });
-    Log::Guard([this] { TearingDown.Invoke(); });
+    for (const Event<>* stage : {&Quitting, &Unloading, &TearingDown})
+        Log::Guard([&] { stage->Invoke(); });
     FreeGarbage();
 }
 

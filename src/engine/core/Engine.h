@@ -50,11 +50,13 @@ public:
     void Quit() { _isQuitRequested = true; }
     bool IsQuitRequested() const { return _isQuitRequested; }
 
-    /// Raises `Quitting` and then `TearingDown`, once. The destructor calls it too.
+    /// Raises `Quitting`, `Unloading` and `TearingDown`, once. The destructor calls it too.
     void Shutdown();
 
-    /// The game's last chance to save and unload; everything still works.
+    /// The game's last chance to save; everything still works.
     Event<> Quitting;
+    /// Services are disposed here, while the scene still stands.
+    Event<> Unloading;
     /// Scene objects and tasks are destroyed here, while every `Local` still exists.
     Event<> TearingDown;
     Event<bool> FocusChanged;
