@@ -86,7 +86,7 @@ void AnimationState::SwitchTo(std::shared_ptr<TrackEntry> entry) {
 void AnimationState::RaiseEvents(const TrackEntry& entry, float from, float to) const {
     const int lastRound = entry.Loop ? Rounds(entry, to) : 0;
     for (int round = Rounds(entry, from); round <= lastRound; ++round) {
-        for (const FigureEvent& event : entry.Animation->Events) {
+        for (const AnimationEvent& event : entry.Animation->Events) {
             const float time = static_cast<float>(round) * entry.AnimationEnd() + event.Time;
             if (time >= from && time < to)
                 EventPassed.Invoke(event.Name);

@@ -1,11 +1,37 @@
 #include "engine/animation/Figure.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/Painter.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
 
 REGISTER_COMPONENT(Figure)
+
+void Figure::Draw(Painter& painter) const {
+    if (!_skeleton)
+        return;
+    constexpr float DesignPixelsPerUnit = 100;
+    const Plane stage = Object().IsRect() ? painter.View().PlaneOf(Object()).Nested({}, Vector2(DesignPixelsPerUnit))
+                                          : painter.View().Facing(Object());
+    const Plane feet = stage.Nested({}, {_flipX ? -1 : 1, 1});
+    const Paint paint = CurrentPaint();
+
+    const std::vector<FigurePart>& parts = _skeleton->Data().Parts;
+    for (size_t index = 0; index < parts.size(); ++index) {
+        const FigurePart& part = parts[index];
+        if (!part.Sprite)
+            continue;
+        const PartPlacement placed = _skeleton->Place(index);
+        const Plane plane{feet(placed.Center), feet(placed.Right) - feet.Origin, feet(placed.Up) - feet.Origin};
+        const Vector2 half = part.Sprite.Size() / (2 * part.Sprite.Data().PixelsPerUnit);
+        Paint partPaint = paint;
+        partPaint.Tint.A *= placed.Alpha;
+        if (!part.Flashes)
+            partPaint.Added = Color::Clear();
+        painter.DrawSprite(part.Sprite, plane, {-half, half}, partPaint);
+    }
+}
 
 std::shared_ptr<const FigureData> Figure::Data() {
     if (!_data && !_figure.empty())
@@ -66,11 +92,23 @@ void Figure::Advance(float seconds) {
         _state->Apply(*_skeleton);
 }
 
-void Figure::ShowClip(std::string_view name, float fraction, float weight) {
+float Figure::ClipDuration(const std::string& clip) {
+    return ClipNamed(clip).Duration;
+}
+
+std::vector<AnimationEvent> Figure::ClipEvents(const std::string& clip) {
+    return ClipNamed(clip).Events;
+}
+
+void Figure::PoseClip(const std::string& clip, float seconds, float weight) {
+    const FigureClip& shown = ClipNamed(clip);
+    _state->Clear();
+    _skeleton->Apply(shown, seconds, weight);
+}
+
+const FigureClip& Figure::ClipNamed(const std::string& name) {
     Initialize(false);
-    State().Clear();
-    const FigureClip& clip = _skeleton->Data().Clip(name);
-    _skeleton->Apply(clip, fraction * clip.Duration, weight);
+    return GetSkeleton().Data().Clip(name);
 }
 
 void Figure::OnAwake() {

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "engine/animation/AnimationState.h"
-#include "engine/scene/Component.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
-/// A cut-out figure standing on its object: upright in the world, or on the canvas under a rectangle.
-/// It plays its own clips through `State`, unless an animator poses it with `ShowClip`.
-class Figure final : public Component {
+/// A cut-out figure standing on its object: upright in the world, or on the canvas under a rectangle, where a unit
+/// is 100 design pixels. It plays its own clips through `State`, unless an animator above it poses it.
+class Figure final : public Renderer, public IClipPlayer {
 public:
+    void Draw(Painter& painter) const override;
+
     /// Null when it has none. A change shows after the next `Initialize` that overwrites.
     std::shared_ptr<const FigureData> Data();
     void SetData(std::shared_ptr<const FigureData> data);
@@ -29,27 +32,28 @@ public:
     std::string CurrentAnimation() const;
     void Advance(float seconds);
 
-    /// Stops its own clip and blends the pose toward another, at a fraction of that clip's length.
-    void ShowClip(std::string_view name, float fraction, float weight = 1);
+    float ClipDuration(const std::string& clip) override;
+    std::vector<AnimationEvent> ClipEvents(const std::string& clip) override;
+    void PoseClip(const std::string& clip, float seconds, float weight) override;
 
     std::string StartingAnimation = "idle";
     bool Loop = true;
     bool UnscaledTime = false;
     float TimeScale = 1;
-    Color Tint;
-    /// Light added to the figure; black adds none.
-    Color Flash = Color::Black();
 
 private:
     void OnAwake() override;
     void OnUpdate() override;
 
+    const FigureClip& ClipNamed(const std::string& name);
+
     std::string _figure;
+    bool _flipX = false;
     std::shared_ptr<const FigureData> _data;
     std::optional<Skeleton> _skeleton;
     std::shared_ptr<AnimationState> _state;
 
-    FIELDS(_figure, StartingAnimation, Loop, UnscaledTime, TimeScale, Tint)
+    FIELDS_WITH_BASE(Renderer, _figure, _flipX, StartingAnimation, Loop, UnscaledTime, TimeScale)
 };
 
 } // namespace engine

@@ -54,25 +54,13 @@ void GatherClips(FigureData& figure, const std::string& path) {
     for (FigureClip& clip : figure.Clips) {
         if (clip.Duration <= 0)
             Fail("{0}: clip '{1}' has no length", path, clip.Name);
-        std::erase_if(clip.Tracks, [&](const FigureTrack& track) {
-            return track.Keys.empty() || IndexOf(figure.Parts, track.Part) < 0;
-        });
+        std::erase_if(clip.Tracks, [&](const FigureTrack& track) { return IndexOf(figure.Parts, track.Part) < 0; });
         for (FigureTrack& track : clip.Tracks)
             track.PartIndex = static_cast<size_t>(IndexOf(figure.Parts, track.Part));
     }
 }
 
 } // namespace
-
-float FigureTrack::ValueAt(float fraction) const {
-    const auto next = std::ranges::find_if(Keys, [&](Vector2 key) { return key.x > fraction; });
-    if (next == Keys.begin())
-        return Keys.at(0).y;
-    const Vector2 previous = *(next - 1);
-    if (next == Keys.end())
-        return previous.y;
-    return math::Lerp(previous.y, next->y, glm::smoothstep(previous.x, next->x, fraction));
-}
 
 std::shared_ptr<const FigureData> FigureData::Find(const std::string& path) {
     auto& loaded = Local<LoadedFigures>().ByPath;

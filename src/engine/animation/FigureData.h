@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/core/Fields.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/assets/Sprite.h"
 
 #include <memory>
 #include <string>
@@ -18,39 +19,31 @@ struct FigurePart {
     std::string Parent;
     /// The point it turns and scales about.
     Vector2 Joint;
-    /// Empty for a part that only carries others.
-    std::string Sprite;
+    /// None for a part that only carries others.
+    engine::Sprite Sprite;
     Vector2 Center;
     float Scale = 1;
+    /// False keeps the figure's added colour off it, as for a shadow.
+    bool Flashes = true;
     int ParentIndex = -1;
 
-    FIELDS(Name, Parent, Joint, Sprite, Center, Scale)
+    FIELDS(Name, Parent, Joint, Sprite, Center, Scale, Flashes)
 };
 
 struct FigureTrack {
     std::string Part;
     FigureChannel Channel = FigureChannel::X;
-    /// Pairs of a fraction of the clip and a value, in order; the value eases from each to the next.
-    std::vector<Vector2> Keys;
+    /// Over the fraction of the clip.
+    Curve Keys;
     size_t PartIndex = 0;
 
-    float ValueAt(float fraction) const;
-
     FIELDS(Part, Channel, Keys)
-};
-
-struct FigureEvent {
-    /// Seconds into the clip.
-    float Time = 0;
-    std::string Name;
-
-    FIELDS(Time, Name)
 };
 
 struct FigureClip {
     std::string Name;
     float Duration = 1;
-    std::vector<FigureEvent> Events;
+    std::vector<AnimationEvent> Events;
     std::vector<FigureTrack> Tracks;
 
     FIELDS(Name, Duration, Events, Tracks)

@@ -20,7 +20,8 @@ void Skeleton::Apply(const FigureClip& clip, float seconds, float weight) {
     }
     for (const FigureTrack& track : clip.Tracks) {
         const auto channel = static_cast<size_t>(track.Channel);
-        _pose.at(track.PartIndex).at(channel) += (track.ValueAt(seconds / clip.Duration) - Rest.at(channel)) * weight;
+        _pose.at(track.PartIndex).at(channel) +=
+            (track.Keys.Evaluate(seconds / clip.Duration) - Rest.at(channel)) * weight;
     }
 }
 

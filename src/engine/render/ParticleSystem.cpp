@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/render/Painter.h"
 #include "engine/scene/SceneObject.h"
 
 #include <cmath>
@@ -35,6 +36,24 @@ Vector2 UnitVector(float degrees) {
 
 } // namespace
 
+void ParticleSystem::Draw(Painter& painter) const {
+    if (_particles.empty())
+        return;
+    const Projection& view = painter.View();
+    const Vector2 half = _sprite ? _sprite.Size() / (2 * _sprite.Size().x) : Vector2(0.5f);
+    Paint paint = CurrentPaint();
+    paint.IsAdditive |= _additive;
+    const Color tint = paint.Tint;
+
+    for (size_t index = 0; index < _particles.size(); ++index) {
+        const ParticleLook look = Look(index);
+        const Plane anchor{view(look.Anchor), {view.PixelsPerUnit, 0}, {0, view.PixelsPerUnit}};
+        const Plane plane = anchor.Nested(look.Offset, {1, _flatten}).Nested({}, Vector2(look.Size), look.Degrees);
+        paint.Tint = tint * look.Tint;
+        painter.DrawSprite(_sprite, plane, {-half, half}, paint);
+    }
+}
+
 void ParticleSystem::Play() {
     for (ParticleSystem* system : Family()) {
         if (!system->_isEmitting)
@@ -64,11 +83,11 @@ ParticleLook ParticleSystem::Look(size_t index) const {
     const float life = particle.Age / particle.Lifetime;
     const float scale = std::abs(Object().WorldScale().x);
 
-    Color color = math::Lerp(_color, _endColor.value_or(_color), life) * Tint;
+    Color color = math::Lerp(_startColor, _endColor.value_or(_startColor), life);
     color.A *= Sample(_alphaOverLife, life);
     const float heading = _alignToMotion ? glm::degrees(std::atan2(-particle.Velocity.x, particle.Velocity.y)) : 0;
     return {.Anchor = _worldSpace ? particle.Birthplace : Object().Position(),
-            .Offset = (_offset + particle.Position * Vector2(1, Flatten)) * scale,
+            .Offset = (_offset + particle.Position * Vector2(1, _flatten)) * scale,
             .Size = particle.Size * Sample(_sizeOverLife, life) * scale,
             .Degrees = particle.Degrees + heading,
             .Tint = color};

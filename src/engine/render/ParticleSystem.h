@@ -1,9 +1,8 @@
 #pragma once
 
 #include "engine/core/Random.h"
-#include "engine/scene/Component.h"
+#include "engine/render/Renderer.h"
 
-#include <string>
 #include <vector>
 
 namespace engine {
@@ -20,8 +19,10 @@ struct ParticleLook {
 
 /// Emits flat sprites that move in the plane of the screen: in world units, or in design pixels under a rectangle.
 /// The controls act on the systems below it too, so an effect is a root system with one child for each ingredient.
-class ParticleSystem final : public Component {
+class ParticleSystem final : public Renderer {
 public:
+    void Draw(Painter& painter) const override;
+
     /// Starts emitting unless it already does. Particles from before stay.
     void Play();
     /// Discards all particles and plays from the beginning.
@@ -34,15 +35,6 @@ public:
 
     size_t Count() const { return _particles.size(); }
     ParticleLook Look(size_t index) const;
-
-    std::string Sprite;
-    bool Additive = false;
-    /// Squashes the whole picture vertically, which lays it on the ground.
-    float Flatten = 1;
-    /// Added to the drawing order of the world.
-    int Order = 0;
-    /// Multiplies the colour of every particle.
-    Color Tint;
 
 private:
     struct Particle {
@@ -67,6 +59,11 @@ private:
     void EmitFor(float seconds);
     void Emit(int count);
     float Pick(Vector2 range) { return _random.Range(range.x, range.y); }
+
+    Sprite _sprite;
+    bool _additive = false;
+    /// Squashes the whole picture vertically, which lays it on the ground.
+    float _flatten = 1;
 
     // When: a burst at the start of each cycle of `_duration` seconds, and `_rate` a second during it.
     bool _playOnEnable = true;
@@ -96,7 +93,7 @@ private:
     float _drag = 0;
     /// Turns the top of the sprite the way the particle moves.
     bool _alignToMotion = false;
-    Color _color;
+    Color _startColor;
     std::optional<Color> _endColor;
     /// Factors spread evenly over a particle's life.
     std::vector<float> _sizeOverLife;
@@ -109,9 +106,10 @@ private:
     float _clock = 0;
     float _owed = 0;
 
-    FIELDS(Sprite, Additive, Flatten, Order, Tint, _playOnEnable, _looping, _unscaledTime, _delay, _duration, _burst,
-           _rate, _offset, _area, _direction, _spread, _worldSpace, _lifetime, _speed, _startSize, _startRotation,
-           _spin, _gravity, _drag, _alignToMotion, _color, _endColor, _sizeOverLife, _alphaOverLife)
+    FIELDS_WITH_BASE(Renderer, _sprite, _additive, _flatten, _playOnEnable, _looping, _unscaledTime, _delay, _duration,
+                     _burst, _rate, _offset, _area, _direction, _spread, _worldSpace, _lifetime, _speed, _startSize,
+                     _startRotation, _spin, _gravity, _drag, _alignToMotion, _startColor, _endColor, _sizeOverLife,
+                     _alphaOverLife)
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
-#include "engine/animation/AnimationState.h"
+#include "engine/animation/Figure.h"
+
 #include "engine/assets/Resources.h"
+#include "engine/scene/SceneObject.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -44,6 +46,18 @@ TEST_F(FigureTest, EventsAndCompletionComeOnceARound) {
     }
 }
 
+TEST_F(FigureTest, AUnitsAnimatorPlaysTheAttackClipWithItsStrikeAndReturnsToIdle) {
+    Resources::MountText("Unit.xml", R"(<Animator controller="Unit"><Figure figure="Enemies/Goblin"/></Animator>)");
+    auto& animator = Resources::LoadTemplate("Unit").Clone(nullptr).RequireComponent<Animator>();
+    std::vector<std::string> events;
+    const Subscription listening = animator.EventRaised.Subscribe([&](const auto& name) { events.push_back(name); });
+
+    animator.CrossFade("Attack", 0.1f);
+    RunSeconds(1);
+    EXPECT_THAT(events, testing::ElementsAre("strike"));
+    EXPECT_EQ(animator.CurrentState(), "Idle");
+}
+
 TEST_F(FigureTest, BrokenRigsAreRefused) {
     Resources::MountText("Figures/Orphan.json", R"({"parts": [{"name": "a", "parent": "b"}]})");
     Resources::MountText("Figures/Circle.json", R"({"parts": [{"name": "a", "parent": "a"}]})");
@@ -51,15 +65,13 @@ TEST_F(FigureTest, BrokenRigsAreRefused) {
     EXPECT_FAILS_WITH(FigureData::Load("Circle"), "form a circle");
 }
 
-TEST_F(FigureTest, EveryShippedFigureHasItsSpritesAndTheClipsOfAUnit) {
+TEST_F(FigureTest, EveryShippedFigureLoadsAndHasTheClipsOfAUnit) {
     const std::vector<std::string> paths = Resources::List("Figures", ".json");
     ASSERT_FALSE(paths.empty());
     for (const std::string& path : paths) {
         if (path.starts_with("Figures/Clips/"))
             continue;
         const auto figure = FigureData::Find(path);
-        for (const FigurePart& part : figure->Parts)
-            EXPECT_TRUE(part.Sprite.empty() || Resources::Exists("Sprites/" + part.Sprite + ".svg")) << part.Sprite;
         for (const char* clip : {"idle", "walk", "attack", "special", "revive"})
             EXPECT_TRUE(figure->FindClip(clip)) << path << " lacks " << clip;
     }

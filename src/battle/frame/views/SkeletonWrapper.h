@@ -23,8 +23,8 @@ public:
     void UpdateAnimationToTime(float time) { Runtime().Advance(time); }
     virtual void Clear() = 0;
 
-    Color GetColor() const { return Runtime().Tint; }
-    void SetColor(Color color) { Runtime().Tint = color; }
+    Color GetColor() const { return Runtime().GetColor(); }
+    void SetColor(Color color) { Runtime().SetColor(color); }
     float Alpha() const { return GetColor().A; }
     void SetAlpha(float value) { SetColor(GetColor().WithAlpha(value)); }
     void SetVisible(bool value) { SetAlpha(value ? 1 : 0); }
