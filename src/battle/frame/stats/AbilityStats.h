@@ -41,7 +41,7 @@ struct AbilityStats {
     std::optional<battle::PierceSetup> PierceSetup;
 };
 
-/// Shared by a unit and the abilities made from it. Null stands for a name that is no ability.
-using AbilityStatsPtr = std::shared_ptr<const AbilityStats>;
+/// Shared by a unit and the abilities made from it, which only read it. Null stands for a name that is no ability.
+using AbilityStatsPtr = std::shared_ptr<AbilityStats>;
 
 } // namespace battle

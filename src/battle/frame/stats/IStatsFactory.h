@@ -2,7 +2,7 @@
 
 #include "battle/frame/stats/Stats.h"
 #include "battle/frame/stats/UnitStats.h"
-#include "meta/collection/UnitTypes.h"
+#include "meta/collection/units/UnitRarity.h"
 
 namespace meta {
 struct ChampionData;

@@ -2,6 +2,7 @@
 
 #include "data/config/ScaleData.h"
 
+#include <optional>
 #include <string_view>
 
 /// Cells that hold a number or a level table together with the stats that scale it, like "2.5:CooldownScale".
