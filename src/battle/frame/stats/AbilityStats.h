@@ -42,6 +42,6 @@ struct AbilityStats {
 };
 
 /// Shared by a unit and the abilities made from it, which only read it. Null stands for a name that is no ability.
-using AbilityStatsPtr = std::shared_ptr<AbilityStats>;
+using AbilityStatsPtr = std::shared_ptr<const AbilityStats>;
 
 } // namespace battle
