@@ -1,0 +1,145 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/SceneObject.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+/// The share of an overlap that each of two bodies gives up in one step. Less than half keeps a crowd from shivering.
+constexpr float Yielding = 0.3f;
+
+/// Bodies exactly in line would queue for ever, so they are treated as being at least this far apart sideways.
+constexpr float LeastSideways = 0.02f;
+
+Vector2 OnGround(Vector3 vector) {
+    return {vector.x, vector.z};
+}
+
+/// The shortest move along the ground that frees a body, taken as a disc, from another shape.
+/// `side` (1 or -1) is the way it goes when nothing else decides.
+Vector2 WayOut(const Shape& body, const Shape& other, float side) {
+    const float reach = body.Radius + std::min(body.HalfExtents.x, body.HalfExtents.z) + other.Radius;
+    const Vector2 offset = OnGround(body.Center - other.Center);
+    const Vector2 halfExtents = OnGround(other.HalfExtents);
+
+    if (const Vector2 depth = halfExtents - glm::abs(offset); depth.x > 0 && depth.y > 0) {
+        return depth.x < depth.y ? Vector2(std::copysign(depth.x + reach, offset.x), 0)
+                                 : Vector2(0, std::copysign(depth.y + reach, offset.y));
+    }
+
+    Vector2 gap = offset - glm::clamp(offset, -halfExtents, halfExtents);
+    const float overlap = reach - glm::length(gap);
+    if (overlap <= 0)
+        return {};
+    if (other.Radius > 0 && std::abs(gap.x) < LeastSideways)
+        gap.x = gap.x != 0 ? std::copysign(LeastSideways, gap.x) : side * LeastSideways;
+    return math::Normalized(gap) * overlap;
+}
+
+bool IsSolid(const PhysicsWorld::Entry& entry) {
+    return entry.Body && !entry.Source->IsTrigger();
+}
+
+} // namespace
+
+PhysicsWorld::PhysicsWorld() : _pass(Engine::Current().On(Phase::Physics, [this] { Step(); })) {}
+
+PhysicsWorld& PhysicsWorld::Current() {
+    return Local<PhysicsWorld>();
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    _entries.push_back({&collider, collider.Object().GetComponentInParent<Rigidbody>()});
+    Invalidate();
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    std::erase_if(_entries, [&](const Entry& entry) { return entry.Source == &collider; });
+    Invalidate();
+}
+
+template <class Visit>
+void PhysicsWorld::ForEachCell(const Shape& shape, Visit visit) {
+    const auto cellOf = [](float coordinate) {
+        const float cell = coordinate / CellSize + CellsAcross / 2;
+        return cell > 0 ? static_cast<int>(std::min<float>(cell, CellsAcross - 1)) : 0;
+    };
+    const float reachX = shape.HalfExtents.x + shape.Radius;
+    const float reachZ = shape.HalfExtents.z + shape.Radius;
+    const int lastX = cellOf(shape.Center.x + reachX);
+    const int lastZ = cellOf(shape.Center.z + reachZ);
+    for (int z = cellOf(shape.Center.z - reachZ); z <= lastZ; ++z)
+        for (int x = cellOf(shape.Center.x - reachX); x <= lastX; ++x)
+            visit(_cells[z * CellsAcross + x]);
+}
+
+void PhysicsWorld::Refresh() {
+    if (!std::exchange(_isStale, false))
+        return;
+    for (std::vector<const Entry*>& cell : _cells)
+        cell.clear();
+    for (Entry& entry : _entries) {
+        entry.Volume = entry.Source->WorldShape();
+        entry.LayerBit = 1 << entry.Source->Object().Layer();
+        ForEachCell(entry.Volume, [&](std::vector<const Entry*>& cell) { cell.push_back(&entry); });
+    }
+}
+
+const std::vector<const PhysicsWorld::Entry*>& PhysicsWorld::Overlapping(const Shape& shape, int layerMask) {
+    Refresh();
+    _found.clear();
+    ForEachCell(shape, [&](const std::vector<const Entry*>& cell) {
+        for (const Entry* entry : cell)
+            if ((entry->LayerBit & layerMask) != 0 && entry->Volume.Overlaps(shape))
+                _found.push_back(entry);
+    });
+    // All point into one array, so their addresses give the order they were added in.
+    std::sort(_found.begin(), _found.end());
+    _found.erase(std::unique(_found.begin(), _found.end()), _found.end());
+    return _found;
+}
+
+void PhysicsWorld::Step() {
+    for (const Ref<Rigidbody>& body : _moving)
+        if (body && body->_pending)
+            body->SetPosition(*body->_pending);
+    _moving.clear();
+
+    if (_entries.empty())
+        return;
+    // Every body is judged by where all of them stood before any was pushed.
+    Invalidate();
+    Refresh();
+    for (const Entry& entry : _entries)
+        if (IsSolid(entry) && !entry.Body->IsKinematic())
+            Separate(entry);
+    Invalidate();
+}
+
+void PhysicsWorld::Separate(const Entry& entry) {
+    Shape volume = entry.Volume;
+    const auto pushOutOf = [&](bool kinematic, float share) {
+        const Shape start = volume;
+        for (const Entry* other : Overlapping(start, Physics::AllLayers)) {
+            if (!IsSolid(*other) || other->Body == entry.Body || other->Body->IsKinematic() != kinematic)
+                continue;
+            const Vector2 push = WayOut(kinematic ? volume : start, other->Volume, &entry < other ? -1 : 1) * share;
+            volume.Center += Vector3(push.x, 0, push.y);
+        }
+    };
+    pushOutOf(false, Yielding);
+    // Walls have the last word, or the back of a crowd would press its front through them.
+    pushOutOf(true, 1);
+
+    if (volume.Center != entry.Volume.Center) {
+        SceneObject& object = entry.Body->Object();
+        object.SetPosition(object.Position() + (volume.Center - entry.Volume.Center));
+    }
+}
+
+} // namespace engine
