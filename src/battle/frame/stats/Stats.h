@@ -49,7 +49,8 @@ DESCRIBE_ENUM(Stats, Unknown, Speed, MaxHp, AttackDamageScale, AttackSpeedScale,
               LightningVulnerabilityScale, ShockwaveScale)
 
 /// One number for every stat, all 0 at first.
-struct StatValues {
+class StatValues {
+public:
     float& operator[](Stats stat) { return _values.at(static_cast<size_t>(stat)); }
     float operator[](Stats stat) const { return _values.at(static_cast<size_t>(stat)); }
     bool operator==(const StatValues&) const = default;

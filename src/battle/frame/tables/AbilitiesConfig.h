@@ -16,6 +16,10 @@ struct AbilityData {
 
 /// How each ability casts, whom it targets and what it launches.
 class AbilitiesConfig final : public data::BaseConfig<std::string, AbilityData> {
+public:
+    std::string ConfigName() const override { return "Abilities"; }
+
+private:
     AbilityData ParseData(const data::ConfigRow& row) const override;
 };
 

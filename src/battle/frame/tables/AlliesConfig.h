@@ -19,6 +19,10 @@ struct AllyConfigData {
 
 /// The allies that abilities summon.
 class AlliesConfig final : public data::BaseConfig<int, AllyConfigData> {
+public:
+    std::string ConfigName() const override { return "Allies"; }
+
+private:
     AllyConfigData ParseData(const data::ConfigRow& row) const override {
         return {.Id = row.Int(0),
                 .Name = row[1],

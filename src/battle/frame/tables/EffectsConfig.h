@@ -26,6 +26,10 @@ struct EffectData {
 
 /// The one-off consequences of a hit, by name.
 class EffectsConfig final : public data::BaseConfig<std::string, EffectData> {
+public:
+    std::string ConfigName() const override { return "Effects"; }
+
+private:
     EffectData ParseData(const data::ConfigRow& row) const override;
 };
 

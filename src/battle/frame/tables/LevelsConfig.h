@@ -23,6 +23,10 @@ struct LevelData {
 
 /// The battles of the campaign.
 class LevelsConfig final : public data::BaseConfig<int, LevelData, &LevelData::Level> {
+public:
+    std::string ConfigName() const override { return "Levels"; }
+
+private:
     LevelData ParseData(const data::ConfigRow& row) const override;
 };
 
@@ -34,6 +38,10 @@ struct WavePatternData {
 
 /// The monsters of each wave.
 class WavePatternsConfig final : public data::BaseConfig<int, WavePatternData> {
+public:
+    std::string ConfigName() const override { return "WavePatterns"; }
+
+private:
     WavePatternData ParseData(const data::ConfigRow& row) const override;
 };
 

@@ -25,6 +25,10 @@ struct StatusData {
 
 /// The lasting consequences of a hit, by name.
 class StatusesConfig final : public data::BaseConfig<std::string, StatusData> {
+public:
+    std::string ConfigName() const override { return "Statuses"; }
+
+private:
     StatusData ParseData(const data::ConfigRow& row) const override;
 };
 

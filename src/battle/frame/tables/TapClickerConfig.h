@@ -7,6 +7,8 @@ namespace battle {
 /// Constants for charging a bonus by tapping. They are loaded, but no rule reads them.
 class TapClickerConfig final : public data::BaseConfigConstants {
 public:
+    std::string ConfigName() const override { return "TapClicker"; }
+
     float TapAddAmount() const { return Float("tap_add_amount"); }
     float SkillAddAmount() const { return Float("skill_add_amount"); }
     float EffectTime() const { return Float("effect_time"); }

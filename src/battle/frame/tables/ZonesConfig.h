@@ -28,6 +28,10 @@ struct ZoneData {
 
 /// The zones that effects leave on the ground.
 class ZonesConfig final : public data::BaseConfig<int, ZoneData> {
+public:
+    std::string ConfigName() const override { return "Zones"; }
+
+private:
     ZoneData ParseData(const data::ConfigRow& row) const override;
 };
 
