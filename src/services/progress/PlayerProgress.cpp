@@ -1,0 +1,29 @@
+#include "services/progress/PlayerProgress.h"
+
+namespace services {
+
+void PlayerProgress::Repair(DateTime now) {
+    Player.Repair();
+    Battles.BattleLevel = std::max(Battles.BattleLevel, 1);
+    if (Core.LastQuestSimulationTime == DateTime())
+        Core.LastQuestSimulationTime = now;
+}
+
+} // namespace services
+
+namespace engine {
+
+void Codec<services::PlayerProgress>::Read(const Json& json, services::PlayerProgress& value,
+                                           const ReadContext& context) {
+    FieldList fields;
+    value.VisitFields(fields);
+    fields.Read(json, context);
+}
+
+void Codec<services::PlayerProgress>::Write(const services::PlayerProgress& value, Json& json) {
+    FieldList fields;
+    const_cast<services::PlayerProgress&>(value).VisitFields(fields);
+    fields.Write(json);
+}
+
+} // namespace engine

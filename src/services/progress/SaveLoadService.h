@@ -1,0 +1,65 @@
+#pragma once
+
+#include "services/progress/ISaveLoadService.h"
+
+namespace services {
+
+class ISaveLoadProvider;
+class ProgressParser;
+
+/// Collects the requests to save since the last write, so that a stored document can be traced to its causes.
+class SaveReasonLogger {
+public:
+    void LogSaving(SaveReason reason, const std::string& info);
+    /// The collected lines as one text; they are then forgotten.
+    std::string ExtractLastLogs();
+
+private:
+    std::vector<std::string> _logs;
+};
+
+/// Turns any number of requests into as few writes as possible, repeating a failed one every frame.
+class SaveLoadService final : public Owner, public ISaveLoadService, public ISaveLoadService_Debug {
+public:
+    INJECT(SaveLoadService(SaveReasonLogger& reasonLogger, ProgressParser& progressParser,
+                           ISaveLoadProvider& saveLoadProvider));
+    ~SaveLoadService() override;
+
+    /// Whether the device holds a progress.
+    static bool HasProgress();
+
+    PlayerProgress& Progress() const override;
+    bool IsProgressLoaded() const override { return _isLoaded; }
+
+    Task<> LoadProgress() override;
+    void SaveProgress(SaveReason reason, const std::string& info) override;
+    Task<> DeleteProgress() override;
+    void Dispose() override;
+
+    bool IsSaveBlocked() const override { return _isSaveBlocked; }
+    void SetSaveBlocked(bool isBlocked) override { _isSaveBlocked = isBlocked; }
+
+private:
+    bool CanWrite() const { return _isLoaded && !_isDeleting; }
+    void ScheduleWrite();
+    Task<> DelayedSaveAsync();
+    Task<bool> SaveProgressToProvider();
+    /// For when there will be no next frame.
+    void WritePendingNow();
+
+    SaveReasonLogger& _reasonLogger;
+    ProgressParser& _progressParser;
+    ISaveLoadProvider& _saveLoadProvider;
+
+    /// It outlives its deletion, because other services keep references to its sections.
+    std::unique_ptr<PlayerProgress> _progress;
+    bool _isLoaded = false;
+    bool _isDeleting = false;
+    bool _isSaveBlocked = false;
+    bool _isSavingScheduled = false;
+    /// Something changed after the last snapshot, or that snapshot's write failed.
+    bool _hasUnsavedChanges = false;
+    std::string _lastWriteFailure;
+};
+
+} // namespace services

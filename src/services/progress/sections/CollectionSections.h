@@ -1,0 +1,109 @@
+#pragma once
+
+#include "data/bags/WeightBag.h"
+#include "meta/collection/city/BuildingType.h"
+#include "meta/collection/runes/RuneStoneRarity.h"
+#include "services/progress/sections/BaseSaveData.h"
+
+namespace services {
+
+struct MineSaveData {
+    /// The time up to which gold has been mined.
+    DateTime LastMineTime;
+    DateTime LastClaimTime;
+    float AccumulatedGold = 0;
+
+    FIELDS(LastMineTime, LastClaimTime, AccumulatedGold)
+};
+
+/// The levels of the buildings that have been built, and the state of the gold mine.
+class CitySaveData {
+public:
+    bool HasBuilding(meta::BuildingType type) const { return _buildingLevels.contains(type); }
+    std::optional<int> TryGetBuildingLevel(meta::BuildingType type) const;
+    /// At level 1, unless it stands already.
+    void AddBuilding(meta::BuildingType type) { _buildingLevels.TryAdd(type, 1); }
+    void UpgradeBuilding(meta::BuildingType type);
+
+    /// None until the mine first runs.
+    std::optional<MineSaveData> Mine;
+
+private:
+    OrderedMap<meta::BuildingType, int> _buildingLevels;
+
+    FIELDS(_buildingLevels, Mine)
+};
+
+/// For each summon, its bag of reward multipliers and how often it was bought.
+class SummonsSaveData : public BaseSaveData {
+public:
+    const data::WeightBag<int>* TryGetBag(const std::string& summonUid) const {
+        return _multiplierBags.Find(summonUid);
+    }
+    void SetBag(const std::string& summonUid, const data::WeightBag<int>& bag) { _multiplierBags.Set(summonUid, bag); }
+
+    int GetBoughtTimes(const std::string& summonUid) const { return _summonBoughtTimes.GetOr(summonUid); }
+    void SetSummonBought(const std::string& summonUid);
+
+private:
+    OrderedMap<std::string, data::WeightBag<int>> _multiplierBags;
+    OrderedMap<std::string, int> _summonBoughtTimes;
+
+    FIELDS(_multiplierBags, _summonBoughtTimes)
+};
+
+/// The player's rune stones, their slots, and the marks on those not seen yet.
+class RuneStoneSaveData : public BaseSaveData {
+public:
+    /// A stack of equal rune stones.
+    struct RuneSave {
+        /// Such as "1_Epic_4|9": equal stones have equal uids.
+        std::string Uid;
+        int FormId = 0;
+        meta::RuneStoneRarity Rarity{};
+        std::vector<int> BuffIds;
+        int Quantity = 0;
+
+        static RuneSave Create(int formId, meta::RuneStoneRarity rarity, std::vector<int> buffIds, int quantity);
+        RuneSave Clone(int newQuantity) const { return {Uid, FormId, Rarity, BuffIds, newQuantity}; }
+
+        FIELDS(Uid, FormId, Rarity, BuffIds, Quantity)
+    };
+
+    struct SlotsRow {
+        /// The uid in the slot of each form. An empty slot has no entry.
+        OrderedMap<int, std::string> Slots;
+
+        FIELDS(Slots)
+    };
+
+    /// The only row in use.
+    static constexpr int FirstRowId = 0;
+
+    const OrderedMap<std::string, RuneSave>& Collection() const { return _collection; }
+    /// Joins an equal stack, or becomes a new one and is marked as such.
+    void AddRuneStone(const RuneSave& rune);
+    /// An emptied stack goes, but the slots are left to the caller.
+    void DecreaseOrRemoveRune(std::string uid, int quantity);
+    void RemoveAll_Editor();
+
+    void TryInitSlotsRow(int rowId) { _filledRows.TryAdd(rowId, {}); }
+    const SlotsRow& FirstSlotsRow() const { return _filledRows.at(FirstRowId); }
+    const RuneSave* TryGetRuneInSlot(int formId) const;
+    void SetToSlot(int formId, const std::string& uid) { _filledRows.at(FirstRowId).Slots.Set(formId, uid); }
+    void ClearSlot(int formId) { _filledRows.at(FirstRowId).Slots.erase(formId); }
+
+    const std::vector<std::string>& NewRunes() const { return _newRunes; }
+    bool IsRuneNew(const std::string& uid) const { return Contains(_newRunes, uid); }
+    void SetRuneSeen(std::string uid) { std::erase(_newRunes, uid); }
+    void ClearNewRunes() { _newRunes.clear(); }
+
+private:
+    OrderedMap<std::string, RuneSave> _collection;
+    OrderedMap<int, SlotsRow> _filledRows;
+    std::vector<std::string> _newRunes;
+
+    FIELDS(_collection, _filledRows, _newRunes)
+};
+
+} // namespace services

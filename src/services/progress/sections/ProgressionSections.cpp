@@ -1,0 +1,47 @@
+#include "services/progress/sections/ProgressionSections.h"
+
+namespace services {
+namespace {
+
+int GreatestId(const std::vector<int>& ids) {
+    return ids.empty() ? -1 : std::ranges::max(ids);
+}
+
+} // namespace
+
+int RoadMapsSaveData::LastCompletedRoadMapId() const {
+    return GreatestId(_roadMapsCompleted);
+}
+
+int RoadMapsSaveData::LastBoughtRoadMapId() const {
+    return GreatestId(_paidRoadMapsBought);
+}
+
+bool RoadMapsSaveData::HasNotCompletedPaidRoadMap() const {
+    return std::ranges::count_if(_roadMapsCompleted, [](int id) { return id > 0; }) != std::ssize(_paidRoadMapsBought);
+}
+
+void RoadMapsSaveData::WriteDerived(Json& json) const {
+    WriteKey(json, "LastCompletedRoadMapId", LastCompletedRoadMapId());
+    WriteKey(json, "LastBoughtRoadMapId", LastBoughtRoadMapId());
+    WriteKey(json, "HasNotCompletedPaidRoadMap", HasNotCompletedPaidRoadMap());
+}
+
+void BattlePassSaveData::UpgradePassType() {
+    if (_passType < meta::BattlePassType::Premium)
+        _passType = static_cast<meta::BattlePassType>(static_cast<int>(_passType) + 1);
+}
+
+void QuestsSaveData::WriteDerived(Json& json) const {
+    if (Quests.empty())
+        json::SetNull(json::AddMember(json, "Quests"));
+    if (Chests.empty())
+        json::SetNull(json::AddMember(json, "Chests"));
+}
+
+void DailyRewardsSaveData::ClaimRewardAtDay(meta::DailyRewardType type, int day) {
+    if (type == meta::DailyRewardType::Novice)
+        _noviceClaimedRewards.push_back(day);
+}
+
+} // namespace services
