@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/canvas/Label.h"
 #include "framework/Prelude.h"
-
-namespace engine {
-class Label;
-}
 
 namespace data {
 

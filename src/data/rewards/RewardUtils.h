@@ -20,6 +20,9 @@ public:
     /// The inline sprite tag of a resource or of champion souls; empty for the other kinds.
     static std::string GetIconText(const RewardData& reward);
     static std::string GetSoulIconTmpText();
+
+    /// The rewards joined by ", ", for logs.
+    static std::string ToString(const RewardList& rewards);
 };
 
 } // namespace data

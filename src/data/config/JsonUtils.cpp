@@ -1,0 +1,29 @@
+#include "data/config/JsonUtils.h"
+
+#include "services/analytics/StatisticsService.h"
+
+#include <nlohmann/json.hpp>
+
+namespace data {
+
+std::string JsonUtils::ToJson(std::string_view key, std::string_view value) {
+    return ToJsonText(OrderedMap<std::string, std::string>{{std::string(key), std::string(value)}});
+}
+
+std::string JsonUtils::Indent(std::string_view text) {
+    return json::Parse(text).dump(2);
+}
+
+bool JsonUtils::TryRead(std::string_view text, const std::function<void(const Json&)>& read) {
+    if (strings::IsBlank(text))
+        return false;
+    try {
+        json::Parse(text, read);
+        return true;
+    } catch (const std::exception& failure) {
+        services::StatisticsService::ReportError("[JsonUtils] ToDeserialized<T>", failure);
+        return false;
+    }
+}
+
+} // namespace data
