@@ -1,0 +1,137 @@
+#include "engine/assets/Resources.h"
+#include "framework/di/DiWrapper.h"
+#include "framework/environments/EnvironmentsManager.h"
+#include "framework/environments/GameController.h"
+#include "framework/scenes/ScenesController.h"
+#include "framework/startup/Startup.h"
+#include "support/EngineTest.h"
+
+namespace framework {
+namespace {
+
+using enum EEnvironmentType;
+using testing::ElementsAre;
+
+struct Script {
+    std::string Events;
+    std::optional<EEnvironmentType> Failing;
+};
+
+void Note(std::string_view what, EEnvironmentType type) {
+    Local<Script>().Events += fmt::format("{} {}, ", what, type);
+}
+
+template <EEnvironmentType Stage>
+struct StageService : IDisposable {
+    void Dispose() override { Note("dispose", Stage); }
+};
+
+template <EEnvironmentType Stage>
+struct StageEnvironment : LatticeEnvironment {
+    struct Module : ModuleInitializer {
+        void Initialize() override { Register<StageService<Stage>>(); }
+    };
+
+    EEnvironmentType EnvironmentType() const override { return Stage; }
+    void FillModules() override { Add<Module>(); }
+    void OnEnvironmentComplete() override { Note("complete", Stage); }
+
+    Task<> Load(ProgressNode progress) override {
+        co_await NextFrame();
+        if (Local<Script>().Failing == Stage)
+            Fail("no luck");
+        progress.CompleteAll();
+    }
+};
+
+class EnvironmentsTest : public tests::EngineTest {
+protected:
+    EnvironmentsTest() {
+        AddStages<Initialization, Core, Main, BattleRelease, BattleDebug>();
+        TheEngine.IsDebug = true;
+        SceneObject::Create("Entry").AddComponent<Startup>();
+        RunUntil([] { return GameController::IsEnvironmentReady(Initialization); });
+    }
+
+    template <EEnvironmentType... Stages>
+    static void AddStages() {
+        (AssemblyScanner::AddToRun<LatticeEnvironment, StageEnvironment<Stages>>(), ...);
+    }
+
+    static std::string TakeEvents() { return std::exchange(Local<Script>().Events, {}); }
+};
+
+TEST_F(EnvironmentsTest, ASwitchLoadsWhatItRequiresAndUnloadsTheRest) {
+    Await(GameController::SwitchEnvironmentAsync(BattleRelease));
+    EXPECT_EQ(TakeEvents(), "complete Initialization, complete Core, complete Main, complete BattleRelease, ");
+
+    Await(GameController::SwitchEnvironmentAsync(BattleDebug));
+    EXPECT_EQ(TakeEvents(), "dispose BattleRelease, complete BattleDebug, ");
+    EXPECT_THAT(EnvironmentsManager::LoadedEnvironmentTypes(), ElementsAre(Initialization, Core, Main, BattleDebug));
+
+    Await(GameRestarter::Restart());
+    RunFrames(5);
+    EXPECT_EQ(TakeEvents(), "dispose BattleDebug, dispose Main, dispose Core, complete Core, ");
+    EXPECT_THAT(Logs.Messages(LogLevel::Error), testing::IsEmpty());
+}
+
+TEST_F(EnvironmentsTest, OverlappingSwitchesAreAbsorbedOrRefused) {
+    TakeEvents();
+    Await(WhenAll(GameController::SwitchEnvironmentAsync(Core), GameController::SwitchEnvironmentAsync(Core),
+                  GameController::SwitchEnvironmentAsync(Main)));
+    EXPECT_EQ(TakeEvents(), "complete Core, ");
+    EXPECT_TRUE(Logs.Contains("Cannot switch to environment Main! Environment Core is loading!"));
+    EXPECT_FAILS_WITH(Await(GameController::SwitchEnvironmentAsync(Core)), "Environment with id = Core is already loaded!");
+}
+
+TEST_F(EnvironmentsTest, AFailedSwitchStopsLoadingAndPassesTheErrorOn) {
+    const auto handler = std::make_shared<LoadingHandler>();
+    GameController::Initialize(handler);
+    Local<Script>().Failing = Core;
+    EXPECT_FAILS_WITH(Await(GameController::SwitchEnvironmentAsync(Core)), "no luck");
+    EXPECT_FALSE(handler->IsLoading());
+}
+
+TEST_F(EnvironmentsTest, AServiceHeldPastItsUnloadIsReportedOnce) {
+    Await(GameController::SwitchEnvironmentAsync(Core));
+    const auto held = DiWrapper::Create<StageService<Core>>();
+    Await(GameController::ReloadEnvironmentAsync(Core));
+    Await(GameController::UnloadEnvironmentAsync(Core));
+    EXPECT_THAT(Logs.Messages(LogLevel::Error), ElementsAre(testing::StartsWith("There's memory leak!")));
+}
+
+TEST_F(EnvironmentsTest, ACycleOfRequirementsIsNamed) {
+    const StartupConfig config{"Loop", Core, {{Core, {Main}}, {Main, {Core}}}};
+    EXPECT_FAILS_WITH(EnvironmentsManager::RegisterConfig(config), "Core->Main->Core");
+    config.Validate(true);
+    EXPECT_TRUE(Logs.Contains("Loop: <color=red>Can't resolve dependencies!</color>"));
+}
+
+TEST_F(EnvironmentsTest, ScenesLoadByBuildIndex) {
+    Resources::MountText("Scenes/0.xml", "<Object/>");
+    Resources::MountText("Scenes/1.xml", "<Object/>");
+    ScenesController::LoadScene(0, LoadSceneMode::Single);
+    Await(ScenesController::LoadAndActiveSceneAsync(1));
+    EXPECT_EQ(ScenesController::GetActiveScene(), 1);
+    Await(ScenesController::UnloadSceneAsync(1));
+    EXPECT_EQ(ScenesController::SceneCount(), 1);
+    EXPECT_EQ(ScenesController::GetActiveScene(), 0);
+}
+
+TEST(ProgressTest, ChildrenShareTheirParentEqually) {
+    ProgressHandler handler;
+    std::vector<float> values;
+    const Subscription reports = handler.OnProgressChanged.Subscribe([&](const ProgressData& data) { values.push_back(data.Value); });
+    const ProgressNode root = handler.CreateNode();
+    const ProgressNode stepped = root.CreateChild("steps", 4);
+    const ProgressNode split = root.CreateChild();
+
+    stepped.CompleteStep();
+    split.CreateChildren(2).front().CompleteAll();
+    root.CompleteAll();
+    EXPECT_THAT(values, ElementsAre(0.125f, 0.375f, 1.0f));
+    EXPECT_THROW(stepped.CreateChild(), Error);
+}
+
+} // namespace
+} // namespace framework
