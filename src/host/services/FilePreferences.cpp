@@ -1,0 +1,118 @@
+#include "host/services/FilePreferences.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+#include "host/services/Crypto.h"
+#include "host/services/Files.h"
+
+#include <nlohmann/json.hpp>
+
+namespace host {
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+namespace {
+
+fs::path FreeDamagedName(const fs::path& file) {
+    for (int number = 1;; ++number) {
+        fs::path name = fmt::format("{0}.damaged-{1}", file.string(), number);
+        if (!fs::exists(name))
+            return name;
+    }
+}
+
+} // namespace
+
+FilePreferences::FilePreferences(const fs::path& folder)
+    : _file(folder / "preferences.json"), _spareFile(folder / "preferences.spare.json") {
+    std::optional<Values> values = ReadOrSetAside(_file);
+    if (!values)
+        values = ReadOrSetAside(_spareFile);
+    if (values) {
+        _values = std::move(*values);
+        _wasLost = false;
+    }
+}
+
+std::optional<FilePreferences::Values> FilePreferences::ReadOrSetAside(const fs::path& file) {
+    const std::optional<std::string> text = ReadFileIfExists(file);
+    if (!text)
+        return std::nullopt;
+    try {
+        return json::Parse(*text).get<Values>();
+    } catch (const std::exception&) {
+        const fs::path aside = FreeDamagedName(file);
+        fs::rename(file, aside);
+        Log::Error("[Preferences] '{0}' is damaged and was set aside as '{1}'", file.string(), aside.string());
+        _wasLost = true;
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> FilePreferences::Find(const std::string& key) const {
+    const auto found = _values.find(key);
+    return found != _values.end() ? std::optional(found->second) : std::nullopt;
+}
+
+bool FilePreferences::Apply(const Changes& changes) {
+    Values values = _values;
+    for (const auto& [key, value] : changes) {
+        if (value)
+            values[key] = *value;
+        else
+            values.erase(key);
+    }
+    return Store(std::move(values));
+}
+
+bool FilePreferences::DeleteAll() {
+    return Store({});
+}
+
+bool FilePreferences::Store(Values values) {
+    if (values == _values)
+        return true;
+
+    const std::string text = ToJsonText(values);
+    try {
+        WriteFileAtomically(_file, text);
+    } catch (const Error& error) {
+        // Callers try again every frame.
+        if (!std::exchange(_isFailing, true))
+            Log::Error("[Preferences] {0}", error.what());
+        return false;
+    }
+    _values = std::move(values);
+    _isFailing = false;
+
+    try {
+        WriteFileAtomically(_spareFile, text);
+    } catch (const Error& error) {
+        Log::Warning("[Preferences] {0}", error.what());
+    }
+    return true;
+}
+
+EncipheredPreferences::EncipheredPreferences(std::shared_ptr<IPreferences> store, const fs::path& folder)
+    : _store(std::move(store)), _keyFile(folder / "installation.key"), _key(ReadFileIfExists(_keyFile).value_or("")) {}
+
+std::string EncipheredPreferences::GetString(const std::string& key) {
+    return crypto::Unseal(_store->GetString(key), _key).value_or("");
+}
+
+bool EncipheredPreferences::SetString(const std::string& key, const std::string& value) {
+    if (!crypto::IsKey(_key)) {
+        std::string newKey = crypto::NewKey();
+        try {
+            WriteFileAtomically(_keyFile, newKey);
+        } catch (const Error& error) {
+            Log::Error("[Preferences] {0}", error.what());
+            return false;
+        }
+        _key = std::move(newKey);
+    }
+    return _store->SetString(key, crypto::Seal(value, _key));
+}
+
+} // namespace host

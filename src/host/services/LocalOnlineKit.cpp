@@ -1,0 +1,258 @@
+#include "host/services/LocalOnlineKit.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/tasks/Waits.h"
+#include "host/services/Crypto.h"
+#include "host/services/Files.h"
+#include "host/services/ServiceFaults.h"
+
+namespace host {
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+namespace {
+
+constexpr int Unauthorized = 401;
+constexpr int Unavailable = 503;
+constexpr size_t TokenBytes = 32;
+
+const ServiceFaults& Faults() {
+    return Local<ServiceFaults>();
+}
+
+/// The players' files. A player's id is a digest of the account name, so no name can reach outside the folder.
+struct CloudFolder {
+    fs::path Path;
+
+    fs::path ValuesOf(const std::string& playerId) const { return Path / (playerId + ".json"); }
+    fs::path SessionsOf(const std::string& playerId) const { return Path / (playerId + ".sessions"); }
+
+    /// A folder that has gone, on an unplugged drive say, must not pass for an empty cloud.
+    void RequireReachable(bool hasFault) const {
+        if (hasFault || Faults().IsOffline || !fs::is_directory(Path))
+            Fail("The service is unavailable");
+    }
+};
+
+class Authentication final : public Tracked, public IAuthenticationService {
+public:
+    Authentication(CloudFolder cloud, fs::path sessionFile)
+        : _cloud(std::move(cloud)),
+          _sessionFile(std::move(sessionFile)),
+          _storedSession(ReadFileIfExists(_sessionFile)) {}
+
+    bool IsSignedIn() const override { return !_playerId.empty(); }
+    bool IsAuthorized() const override { return IsSignedIn(); }
+    bool IsExpired() const override { return false; }
+    bool SessionTokenExists() const override { return _storedSession.has_value(); }
+    std::string PlayerId() const override { return _playerId; }
+
+    Task<> SignInAnonymously() override {
+        co_await NextFrame();
+        SignIn([this] { return _storedSession ? ResumeSession() : BeginSession(crypto::RandomHex(TokenBytes)); });
+    }
+
+    Task<> SignInWithAccessToken(std::string accessToken) override {
+        co_await NextFrame();
+        SignIn([&] { return BeginSession(accessToken); });
+    }
+
+    void SignOut() override {
+        std::error_code error;
+        fs::remove(_sessionFile, error);
+        if (error)
+            Log::Error("Cannot remove '{0}': {1}", _sessionFile.string(), error.message());
+        _storedSession.reset();
+        if (!std::exchange(_playerId, "").empty())
+            SignedOut.Invoke();
+    }
+
+    Task<> DeleteAccount() override {
+        co_await NextFrame();
+        if (!IsSignedIn())
+            throw AuthenticationError(Unauthorized, "Nobody is signed in");
+        try {
+            _cloud.RequireReachable(Faults().SignInRequestFails);
+            fs::remove(_cloud.ValuesOf(_playerId));
+            fs::remove_all(_cloud.SessionsOf(_playerId));
+        } catch (const std::runtime_error& error) {
+            throw RequestFailedError(Unavailable, error.what());
+        }
+        SignOut();
+    }
+
+private:
+    struct Session {
+        std::string Account;
+        std::string Token;
+
+        std::string PlayerId() const { return crypto::Digest(Account); }
+        FIELDS(Account, Token)
+    };
+
+    /// `request` gives the player's id, or nothing for credentials that are no good.
+    void SignIn(const std::function<std::string()>& request) {
+        try {
+            _cloud.RequireReachable(Faults().SignInRequestFails);
+            _playerId = Faults().SignInIsRejected ? "" : request();
+        } catch (const std::runtime_error& error) {
+            Refuse(RequestFailedError(Unavailable, error.what()));
+        }
+        if (!IsSignedIn())
+            Refuse(AuthenticationError(Unauthorized, "The credentials are not valid"));
+        SignedIn.Invoke();
+    }
+
+    template <class Failure>
+    [[noreturn]] void Refuse(Failure failure) {
+        SignInFailed.Invoke(failure);
+        throw failure;
+    }
+
+    fs::path RecordOf(const Session& session) const {
+        return _cloud.SessionsOf(session.PlayerId()) / crypto::Digest(session.Token);
+    }
+
+    std::string BeginSession(const std::string& account) {
+        if (account.empty())
+            return "";
+        const Session session{account, crypto::RandomHex(TokenBytes)};
+        const std::string text = ToJsonText(session);
+        CreatePrivateDirectory(_cloud.SessionsOf(session.PlayerId()));
+        WriteFileAtomically(RecordOf(session), "");
+        WriteFileAtomically(_sessionFile, text);
+        _storedSession = text;
+        return session.PlayerId();
+    }
+
+    std::string ResumeSession() const {
+        Session session;
+        try {
+            FromJsonText(_storedSession.value_or(""), session);
+        } catch (const Error&) {
+            return "";
+        }
+        return fs::exists(RecordOf(session)) ? session.PlayerId() : "";
+    }
+
+    CloudFolder _cloud;
+    fs::path _sessionFile;
+    std::optional<std::string> _storedSession;
+    std::string _playerId;
+};
+
+class PlayerAccounts final : public Tracked, public IPlayerAccountService {
+public:
+    explicit PlayerAccounts(std::string accountName) : _accountName(std::move(accountName)) {}
+
+    Task<> StartSignIn() override {
+        co_await NextFrame();
+        if (Faults().PortalIsAbandoned)
+            co_return;
+        _isSignedIn = true;
+        SignedIn.Invoke();
+    }
+
+    bool IsSignedIn() const override { return _isSignedIn; }
+    std::string AccessToken() const override { return _isSignedIn ? _accountName : ""; }
+    void SignOut() override { _isSignedIn = false; }
+
+private:
+    std::string _accountName;
+    bool _isSignedIn = false;
+};
+
+class CloudStore final : public Tracked, public ICloudStore {
+public:
+    CloudStore(CloudFolder cloud, const Authentication& authentication)
+        : _cloud(std::move(cloud)), _authentication(authentication) {}
+
+    Task<Values> LoadAll() override {
+        Values values;
+        co_await Request(&ServiceFaults::CloudReadFails, [&](const fs::path& file) { values = Read(file); });
+        co_return values;
+    }
+
+    Task<Values> Save(Values values) override {
+        Values receipts;
+        co_await Request(&ServiceFaults::CloudWriteFails, [&](const fs::path& file) {
+            Values stored = Read(file);
+            for (const auto& [key, value] : values) {
+                stored.Set(key, value);
+                receipts.Set(key, crypto::Digest(value));
+            }
+            WriteFileAtomically(file, ToJsonText(stored));
+        });
+        co_return receipts;
+    }
+
+    Task<> DeleteAll() override {
+        return Request(&ServiceFaults::CloudDeleteFails, [](const fs::path& file) { fs::remove(file); });
+    }
+
+private:
+    static Values Read(const fs::path& file) {
+        Values values;
+        FromJsonText(ReadFileIfExists(file).value_or("{}"), values);
+        return values;
+    }
+
+    Task<> Request(bool ServiceFaults::* fault, std::function<void(const fs::path&)> serve) {
+        const std::string playerId = _authentication.PlayerId();
+        co_await NextFrame();
+        if (playerId.empty() || playerId != _authentication.PlayerId())
+            throw CloudStoreError(Unauthorized, "The player is not signed in");
+        try {
+            _cloud.RequireReachable(Faults().*fault);
+            serve(_cloud.ValuesOf(playerId));
+        } catch (const std::runtime_error& error) {
+            throw CloudStoreError(Unavailable, error.what());
+        }
+    }
+
+    CloudFolder _cloud;
+    const Authentication& _authentication;
+};
+
+class LocalOnlineKit final : public Tracked, public IOnlineKit {
+public:
+    LocalOnlineKit(const fs::path& dataDirectory, const CloudFolder& cloud, const std::string& accountName)
+        : _folder(cloud.Path),
+          _authentication(cloud, dataDirectory / "session.json"),
+          _playerAccounts(accountName),
+          _cloud(cloud, _authentication) {}
+
+    Task<> Initialize() override {
+        co_await NextFrame();
+        if (Faults().KitInitializationFails)
+            throw RequestFailedError(Unavailable, "The online services cannot start");
+        try {
+            CreatePrivateDirectory(_folder);
+        } catch (const Error& error) {
+            // A player who never signs in does not need the folder.
+            Log::Warning(error.what());
+        }
+    }
+
+    IAuthenticationService& Authentication() override { return _authentication; }
+    IPlayerAccountService& PlayerAccounts() override { return _playerAccounts; }
+    ICloudStore& Cloud() override { return _cloud; }
+
+private:
+    fs::path _folder;
+    host::Authentication _authentication;
+    host::PlayerAccounts _playerAccounts;
+    CloudStore _cloud;
+};
+
+} // namespace
+
+std::shared_ptr<IOnlineKit> CreateLocalOnlineKit(const fs::path& dataDirectory, const fs::path& cloudFolder,
+                                                 const std::string& accountName) {
+    return std::make_shared<LocalOnlineKit>(dataDirectory, CloudFolder{cloudFolder}, accountName);
+}
+
+} // namespace host
