@@ -11,11 +11,13 @@ void MemoryMonitor::Register(const DependencyResolver::Singleton& obj, const Dep
 
 Task<bool> MemoryMonitor::CheckLeaks(const DependencyContainer* context) {
     // Disposed services are freed at the end of their frame.
+    co_await EndOfFrame();
     co_await NextFrame();
     bool hasLeak = false;
     for (const MemoryReference& record : _references) {
         if (record.Context == context && !record.Reference.expired()) {
-            Log::Error("There's memory leak! {0} Context: {1}", record.Class->FullName(), context ? "DependencyContainer" : "Null");
+            Log::Error("There's memory leak! {0} Context: {1}", record.Class->FullName(),
+                       context ? "DependencyContainer" : "Null");
             hasLeak = true;
         }
     }
@@ -23,7 +25,8 @@ Task<bool> MemoryMonitor::CheckLeaks(const DependencyContainer* context) {
     co_return hasLeak;
 }
 
-void MemoryLeaksObserver::FillMemoryReferences(const std::vector<DependencyResolver::Singleton>& objects, const DependencyContainer* context) {
+void MemoryLeaksObserver::FillMemoryReferences(const std::vector<DependencyResolver::Singleton>& objects,
+                                               const DependencyContainer* context) {
     for (const auto& object : objects)
         _memoryMonitor.Register(object, context);
 }

@@ -1,0 +1,35 @@
+# Shared by ./play and ./test: installs missing Debian packages and builds a preset.
+
+game_packages=(
+    clang-19 cmake ninja-build mold ccache pkg-config
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libgl1 libegl1 libgl1-mesa-dri
+    libglm-dev libfmt-dev nlohmann-json3-dev libpugixml-dev libcli11-dev
+    libcurl4-openssl-dev libsodium-dev libmd-dev ca-certificates
+    libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-league-spartan fonts-lato
+)
+check_packages=(clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 python3)
+
+install_packages() {
+    if ! command -v dpkg-query >/dev/null; then
+        echo "This is not Debian, so nothing is installed for you. You need the likes of: $*" >&2
+        return
+    fi
+    local package missing=() as_root=()
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    ((EUID == 0)) || as_root=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
+    [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
+    ninja -C "build/$preset" "$@"
+}
