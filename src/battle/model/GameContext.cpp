@@ -1,6 +1,7 @@
 #include "battle/model/GameContext.h"
 
-#include "engine/core/Engine.h"
+#include "data/ids/IdentifierService.h"
+#include "engine/core/Hooks.h"
 #include "engine/ecs/EntityIndex.h"
 
 namespace battle {
@@ -126,6 +127,11 @@ Group GameContext::TargetStatusesOfType(StatusTypeId statusTypeId, int targetId)
 
 Contexts& Contexts::SharedInstance() {
     return engine::Local<Contexts>();
+}
+
+GameEntity& CreateGameEntity::Empty() {
+    const int id = engine::Hooks::Get<data::IIdentifierService>().Next();
+    return Contexts::SharedInstance().Game.CreateEntity().AddId(id);
 }
 
 } // namespace battle

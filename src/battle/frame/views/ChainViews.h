@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/prefabs/DefaultPrefabAttribute.h"
 #include "engine/render/Material.h"
 #include "framework/Prelude.h"
 
@@ -33,7 +34,7 @@ private:
 
 class LaserView final : public ChainView {
 public:
-    static constexpr const char* PrefabPath = "Vfx/LaserView";
+    static constexpr data::DefaultPrefabAttribute DefaultPrefab{"Vfx/LaserView"};
 
 private:
     float LineSeconds() const override { return 0.1f; }
@@ -41,7 +42,7 @@ private:
 
 class LightningView final : public ChainView {
 public:
-    static constexpr const char* PrefabPath = "Vfx/LightningView";
+    static constexpr data::DefaultPrefabAttribute DefaultPrefab{"Vfx/LightningView"};
 
 private:
     float LineSeconds() const override { return _lightningDuration; }

@@ -8,7 +8,7 @@ struct VfxPathes {
     static constexpr const char* MonstherDeath = "fx_monster_death";
 };
 
-/// The effects running on a view, one for each resource name. They come from the hooked `IPrefabFactory`.
+/// The effects running on a view, one for each resource name. They come from the pools.
 class FxContainer final : public Component {
 public:
     bool Contains(const std::string& path) const { return _fxs.contains(path); }
