@@ -30,7 +30,7 @@ public:
     int GetAmount(ResourceType type) const;
     bool CanSpend(ResourceType type, int price) const { return GetLack(type, price) == 0; }
     /// How much more the price needs; 0 when it can be paid.
-    int GetLack(ResourceType type, int price) const;
+    int GetLack(ResourceType type, int64_t price) const;
 
     bool TrySpend(ResourceType type, int amount, services::SaveReason reason, const Action& onSuccess = {},
                   const NotEnoughCallback& onNotEnough = {});

@@ -10,7 +10,8 @@ struct PlayerProgress;
 /// Owns the player's progress. Everyone edits their own section in place and then asks for a save.
 class ISaveLoadService : public IDisposable {
 public:
-    /// An error until `LoadProgress` has finished, and again once the progress is deleted or the service disposed.
+    /// An error until `LoadProgress` has finished. A progress that was deleted, or whose service was disposed, can
+    /// still be read by whatever runs until the game ends, but it no longer counts as loaded and is never written.
     virtual PlayerProgress& Progress() const = 0;
     virtual bool IsProgressLoaded() const = 0;
 

@@ -40,10 +40,10 @@ public:
     void SetSaveBlocked(bool isBlocked) override { _isSaveBlocked = isBlocked; }
 
 private:
-    bool CanWrite() const { return _isLoaded && !_isDeleting; }
+    bool CanWrite() const { return IsProgressLoaded() && !_isDeleting; }
     void ScheduleWrite();
     Task<> DelayedSaveAsync();
-    Task<bool> SaveProgressToProvider();
+    Task<> SaveProgressToProvider();
     /// For when there will be no next frame.
     void WritePendingNow();
 
@@ -51,7 +51,6 @@ private:
     ProgressParser& _progressParser;
     ISaveLoadProvider& _saveLoadProvider;
 
-    /// It outlives its deletion, because other services keep references to its sections.
     std::unique_ptr<PlayerProgress> _progress;
     bool _isLoaded = false;
     bool _isDeleting = false;

@@ -1,0 +1,50 @@
+#include "support/Tables.h"
+
+#include "data/config/ConfigsLoader.h"
+#include "data/localization/LocalizationService.h"
+#include "data/localization/LocalizationsConfig.h"
+
+namespace tests {
+namespace {
+
+struct Texts {
+    data::HardLocalizationsConfig Hard;
+    data::LocalizationsConfig Main;
+    data::LocalizationService Service{Hard, Main};
+};
+
+} // namespace
+
+void FillTable(data::IConfigParser& table, std::string_view text) {
+    using namespace engine::strings;
+    data::TableRows rows;
+    for (const std::string& line : Split(text, '\n')) {
+        if (IsBlank(line))
+            continue;
+        std::vector<std::string>& cells = rows.emplace_back();
+        for (const std::string& cell : Split(ReplaceAll(line, " |", "\t"), '\t'))
+            cells.emplace_back(Trim(cell));
+    }
+    table.Parse(rows);
+}
+
+void UseLevelTables(std::string_view text) {
+    auto& tables = engine::Local<data::PartLinearsConfig>();
+    FillTable(tables, text);
+    data::PartLinearUtils::SetConfig(tables);
+}
+
+void UseRealLevelTables() {
+    auto& tables = engine::Local<data::PartLinearsConfig>();
+    data::ConfigsLoader::Load(tables);
+    data::PartLinearUtils::SetConfig(tables);
+}
+
+void UseRealTexts() {
+    Texts& texts = engine::Local<Texts>();
+    data::ConfigsLoader::Load(texts.Hard);
+    data::ConfigsLoader::Load(texts.Main);
+    data::LocalizationService::SetInstance(texts.Service);
+}
+
+} // namespace tests
