@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/config/BaseConfig.h"
+
+namespace meta {
+
+struct CastleData {
+    int Level = 0;
+    int Health = 0;
+    int Mana = 0;
+    float ManaRegen = 0;
+    /// The gold that reaching this level costs.
+    int UpgradeCost = 0;
+    int ChampionSlots = 0;
+    int TowerSlots = 0;
+};
+
+/// The castle at each of its levels, before the city's bonuses.
+class CastleConfig final : public data::BaseConfig<int, CastleData, &CastleData::Level> {
+public:
+    std::string ConfigName() const override { return "Castle"; }
+
+private:
+    CastleData ParseData(const data::ConfigRow& row) const override {
+        return {.Level = row.Int(0),
+                .Health = row.Int(1),
+                .Mana = row.Int(2),
+                .ManaRegen = row.Float(3),
+                .UpgradeCost = row.Int(4),
+                .ChampionSlots = row.Int(5),
+                .TowerSlots = row.Int(6)};
+    }
+};
+
+} // namespace meta
