@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "host/Assets.h"
+#include "host/graphics/Graphics.h"
 
 namespace tests {
 
@@ -11,6 +12,7 @@ using namespace engine;
 
 EngineTest::EngineTest() {
     host::MountAssets();
+    host::InstallHeadlessGraphics();
     Random::Seed(1);
     Time::SetClock([this] {
         return DateTime::FromParts(2027, 1, 4, 12).AddHours(_skippedHours).AddSeconds(Time::UnscaledElapsed());

@@ -1,5 +1,6 @@
 #include "engine/assets/Placement.h"
 
+#include "engine/assets/Insets.h"
 #include "engine/assets/Theme.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/SceneObject.h"
@@ -89,9 +90,7 @@ RectLayout ReadLayout(const Element& element) {
     layout.SizeDelta = {Read(element, "width", size.x), Read(element, "height", size.y)};
 
     Vector4 margin;
-    With(element, "margin", [&](const std::string& text) {
-        margin = Parse<Vector4>(strings::Words(text).size() == 2 ? text + " " + text : text);
-    });
+    With(element, "margin", [&](const std::string& text) { margin = ParseInsets(text); });
     const Vector2 before(margin.x, margin.w);
     const Vector2 after(margin.z, margin.y);
     for (int axis = 0; axis < 2; ++axis) {

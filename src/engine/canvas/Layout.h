@@ -48,7 +48,7 @@ public:
     void SetAlignment(Alignment alignment) { _align = alignment; }
 
 protected:
-    void OnAwake() override { KeepLaidOut(*this); }
+    void OnAwake() override;
     std::vector<SceneObject*> Members() const;
     /// Left, top, right and bottom.
     Vector4 Padding() const;
@@ -64,6 +64,7 @@ private:
     std::string _padding;
     bool _fitWidth = false;
     bool _fitHeight = false;
+    mutable std::optional<Vector4> _parsedPadding;
 
     FIELDS(_gap, _align, _padding, _fitWidth, _fitHeight)
 };

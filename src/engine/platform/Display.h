@@ -40,8 +40,8 @@ public:
 
     /// The height follows from the drawing's proportions, rounded up.
     virtual Bitmap RasterizeSvg(std::string_view svg, int width) = 0;
-    /// `size` is the font size and `outline` how far the shape is grown, both in pixels.
-    virtual GlyphBitmap RasterizeGlyph(Font font, char32_t character, float size, float outline) = 0;
+    /// `size` is the font size in pixels.
+    virtual GlyphBitmap RasterizeGlyph(Font font, char32_t character, float size) = 0;
     /// How far the pen moves when `next` (0 for nothing) follows, as a fraction of the font size.
     virtual float Advance(Font font, char32_t character, char32_t next) = 0;
     /// As a fraction of the font size.
@@ -71,8 +71,8 @@ public:
     /// Clears a target texture, or the screen for null, and sends what is drawn next to it.
     virtual void Begin(ITexture* target, Pixel background) = 0;
     virtual void Draw(ITexture& texture, std::span<const DisplayVertex> triangles, const Rect& clip) = 0;
-    /// What has been drawn on the screen since `Begin`.
-    virtual Bitmap ReadScreen() = 0;
+    /// What has been drawn since `Begin`.
+    virtual Bitmap ReadPixels() = 0;
     virtual void SavePng(const Bitmap& bitmap, const std::string& file) = 0;
 };
 

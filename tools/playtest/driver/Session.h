@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "engine/render/Screen.h"
+#include "host/GameHost.h"
+#include "playtest/driver/Player.h"
+
+namespace playtest {
+
+struct SessionOptions {
+    /// Without a data directory, a temporary one is made and removed afterwards.
+    host::HostOptions Host;
+    uint64_t Seed = 1;
+    engine::DateTime Now = engine::DateTime::FromParts(2027, 1, 4, 12);
+    engine::Vector2 ScreenSize = engine::Screen::DesignSize;
+    /// False leaves the stage empty.
+    bool StartsGame = true;
+};
+
+/// The real game on a virtual clock, with no display. Running a frame throws if it logged an exception, a missing
+/// resource or a missing text key.
+class Session : public Player {
+public:
+    explicit Session(SessionOptions options = {});
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session();
+
+    /// Quits and starts again on the same data, with the calendar running on.
+    void Restart();
+    /// Ends the run, and throws if that logged a fault.
+    void Quit();
+    void SkipHours(double hours) { _startTime = _startTime.AddHours(hours); }
+
+    /// The stored progress as JSON; empty when nothing is stored.
+    static std::string StoredProgress();
+    /// Throws the first fault logged since the last call, if there was one.
+    void ThrowLoggedFault();
+
+private:
+    void Start();
+    engine::DateTime Now() const;
+
+    SessionOptions _options;
+    std::filesystem::path _temporaryDirectory;
+    engine::DateTime _startTime;
+    std::optional<std::string> _fault;
+    engine::Subscription _watchingLog;
+    std::unique_ptr<host::GameHost> _host;
+};
+
+} // namespace playtest
