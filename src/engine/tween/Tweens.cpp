@@ -1,8 +1,9 @@
 #include "engine/tween/Tweens.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/render/Renderer.h"
 
 #include <cmath>
 
@@ -90,6 +91,18 @@ Tween ShakePosition(SceneObject& object, float seconds, Vector3 strength, int vi
         object.SetLocalPosition(object.LocalPosition() + offset - std::exchange(applied, offset));
     };
     return Tween::Progress(object, seconds, shake).SetEase(Ease::Linear);
+}
+
+float AlphaOf(const SceneObject& object) {
+    const CanvasGroup* group = object.GetComponent<CanvasGroup>();
+    return group ? group->Alpha() : object.RequireComponent<Renderer>().Alpha();
+}
+
+void SetAlpha(SceneObject& object, float alpha) {
+    if (CanvasGroup* group = object.GetComponent<CanvasGroup>())
+        group->SetAlpha(alpha);
+    else
+        object.RequireComponent<Renderer>().SetAlpha(alpha);
 }
 
 Tween Fade(SceneObject& object, float alpha, float seconds) {

@@ -6,6 +6,11 @@ namespace ui {
 
 class ICameraService;
 
+/// A button's hierarchy path, such as "/MainScene/UiRoot/MainWindow/BattleButton".
+inline std::string ButtonPath(const SceneObject& button) {
+    return "/" + button.Path();
+}
+
 /// Taps on the screen, and the one gate that every button asks before it acts. Buttons reach it through `Hooks`.
 class IInputService {
 public:

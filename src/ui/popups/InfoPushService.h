@@ -26,6 +26,8 @@ public:
 
     /// Ends when the box has closed. Showing while it is open replaces its content.
     Task<> Show(InfoPushState state);
+    /// While it is open or fading.
+    bool IsShown() const;
 
 private:
     Ref<InfoPushWindowContainer> _windowContainer;

@@ -1,0 +1,66 @@
+#include "ui/fly/FlyText.h"
+
+#include "engine/render/Screen.h"
+
+namespace ui {
+
+REGISTER_COMPONENT(FlyText)
+REGISTER_COMPONENT(BattleFlyText)
+
+void FlyText::SetParent(SceneObject* parent, const Camera& camera) {
+    // Away from any canvas, the text's own canvas covers the screen, and a parent in the world would only distort it.
+    Object().SetParent(parent && parent->IsRect() ? parent : nullptr, false);
+    // Being enabled again makes that canvas fit its new place at once.
+    SetActive(false);
+    SetActive(true);
+    if (!parent)
+        Container->SetPosition(Vector3(Screen::Size() / 2.0f, 0));
+    else if (parent->IsRect())
+        Container->SetPosition(parent->Position());
+    else
+        SetWorldPosition(parent->Position(), camera);
+}
+
+void FlyText::SetWorldPosition(Vector3 point, const Camera& camera) {
+    Container->SetPosition(Vector3(Vector2(camera.WorldToScreenPoint(point)), 0));
+}
+
+void FlyText::SetShift(std::optional<Vector3> shift) {
+    Container->SetLocalPosition(Container->LocalPosition() + shift.value_or(Vector3(0, 70, 0)));
+}
+
+void FlyText::SetBgActive(bool isActive) {
+    if (Bg)
+        Bg->SetEnabled(isActive);
+}
+
+void FlyText::SetSortingOrder(int order) {
+    Canvas->SetOverrideSorting(true);
+    Canvas->SetSortingOrder(order);
+}
+
+void FlyText::KeepOnScreen() {
+    RebuildLayout(*Container);
+    const Rect bounds = Container->WorldRect();
+    const float shift = std::max(-bounds.Min.x, 0.0f) - std::max(bounds.Max.x - Screen::Width(), 0.0f);
+    Container->SetPosition(Container->Position() + Vector3(shift, 0, 0));
+}
+
+void FlyText::StartFly(std::optional<float> time, bool isUnscaled, Action onEnd) {
+    _tweener.Complete();
+    const auto show = [this, start = Container->LocalPosition(), scale = Container->LocalScale()](float progress) {
+        CanvasGroup->SetAlpha(AlphaCurve.Evaluate(progress));
+        Container->SetLocalScale(scale * ScaleCurve.Evaluate(progress));
+        Container->SetLocalPosition(start + LocalOffset * math::Clamp01(MoveCurve.Evaluate(progress)));
+    };
+    CanvasGroup->SetAlpha(0);
+    _tweener = Tween::Progress(*this, time.value_or(DefaultAnimationTime), show);
+    _tweener.SetEase(Ease::Linear).SetUnscaled(isUnscaled).OnComplete(std::move(onEnd));
+}
+
+void FlyText::Interrupt() {
+    _tweener.Complete();
+    SetActive(false);
+}
+
+} // namespace ui

@@ -1,0 +1,44 @@
+#include "ui/input/InputBlocker.h"
+
+#include "framework/time/ITimeService.h"
+#include "services/timers/TimersUpdateService.h"
+#include "ui/input/IInputService.h"
+
+namespace ui {
+namespace {
+
+constexpr TimeSpan UnblockTimeout{5 * TimeSpan::TicksPerSecond};
+
+} // namespace
+
+InputBlocker::InputBlocker(IInputService& input, services::TimersUpdateService& timers, ITimeService& time)
+    : _input(input), _time(time), _timer(timers.RegisterForShortUpdate([this](TimeSpan) { LiftExpired(); })) {}
+
+void InputBlocker::AddBlocker(const std::string& key) {
+    _input.AddBlocker(key);
+}
+
+void InputBlocker::AddBlockerSafe(const std::string& key) {
+    _blockerEndTimes.Set(key, _time.UtcNow() + UnblockTimeout);
+    AddBlocker(key);
+}
+
+void InputBlocker::RemoveBlocker(const std::string& key) {
+    _input.RemoveBlocker(key);
+    _blockerEndTimes.erase(key);
+}
+
+void InputBlocker::Dispose() {
+    _timer.Reset();
+}
+
+void InputBlocker::LiftExpired() {
+    for (const std::string& key : _blockerEndTimes.Keys()) {
+        if (_blockerEndTimes.at(key) > _time.UtcNow())
+            continue;
+        Log::Error("[InputBlocker] Unblock '{0}' by timeout", key);
+        RemoveBlocker(key);
+    }
+}
+
+} // namespace ui

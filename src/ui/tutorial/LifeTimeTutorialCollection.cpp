@@ -1,0 +1,31 @@
+#include "ui/tutorial/LifeTimeTutorialCollection.h"
+
+#include <algorithm>
+
+namespace ui {
+
+LifeTimeTutorialCollection::LifeTimeTutorialCollection(const std::vector<TutorialData>& allSteps,
+                                                       const std::function<bool(const std::string&)>& isCompleted) {
+    for (const TutorialData& step : allSteps) {
+        Tutorial& tutorial = _allTutorials[step.MainName];
+        tutorial.Steps.push_back(step);
+        tutorial.Status = isCompleted(step.MainName) ? State::Completed : State::Ready;
+    }
+}
+
+std::vector<TutorialSteps> LifeTimeTutorialCollection::GetTutorialsForTrigger(const std::string& trigger) {
+    std::vector<TutorialSteps> started;
+    for (auto& [name, tutorial] : _allTutorials) {
+        if (tutorial.Status == State::Ready && std::ranges::count(tutorial.Steps.front().StartTriggers, trigger) > 0) {
+            tutorial.Status = State::Active;
+            started.push_back(tutorial.Steps);
+        }
+    }
+    return started;
+}
+
+void LifeTimeTutorialCollection::SetTutorialCompleted(const TutorialData& step) {
+    _allTutorials.at(step.MainName).Status = step.IsRepeatable ? State::Ready : State::Completed;
+}
+
+} // namespace ui

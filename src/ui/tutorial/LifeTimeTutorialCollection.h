@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/tutorial/TutorialsConfig.h"
+
+#include <deque>
+
+namespace ui {
+
+/// The steps of one tutorial that are still to come.
+using TutorialSteps = std::deque<TutorialData>;
+
+/// Every tutorial, and whether it may start, is running or is done for good.
+class LifeTimeTutorialCollection {
+public:
+    enum class State { Ready = 0, Active = 1, Completed = 2 };
+
+    LifeTimeTutorialCollection(const std::vector<TutorialData>& allSteps,
+                               const std::function<bool(const std::string& mainName)>& isCompleted);
+
+    /// The tutorials that start on the trigger, which count as running from now on.
+    std::vector<TutorialSteps> GetTutorialsForTrigger(const std::string& trigger);
+    /// Its tutorial has ended on this step: a repeatable step lets it start again.
+    void SetTutorialCompleted(const TutorialData& step);
+
+private:
+    struct Tutorial {
+        TutorialSteps Steps;
+        State Status = State::Ready;
+    };
+
+    OrderedMap<std::string, Tutorial> _allTutorials;
+};
+
+} // namespace ui

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "data/prefabs/DefaultPrefabAttribute.h"
+#include "ui/tutorial/LifeTimeTutorialCollection.h"
+
+namespace data {
+class IPrefabFactory;
+}
+
+namespace ui {
+
+class TutorialCustomDataHandler;
+class TutorialElement;
+class TutorialTargetObjectFinder;
+
+/// The overlay canvas of the tutorials. It starts them, moves them on and removes them as triggers come.
+class TutorialHandler final : public Component {
+public:
+    static constexpr bool NeedsRect = true;
+    static constexpr data::DefaultPrefabAttribute DefaultPrefab{"Prefabs/TutorialHandler"};
+
+    void Init(data::IPrefabFactory& prefabFactory, LifeTimeTutorialCollection tutorials,
+              TutorialCustomDataHandler& customDataHandler, TutorialTargetObjectFinder& targetObjectFinder);
+
+    void SendTrigger(const std::string& trigger);
+    /// Repeatable steps do not count.
+    bool HasActiveElements() const;
+    void CompleteActiveTutorials_Debug();
+    /// Lifts what the running steps have done to the input and the time scale.
+    void StopActiveSteps();
+    bool ShouldPreventButtonClicks() const { return _shouldPreventButtonClicks; }
+
+    /// With the tutorial's main name.
+    Event<const std::string&> TutorialEnded;
+    /// With the trigger that completes the step whose timeout has run out.
+    Event<const std::string&> StepTimedOut;
+
+private:
+    void StartTutorial(TutorialSteps steps);
+    void OnStepStarted(const TutorialData& step, CancellationToken token);
+    void EndTutorial(Ref<TutorialElement> element);
+
+    // For designers: clicks report the paths of their buttons; triggers are logged.
+    bool _shouldPreventButtonClicks = false;
+    bool _showTriggersAndTutorials = false;
+
+    std::vector<Ref<TutorialElement>> _activeElements;
+    std::optional<LifeTimeTutorialCollection> _lifeTimeTutorials;
+    data::IPrefabFactory* _prefabFactory = nullptr;
+    Ref<TutorialCustomDataHandler> _customDataHandler;
+    Ref<TutorialTargetObjectFinder> _tutorialTargetObjectFinder;
+
+    FIELDS(_shouldPreventButtonClicks, _showTriggersAndTutorials)
+};
+
+} // namespace ui

@@ -1,0 +1,89 @@
+#include "ui/tutorial/TutorialService.h"
+
+#include "data/prefabs/PrefabFactory.h"
+#include "services/analytics/StatisticsService.h"
+#include "services/progress/ISaveLoadService.h"
+#include "services/progress/PlayerProgress.h"
+#include "ui/input/IInputService.h"
+#include "ui/tutorial/TutorialCustomDataHandler.h"
+#include "ui/tutorial/TutorialHandler.h"
+
+#include <algorithm>
+
+namespace ui {
+
+TutorialService::TutorialService(IInputService& inputService, data::IPrefabFactory& prefabFactory,
+                                 services::ISaveLoadService& saves, TutorialsConfig& config)
+    : _inputService(inputService),
+      _prefabFactory(prefabFactory),
+      _saves(saves),
+      _config(config),
+      _customDataHandler(std::make_unique<TutorialCustomDataHandler>(inputService, TargetObjectFinder)) {}
+
+TutorialService::~TutorialService() = default;
+
+void TutorialService::SendTrigger(const std::string& trigger) {
+    if (auto* instance = Hooks::Find<TutorialService>())
+        instance->SendTrigger_Internal(trigger);
+}
+
+void TutorialService::SetInstance(TutorialService& service) {
+    Hooks::Set(service);
+}
+
+void TutorialService::Init() {
+    Listen(_inputService.ButtonClicked, [](SceneObject&) { SendTrigger("ButtonClicked"); });
+    _tutorialHandler = _prefabFactory.Create<TutorialHandler>(nullptr);
+    _inputService.ShouldPreventButtonClicks = _tutorialHandler->ShouldPreventButtonClicks();
+    Listen(_tutorialHandler->TutorialEnded, [this](const std::string& mainName) { OnTutorialEnded(mainName); });
+    Listen(_tutorialHandler->StepTimedOut, [this](const std::string& trigger) { SendTrigger_Internal(trigger); });
+
+    const auto isCompleted = [this](const std::string& mainName) {
+        return SavedTutorials().IsTutorialCompleted(mainName);
+    };
+    _tutorialHandler->Init(_prefabFactory, LifeTimeTutorialCollection(_config.Data().Values(), isCompleted),
+                           *_customDataHandler, TargetObjectFinder);
+}
+
+void TutorialService::Dispose() {
+    if (!_tutorialHandler)
+        return;
+    _tutorialHandler->StopActiveSteps();
+    _tutorialHandler->Object().Destroy();
+}
+
+void TutorialService::SkipActiveTutorials() {
+    if (!HasActiveTutorials())
+        return;
+    _tutorialHandler->CompleteActiveTutorials_Debug();
+    TutorialActiveChanged.Invoke(HasActiveTutorials());
+}
+
+bool TutorialService::HasActiveTutorials() const {
+    return _tutorialHandler && _tutorialHandler->HasActiveElements();
+}
+
+services::TutorialsSaveData& TutorialService::SavedTutorials() const {
+    return _saves.Progress().Tutorials;
+}
+
+void TutorialService::SendTrigger_Internal(const std::string& trigger) {
+    if (!_tutorialHandler)
+        return;
+    const bool wasActive = HasActiveTutorials();
+    _tutorialHandler->SendTrigger(trigger);
+    if (HasActiveTutorials() != wasActive)
+        TutorialActiveChanged.Invoke(!wasActive);
+}
+
+void TutorialService::OnTutorialEnded(const std::string& mainName) {
+    const auto repeats = [&](const auto& row) { return row.second.MainName == mainName && row.second.IsRepeatable; };
+    if (std::ranges::any_of(_config.Data(), repeats))
+        return;
+    SavedTutorials().SetTutorialCompleted(mainName);
+    _saves.SaveProgress(services::SaveReason::TutorialEnded, "StriId: " + mainName);
+    services::StatisticsService::SendEvent("tutorial_step_completed", "id", mainName, true);
+    services::StatisticsService::SendEvent_Attribution("tutorial", {{"step_name", mainName}});
+}
+
+} // namespace ui
