@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine::ecs {
 
@@ -127,7 +128,11 @@ Context::MatchedGroup& Context::GroupOf(const Matcher& matcher) {
     const size_t column = NewColumn();
     MatchedGroup& group = *_groups.emplace_back(std::make_unique<MatchedGroup>(matcher, column));
     _groupsByColumn[column] = &group;
-    matcher.All().ForEach([&](int component) { _mentions[component].Requiring.push_back(&group); });
+    matcher.All().ForEach([&](int component) {
+        int witness = component;
+        matcher.All().ForEach([&](int other) { witness = other != component ? other : witness; });
+        _mentions[component].Requiring.push_back({&group, static_cast<uint32_t>(column), witness});
+    });
     matcher.Any().ForEach([&](int component) { _mentions[component].Accepting.push_back(&group); });
     matcher.None().ForEach([&](int component) { _mentions[component].Excluding.push_back(&group); });
     for (Entity& entity : Entities<Entity>(&_all))
@@ -138,8 +143,8 @@ Context::MatchedGroup& Context::GroupOf(const Matcher& matcher) {
 
 void Context::OnAdded(Entity& entity, int component) {
     const Mentions& mentions = _mentions[component];
-    for (MatchedGroup* group : mentions.Requiring)
-        if (group->Matches(entity))
+    for (const auto& [group, column, witness] : mentions.Requiring)
+        if (entity.Has(witness) && group->Matches(entity))
             group->Enter(entity);
     for (MatchedGroup* group : mentions.Accepting)
         if (!group->Members.Contains(entity) && group->Matches(entity))
@@ -151,8 +156,8 @@ void Context::OnAdded(Entity& entity, int component) {
 
 void Context::OnRemoved(Entity& entity, int component) {
     const Mentions& mentions = _mentions[component];
-    for (MatchedGroup* group : mentions.Requiring)
-        if (group->Members.Contains(entity))
+    for (const auto& [group, column, witness] : mentions.Requiring)
+        if (entity._places[column] != 0)
             group->Leave(entity);
     for (MatchedGroup* group : mentions.Accepting)
         if (group->Members.Contains(entity) && !group->Matches(entity))

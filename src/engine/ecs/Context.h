@@ -42,9 +42,17 @@ private:
     friend class EntityIndex;
     struct MatchedGroup;
 
+    /// A group that requires a component, with enough beside it to pass most entities by without looking at the group.
+    struct Requirement {
+        MatchedGroup* Group;
+        uint32_t Column;
+        /// Another component that the group requires, if there is one.
+        int Witness;
+    };
+
     /// The groups that mention one component, by the part of their matcher that does.
     struct Mentions {
-        std::vector<MatchedGroup*> Requiring;
+        std::vector<Requirement> Requiring;
         std::vector<MatchedGroup*> Accepting;
         std::vector<MatchedGroup*> Excluding;
         std::vector<MatchedGroup*> Observed;

@@ -2,27 +2,6 @@
 
 namespace engine::ecs {
 
-void EntityList::Insert(Entity& entity) {
-    constexpr size_t ToleratedHoles = 16;
-    if (_cursors == 0 && _entries.size() > 2 * static_cast<size_t>(_count) + ToleratedHoles)
-        CloseHoles();
-
-    _entries.push_back(&entity);
-    _data = _entries.data();
-    entity._places[_column] = static_cast<uint32_t>(_entries.size());
-    ++_count;
-}
-
-void EntityList::Erase(Entity& entity) {
-    uint32_t& place = entity._places[_column];
-    if (_cursors == 0 && place == _entries.size())
-        _entries.pop_back();
-    else
-        _entries[place - 1] = nullptr;
-    place = 0;
-    --_count;
-}
-
 void EntityList::CloseHoles() {
     uint32_t kept = 0;
     for (Entity* entity : _entries) {

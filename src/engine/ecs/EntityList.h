@@ -56,6 +56,27 @@ private:
     int _cursors = 0;
 };
 
+inline void EntityList::Insert(Entity& entity) {
+    constexpr size_t ToleratedHoles = 16;
+    if (_cursors == 0 && _entries.size() > 4 * static_cast<size_t>(_count) + ToleratedHoles)
+        CloseHoles();
+
+    _entries.push_back(&entity);
+    _data = _entries.data();
+    entity._places[_column] = static_cast<uint32_t>(_entries.size());
+    ++_count;
+}
+
+inline void EntityList::Erase(Entity& entity) {
+    uint32_t& place = entity._places[_column];
+    if (_cursors == 0 && place == _entries.size())
+        _entries.pop_back();
+    else
+        _entries[place - 1] = nullptr;
+    place = 0;
+    --_count;
+}
+
 /// A live view of a group, or of an index's entities under one key, in the order they joined.
 ///
 /// A loop over it may change anything: an entity that leaves before its turn is skipped, and one that joins waits

@@ -1,5 +1,7 @@
 #include "engine/ecs/Systems.h"
 
+#include <utility>
+
 namespace engine::ecs {
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "battle/units/UnitPresets.h"
 #include "framework/Prelude.h"
-#include "meta/collection/units/UnitRarity.h"
 
 namespace battle {
 
@@ -57,32 +56,6 @@ struct GoldMinerPreset {
     float ClaimInterval = 28800;
 
     FIELDS(GainTickOffset, GainTickInterval, ClaimInterval)
-};
-
-/// The colours of the summon page's odds, by multiplier.
-struct SummonInfoColorPreset {
-    struct Colors {
-        Color MultiplierColor;
-        Color ChanceColor;
-
-        FIELDS(MultiplierColor, ChanceColor)
-    };
-
-    std::map<int, Colors> InfoData;
-
-    FIELDS(InfoData)
-};
-
-struct RarityColorPreset {
-    struct Look {
-        engine::Color Color;
-
-        FIELDS(Color)
-    };
-
-    OrderedMap<meta::UnitRarity, Look> Presets;
-
-    FIELDS(Presets)
 };
 
 } // namespace battle

@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "ui/animation/JumpAnimationPreset.h"
 #include "ui/camera/CameraShaker.h"
+#include "ui/widgets/ColorPresets.h"
 
 namespace battle {
 
@@ -37,8 +38,8 @@ struct StaticDataService::Presets {
     battle::ShockwavePreset Shockwave = Load<battle::ShockwavePreset>();
     battle::GoldMinerPreset GoldMiner = Load<battle::GoldMinerPreset>();
     battle::RangedEnemiesPreset RangedEnemies = Load<battle::RangedEnemiesPreset>();
-    battle::SummonInfoColorPreset SummonInfoColor = Load<battle::SummonInfoColorPreset>();
-    battle::RarityColorPreset RarityColor = Load<battle::RarityColorPreset>();
+    ui::SummonInfoColorPreset SummonInfoColor = Load<ui::SummonInfoColorPreset>();
+    ui::RarityColorPreset RarityColor = Load<ui::RarityColorPreset>();
     battle::EnemySpawnPreset EnemySpawn = Load<battle::EnemySpawnPreset>();
     battle::FindTargetPreset FindTarget = Load<battle::FindTargetPreset>();
     battle::TurretSpawnPreset TurretSpawn = Load<battle::TurretSpawnPreset>();
@@ -101,11 +102,11 @@ const RangedEnemiesPreset& StaticDataService::RangedEnemiesPreset() const {
     return Loaded().RangedEnemies;
 }
 
-const SummonInfoColorPreset& StaticDataService::SummonInfoColorPreset() const {
+const ui::SummonInfoColorPreset& StaticDataService::SummonInfoColorPreset() const {
     return Loaded().SummonInfoColor;
 }
 
-const RarityColorPreset& StaticDataService::RarityColorPreset() const {
+const ui::RarityColorPreset& StaticDataService::RarityColorPreset() const {
     return Loaded().RarityColor;
 }
 

@@ -5,6 +5,8 @@
 namespace ui {
 struct CameraShakePreset;
 struct JumpAnimationPreset;
+struct RarityColorPreset;
+struct SummonInfoColorPreset;
 } // namespace ui
 
 namespace battle {
@@ -19,9 +21,7 @@ struct GoldMinerPreset;
 struct OnHitEffectPreset;
 struct ProjectileTrajectoryPreset;
 struct RangedEnemiesPreset;
-struct RarityColorPreset;
 struct ShockwavePreset;
-struct SummonInfoColorPreset;
 struct SummonSpawnPreset;
 struct TurretSpawnPreset;
 struct VortexTrajectoryPreset;
@@ -43,8 +43,8 @@ public:
     virtual const battle::ShockwavePreset& ShockwavePreset() const = 0;
     virtual const battle::GoldMinerPreset& GoldMinerPreset() const = 0;
     virtual const battle::RangedEnemiesPreset& RangedEnemiesPreset() const = 0;
-    virtual const battle::SummonInfoColorPreset& SummonInfoColorPreset() const = 0;
-    virtual const battle::RarityColorPreset& RarityColorPreset() const = 0;
+    virtual const ui::SummonInfoColorPreset& SummonInfoColorPreset() const = 0;
+    virtual const ui::RarityColorPreset& RarityColorPreset() const = 0;
     virtual const battle::EnemySpawnPreset& EnemySpawnPreset() const = 0;
     virtual const battle::FindTargetPreset& FindTargetPreset() const = 0;
     virtual const battle::TurretSpawnPreset& TurretSpawnPreset() const = 0;
@@ -78,8 +78,8 @@ public:
     const battle::ShockwavePreset& ShockwavePreset() const override;
     const battle::GoldMinerPreset& GoldMinerPreset() const override;
     const battle::RangedEnemiesPreset& RangedEnemiesPreset() const override;
-    const battle::SummonInfoColorPreset& SummonInfoColorPreset() const override;
-    const battle::RarityColorPreset& RarityColorPreset() const override;
+    const ui::SummonInfoColorPreset& SummonInfoColorPreset() const override;
+    const ui::RarityColorPreset& RarityColorPreset() const override;
     const battle::EnemySpawnPreset& EnemySpawnPreset() const override;
     const battle::FindTargetPreset& FindTargetPreset() const override;
     const battle::TurretSpawnPreset& TurretSpawnPreset() const override;

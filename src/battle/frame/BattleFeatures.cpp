@@ -1,0 +1,68 @@
+#include "battle/frame/BattleFeatures.h"
+
+#include "battle/abilities/AttackFeatures.h"
+#include "battle/abilities/areas/AreasFeature.h"
+#include "battle/abilities/armaments/ArmamentCastFeature.h"
+#include "battle/abilities/armaments/ArmamentFeature.h"
+#include "battle/abilities/cooldowns/CooldownFeature.h"
+#include "battle/abilities/targets/CollectTargetsFeature.h"
+#include "battle/abilities/targets/FindTargetFeature.h"
+#include "battle/effects/EffectApplicationFeature.h"
+#include "battle/frame/InputFeature.h"
+#include "battle/frame/hud/CooldownBarsFeature.h"
+#include "battle/frame/hud/UIFeature.h"
+#include "battle/frame/lifetime/ProcessDestructedFeature.h"
+#include "battle/frame/movement/FixedUpdateMovementFeature.h"
+#include "battle/frame/movement/GroundFeature.h"
+#include "battle/frame/movement/UpdateMovementFeature.h"
+#include "battle/frame/stats/StatsFeature.h"
+#include "battle/frame/views/BindPhysicAndGhostObjectsFeature.h"
+#include "battle/session/BattleLifetimeAnalyzer.h"
+#include "framework/systems/SystemFactory.h"
+
+namespace battle {
+
+// The order is the contract between the features: each may rely on what those above it wrote in the same tick.
+// Every cleanup system runs after every execute system, again in this order.
+
+BattleFixedUpdateFeature::BattleFixedUpdateFeature(ISystemFactory& systems, BattleLifetimeAnalyzer&) {
+    // New entities get their views.
+    AddSystems<BindPhysicAndGhostObjectsFeature>(systems);
+
+    // Everyone looks around, and timers run down.
+    AddSystems<CollectTargetsFeature, CooldownFeature>(systems);
+
+    // Summoned allies choose where to go.
+
+    // Areas mark who is inside, units pick targets, and abilities cast.
+    AddSystems<AreasFeature, FindTargetFeature, PotentialAttackFeature>(systems);
+
+    // Stats follow the statuses and buffs.
+    AddSystems<StatsFeature>(systems);
+
+    // Attacks start, casts become armaments, and armaments hit.
+    AddSystems<ProcessActualAttackSystem, ArmamentCastFeature, EffectApplicationFeature>(systems);
+
+    // Battle skills end, and the thrown land.
+    AddSystems<GroundFeature>(systems);
+
+    // Each kind of unit spawns, acts and dies.
+
+    // Kills earn cards, and elements combine.
+
+    // Spent armaments end, and the rest of the world moves.
+    AddSystems<ArmamentFeature, FixedUpdateMovementFeature>(systems);
+
+    // The battle may be over.
+
+    // What was flagged in this step is destroyed.
+    AddSystems<ProcessDestructedFeature>(systems);
+}
+
+BattleUpdateFeature::BattleUpdateFeature(ISystemFactory& systems, BattleLifetimeAnalyzer& battleLifetimeAnalyzer) {
+    AddSystems<InputFeature, CooldownBarsFeature, UpdateMovementFeature>(systems);
+    if (!battleLifetimeAnalyzer.IsDebugLevel())
+        AddSystems<UIFeature>(systems);
+}
+
+} // namespace battle
