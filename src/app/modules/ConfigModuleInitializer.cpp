@@ -1,10 +1,20 @@
 #include "app/modules/ConfigModuleInitializer.h"
 
+#include "battle/frame/tables/AbilitiesConfig.h"
+#include "battle/frame/tables/AlliesConfig.h"
+#include "battle/frame/tables/EffectsConfig.h"
+#include "battle/frame/tables/LevelsConfig.h"
+#include "battle/frame/tables/MonstersConfig.h"
+#include "battle/frame/tables/StatusesConfig.h"
+#include "battle/frame/tables/TapClickerConfig.h"
+#include "battle/frame/tables/ZonesConfig.h"
+#include "battle/session/skills/BattleSkillsConfig.h"
 #include "data/config/ConfigsLoader.h"
 #include "data/config/PartLinearsConfig.h"
 #include "data/constants/CommonConstantsConfig.h"
 #include "data/localization/LocalizationsConfig.h"
 #include "data/unlocks/UnlocksFactory.h"
+#include "meta/collection/champions/ChampionsConfig.h"
 
 namespace app {
 
@@ -22,17 +32,28 @@ void ConfigModuleInitializer::Initialize() {
     // The tables load in this order.
 
     // Waves, levels and those who fight in them
+    RegisterConfig<battle::WavePatternsConfig>();
+    RegisterConfig<battle::LevelsConfig>();
+    RegisterConfig<battle::MonstersConfig>();
+    RegisterConfig<battle::AlliesConfig>();
 
     // Constants
     RegisterConfig<data::CommonConstantsConfig>();
 
     // The castle, its slots and the units that the player collects
+    RegisterConfig<meta::ChampionsConfig>();
+    RegisterConfig<battle::BattleSkillsConfig>();
 
     // Zones, sounds, buildings and test levels
+    RegisterConfig<battle::ZonesConfig>();
 
     // Abilities, statuses, effects and buffs
+    RegisterConfig<battle::AbilitiesConfig>();
+    RegisterConfig<battle::StatusesConfig>();
+    RegisterConfig<battle::EffectsConfig>();
 
     // Combinations, battle cards and tapping
+    RegisterConfig<battle::TapClickerConfig>();
 
     // Texts, tutorials and pop-ups
     RegisterConfig<data::LocalizationsConfig>();
