@@ -18,7 +18,7 @@ constexpr float WheelStep = 140;
 
 REGISTER_COMPONENT(ScrollView)
 
-SceneObject& ScrollView::Content() const {
+SceneObject& ScrollView::FindContent() const {
     if (_content)
         return *_content;
     if (Object().Children().empty())
@@ -26,14 +26,23 @@ SceneObject& ScrollView::Content() const {
     return *Object().Children().front();
 }
 
-void ScrollView::OnAwake() {
+SceneObject& ScrollView::Content() const {
+    if (_hungContent)
+        return *_hungContent;
     // Hung by its starting edge, the content stays in place when it grows.
-    RectLayout layout = Content().Layout();
+    SceneObject& content = FindContent();
+    RectLayout layout = content.Layout();
     const int axis = Axis();
-    layout.SizeDelta[axis] = Content().Size()[axis];
+    layout.SizeDelta[axis] = content.Size()[axis];
     layout.AnchorMin[axis] = layout.AnchorMax[axis] = layout.Pivot[axis] = _horizontal ? 0 : 1;
     layout.AnchoredPosition[axis] = 0;
-    Content().SetLayout(layout);
+    content.SetLayout(layout);
+    _hungContent = content;
+    return content;
+}
+
+void ScrollView::OnAwake() {
+    Content();
 }
 
 void ScrollView::OnDisable() {

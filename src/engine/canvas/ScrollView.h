@@ -34,6 +34,8 @@ public:
     void OnWheel(float notches) override;
 
 protected:
+    /// Called once, when the content is first needed.
+    virtual SceneObject& FindContent() const;
     void OnAwake() override;
     void OnDisable() override;
     void OnLateUpdate() override;
@@ -45,6 +47,7 @@ private:
     OptionalRef<SceneObject> _content;
     bool _horizontal = false;
     bool _interactable = true;
+    mutable Ref<SceneObject> _hungContent;
     bool _isDragging = false;
     /// Where the content would be if its ends did not resist.
     float _draggedOffset = 0;

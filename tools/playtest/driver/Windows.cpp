@@ -1,30 +1,32 @@
 #include "playtest/driver/Windows.h"
 
-#include "engine/canvas/Canvas.h"
-#include "engine/scene/Scene.h"
+#include "ui/windows/BaseWindow.h"
 
 namespace playtest {
 
 using namespace engine;
 
 SceneObject* TopWindow() {
-    const Canvas* top = nullptr;
-    for (const Canvas* canvas : Scene::FindAll<Canvas>()) {
-        if (canvas->Object().Name().ends_with("Window") && (!top || canvas->SortingOrder() >= top->SortingOrder()))
-            top = canvas;
+    const ui::BaseWindow* top = nullptr;
+    for (const auto* window : Scene::FindAll<ui::BaseWindow>()) {
+        if (!window->IsHiding() && (!top || window->Order() > top->Order()))
+            top = window;
     }
     return top ? &top->Object() : nullptr;
 }
 
 std::string TopWindowName() {
     const SceneObject* top = TopWindow();
-    return top ? top->Name() : std::string();
+    return top ? top->RequireComponent<ui::IWindow>().WindowName() : std::string();
 }
 
 void WaitForWindow(Player& player, const std::string& name, float seconds) {
-    if (!player.TryWaitUntil([&] { return TopWindowName() == name; }, seconds))
+    const auto isStillOnTop = [&] {
+        return TopWindowName() == name &&
+               std::ranges::none_of(Scene::FindAll<ui::BaseWindow>(), &ui::BaseWindow::IsAnimating);
+    };
+    if (!player.TryWaitUntil(isStillOnTop, seconds))
         Fail("Still waiting for {0} after {1} s; the top window is '{2}'", name, seconds, TopWindowName());
-    player.Wait(0.6f);
 }
 
 } // namespace playtest
