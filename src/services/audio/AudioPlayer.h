@@ -28,8 +28,8 @@ public:
     static void Play(float fadeIn, std::vector<std::string> keys);
     static void StopAllAudios(const std::string& key, float fadeOut = 0);
 
-    /// Completes when the sound has ended or was stopped, or at once when it is refused.
-    Task<> PlayAndWait(std::string key, float fadeIn = 0, std::optional<Vector3> position = {});
+    /// Completes when the sound has ended, or at once when it is refused. Stopping the sound cancels it.
+    Task<> PlayAndWait(const std::string& key, float fadeIn = 0, std::optional<Vector3> position = {});
     void PlayAndForget(const std::string& key, float fadeIn = 0, std::optional<Vector3> position = {});
 
     size_t EmitterCount(const std::string& key) const;
@@ -37,7 +37,8 @@ public:
 
 private:
     Task<> PlayInTurn(float fadeIn, std::vector<std::string> keys);
-    Task<> PlayToEnd(std::string key, Ref<SoundEmitter> emitter, float fadeIn);
+    CompletionSource<> Start(const std::string& key, float fadeIn, std::optional<Vector3> position);
+    Task<> PlayToEnd(std::string key, Ref<SoundEmitter> emitter, float fadeIn, CompletionSource<> finished);
     Task<> StopAudio(std::string key, Ref<SoundEmitter> emitter, float fadeOut);
     SoundEmitter& SetupEmitter(const std::string& key, std::optional<Vector3> position);
     void UncacheEmitter(const std::string& key, Ref<SoundEmitter> emitter);

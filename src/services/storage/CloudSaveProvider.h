@@ -31,7 +31,7 @@ public:
 
     /// Settles the choice for the cloud's copy. The running game still holds the other one, so from here on its saves
     /// are dropped. False, with nothing changed, when the device cannot be written.
-    Task<bool> AdoptCloudCopy(std::string progress);
+    bool AdoptCloudCopy(const std::string& progress);
 
 private:
     enum class Mode { Saving, Deleting, Closed };

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/platform/AnalyticsSdks.h"
+#include "framework/Prelude.h"
+
+namespace services {
+
+class AuthService;
+
+/// Activates the main analytics provider. It stands first in the start-up scene.
+class MobileAnalyticsInit final : public Component {
+public:
+    static void Activate();
+    static bool IsFirstLaunch();
+
+private:
+    void OnAwake() override { Activate(); }
+};
+
+/// Starts the attribution provider and logs its answers.
+class AttributionInit final : public Component, public IConversionDataListener {
+public:
+    void OnConversionDataSuccess(const std::string& data) override;
+    void OnConversionDataFail(const std::string& error) override;
+    void OnAppOpenAttribution(const std::string& data) override;
+    void OnAppOpenAttributionFailure(const std::string& error) override;
+
+private:
+    void OnStart() override;
+
+    std::string _appID;
+    bool _getConversionData = true;
+
+    FIELDS(_appID, _getConversionData)
+};
+
+/// Joins this device's analytics with the player's account.
+class MobileAnalyticsUserProfileReporter {
+public:
+    explicit MobileAnalyticsUserProfileReporter(AuthService& authService) : _authService(authService) {}
+
+    void ReportProfile() const;
+
+private:
+    AuthService& _authService;
+};
+
+} // namespace services

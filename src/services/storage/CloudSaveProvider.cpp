@@ -1,0 +1,180 @@
+#include "services/storage/CloudSaveProvider.h"
+
+#include "data/debug/CommonDebugger.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
+#include "framework/time/DebugUtils.h"
+#include "services/analytics/MobileAnalyticsHandler.h"
+#include "services/auth/AuthService.h"
+#include "ui/popups/InfoPushService.h"
+
+#include <fstream>
+
+namespace services {
+namespace {
+
+constexpr const char* DocumentKey = "progress";
+constexpr const char* AnalyticsIdsKey = "MobileAnalyticsIds";
+/// Present while the device holds a save that the cloud has not accepted.
+constexpr const char* NotInCloudKey = "CloudSaveProvider.NotInCloud";
+constexpr const char* ChoicePendingKey = "CloudSaveProvider.ChoicePending";
+/// In the working directory.
+constexpr const char* TxtProgressPath = "_progress.txt";
+
+IPreferences& Device() {
+    return Platform::Get<IPreferences>();
+}
+
+ICloudStore& Cloud() {
+    return Platform::Get<IOnlineKit>().Cloud();
+}
+
+bool ShouldLoadFromTxt() {
+    const data::CommonDebugger* debugger = DebugUtils::IsDebug() ? data::CommonDebugger::Instance() : nullptr;
+    return debugger && debugger->UseTxtFileProgress();
+}
+
+/// The file holds the document, or the document as a JSON string, as it looks when copied out of the cloud.
+StoredValues LoadProgressFromTxt() {
+    std::ifstream file(TxtProgressPath, std::ios::binary);
+    const std::string content(std::istreambuf_iterator<char>(file), {});
+    const std::string_view trimmed = strings::Trim(content);
+    std::string text(trimmed);
+    if (trimmed.size() >= 2 && trimmed.starts_with('"') && trimmed.ends_with('"'))
+        FromJsonText(trimmed, text);
+    return {{DocumentKey, text}};
+}
+
+bool SaveProgressToTxt(const std::string& text) {
+    return static_cast<bool>(std::ofstream(TxtProgressPath, std::ios::binary) << text << std::flush);
+}
+
+void LogError(const CloudStoreError& error) {
+    Log::Error("{0}, {1}", error.Code(), error.what());
+}
+
+} // namespace
+
+CloudSaveProvider::CloudSaveProvider(AuthService& authService, ui::InfoPushService& infoPushService)
+    : _authService(authService), _infoPushService(infoPushService) {}
+
+bool CloudSaveProvider::HasProgress() {
+    return Device().HasKey(DocumentKey);
+}
+
+std::string CloudSaveProvider::ProgressKey() const {
+    return DocumentKey;
+}
+
+Task<StoredValues> CloudSaveProvider::Load() {
+    if (ShouldLoadFromTxt())
+        co_return LoadProgressFromTxt();
+    if (!_authService.IsSignedIn() || (HasProgress() && Device().HasKey(NotInCloudKey)))
+        co_return LoadLocalProgress();
+
+    StoredValues values = co_await LoadCloudProgress();
+    co_return values.GetOr(DocumentKey).empty() ? LoadLocalProgress() : values;
+}
+
+StoredValues CloudSaveProvider::LoadLocalProgress() {
+    return {{DocumentKey, Device().GetString(DocumentKey)}};
+}
+
+Task<StoredValues> CloudSaveProvider::LoadCloudProgress() {
+    try {
+        co_return co_await Cloud().LoadAll();
+    } catch (const CloudStoreError& error) {
+        LogError(error);
+        throw;
+    }
+}
+
+Task<bool> CloudSaveProvider::Save(StoredValues values) {
+    // A save refused during a deletion is repeated, in case the deletion fails.
+    if (_mode != Mode::Saving)
+        co_return _mode == Mode::Closed;
+
+    const std::string text = values.at(DocumentKey);
+    if (!Device().Apply({{DocumentKey, text}, {NotInCloudKey, "1"}}) ||
+        (ShouldLoadFromTxt() && !SaveProgressToTxt(text))) {
+        NoteFailure(WriteFailure::Device);
+        co_return false;
+    }
+    if (_authService.IsSignedIn() && !IsChoicePending()) {
+        if (!co_await SaveToCloud(std::move(values)))
+            co_return false;
+        if (Device().GetString(DocumentKey) == text)
+            Device().DeleteKey(NotInCloudKey);
+    }
+    _failure = WriteFailure::None;
+    co_return true;
+}
+
+Task<bool> CloudSaveProvider::SaveToCloud(StoredValues values) {
+    if (MobileAnalyticsHandler* analytics = StatisticsService::FindMobileAnalyticsHandler()) {
+        if (std::optional<std::string> ids = analytics->TryGetMobileAnalyticsIds())
+            values.Set(AnalyticsIdsKey, std::move(*ids));
+    }
+    try {
+        std::vector<std::string> reply;
+        for (const auto& [key, receipt] : co_await Cloud().Save(std::move(values)))
+            reply.push_back(fmt::format("[{0}, {1}]", key, receipt));
+        Log::Info("Saved cloud data {0}", fmt::join(reply, ","));
+        co_return true;
+    } catch (const CloudStoreError& error) {
+        if (NoteFailure(WriteFailure::Cloud))
+            LogError(error);
+        co_return false;
+    }
+}
+
+bool CloudSaveProvider::NoteFailure(WriteFailure failure) {
+    if (std::exchange(_failure, failure) == failure)
+        return false;
+    Launch(TellPlayer(failure));
+    return true;
+}
+
+Task<> CloudSaveProvider::TellPlayer(WriteFailure failure) {
+    // Showing at once would replace a question that the player has yet to answer.
+    do {
+        co_await NextFrame();
+    } while (_infoPushService.IsShown());
+
+    if (_failure == failure) {
+        const char* text = failure == WriteFailure::Device ? "#device_save_failed_descr" : "#cloud_save_failed_descr";
+        co_await _infoPushService.Show(ui::GenericInfoState("#save_failed_title", text, [] {}));
+    }
+}
+
+Task<> CloudSaveProvider::DeleteProgress() {
+    const Mode previous = std::exchange(_mode, Mode::Deleting);
+    try {
+        co_await Cloud().DeleteAll();
+    } catch (const CloudStoreError& error) {
+        _mode = previous;
+        LogError(error);
+        throw;
+    }
+    _mode = previous;
+    if (!Device().DeleteAll())
+        Fail("The progress could not be deleted from the device");
+    Log::Info("Successfully deleted progress");
+}
+
+bool CloudSaveProvider::IsChoicePending() {
+    return Device().HasKey(ChoicePendingKey);
+}
+
+bool CloudSaveProvider::SetChoicePending(bool isPending) {
+    return isPending ? Device().SetInt(ChoicePendingKey, 1) : Device().DeleteKey(ChoicePendingKey);
+}
+
+bool CloudSaveProvider::AdoptCloudCopy(const std::string& progress) {
+    if (!Device().Apply({{DocumentKey, progress}, {NotInCloudKey, std::nullopt}, {ChoicePendingKey, std::nullopt}}))
+        return false;
+    _mode = Mode::Closed;
+    return true;
+}
+
+} // namespace services
