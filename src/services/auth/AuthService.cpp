@@ -37,7 +37,8 @@ void AuthService::SetupEvents() {
     Listen(authentication.SignInFailed,
            [](const RequestFailedError& error) { Log::Error("{0} {1}, {2}", LogPrefix, error.Code(), error.what()); });
     Listen(authentication.SignedOut, [] { Log::Info("{0}Player signed out.", LogPrefix); });
-    Listen(authentication.Expired, [] { Log::Info("{0}Player session could not be refreshed and expired.", LogPrefix); });
+    Listen(authentication.Expired,
+           [] { Log::Info("{0}Player session could not be refreshed and expired.", LogPrefix); });
 }
 
 std::string AuthService::ReportedPlayerId() const {
@@ -80,7 +81,7 @@ Task<> AuthService::SignInCachedUserAsync() {
 }
 
 void AuthService::ShowAuthError(const std::exception& error) {
-    StatisticsService::ReportError(TypeName(typeid(error)), error);
+    StatisticsService::ReportError(ShortTypeName(typeid(error)), error);
     Launch(_infoPushService.Show(AuthenticationErrorInfoState()));
 }
 

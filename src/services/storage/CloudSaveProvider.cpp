@@ -3,7 +3,6 @@
 #include "data/debug/CommonDebugger.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
-#include "framework/time/DebugUtils.h"
 #include "services/analytics/MobileAnalyticsHandler.h"
 #include "services/auth/AuthService.h"
 #include "ui/popups/InfoPushService.h"
@@ -30,7 +29,7 @@ ICloudStore& Cloud() {
 }
 
 bool ShouldLoadFromTxt() {
-    const data::CommonDebugger* debugger = DebugUtils::IsDebug() ? data::CommonDebugger::Instance() : nullptr;
+    const data::CommonDebugger* debugger = data::CommonDebugger::Instance();
     return debugger && debugger->UseTxtFileProgress();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/config/BaseConfig.h"
+#include "data/config/BaseConfigConstants.h"
 
 namespace meta {
 
@@ -30,6 +31,18 @@ private:
                 .ChampionSlots = row.Int(5),
                 .TowerSlots = row.Int(6)};
     }
+};
+
+/// The castle's archers.
+class ArcherConstantsConfig final : public data::BaseConfigConstants {
+public:
+    std::string ConfigName() const override { return "Archers"; }
+
+    int ArchersCount() const { return Int("archers_count"); }
+    const data::PartLinearData& ArcherLevelAtk() const { return LevelTable("archer_level_atk"); }
+    /// Its last key is the archers' highest level.
+    const data::PartLinearData& ArcherUpgradeCost() const { return LevelTable("archer_upgrade_cost"); }
+    float ArcherAtkDelayRatio() const { return Float("archer_atk_delay_ratio"); }
 };
 
 } // namespace meta
