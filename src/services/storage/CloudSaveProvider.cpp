@@ -118,7 +118,7 @@ Task<bool> CloudSaveProvider::SaveToCloud(StoredValues values) {
         std::vector<std::string> reply;
         for (const auto& [key, receipt] : co_await Cloud().Save(std::move(values)))
             reply.push_back(fmt::format("[{0}, {1}]", key, receipt));
-        Log::Info("Saved cloud data {0}", fmt::join(reply, ","));
+        Log::Info(fmt::format("Saved cloud data {0}", fmt::join(reply, ",")));
         co_return true;
     } catch (const CloudStoreError& error) {
         if (NoteFailure(WriteFailure::Cloud))
