@@ -69,7 +69,10 @@ bool Reaches(const SceneObject& hit, const SceneObject& object) {
 }
 
 std::optional<Vector2> PointAmong(const std::vector<DrawItem>& items, const SceneObject& object) {
-    const auto item = std::ranges::find_if(items, [&](const DrawItem& each) { return each.Object->IsChildOf(object); });
+    // Its view and clip are those of something inside it or, for an empty rectangle, around it.
+    auto item = std::ranges::find_if(items, [&](const DrawItem& each) { return each.Object->IsChildOf(object); });
+    for (const SceneObject* outer = object.Parent(); outer && item == items.end(); outer = outer->Parent())
+        item = std::ranges::find(items, outer, &DrawItem::Object);
     const auto area = item != items.end() ? AreaOf(object, *item) : std::nullopt;
     if (!area)
         return std::nullopt;
