@@ -10,19 +10,21 @@ namespace {
 using DamageTypesTest = tests::BattleTest;
 
 std::string AbilityRow(std::string_view id, std::string_view effects, std::string_view statuses) {
-    return fmt::format("{0} | AbilityWithTarget | Dummy | Self | false | false |  | false | {1} | {2} | 1 | 0 | 1 | 0 "
-                       "| false |  |  |  |  | 1 |  |  |  |  |  |  | null\n",
-                       id, effects, statuses);
+    return fmt::format(
+        "{0} | AbilityWithTarget | Dummy | Self | false | false |  | false | {1} | {2} | one | 0 | 1 | 0 "
+        "| false |  |  |  |  | 1 |  |  |  |  |  |  | null\n",
+        id, effects, statuses);
 }
 
 TEST_F(DamageTypesTest, KindsComeFromEffectsAndThenFromWhatStatusesCast) {
+    tests::UseLevelTables("one | 1 | 1");
     Fill<EffectsConfig>(R"(
-        frostfire | Damage | Fire,Ice | 1 |  |  |  |  | null
-        ember     | Damage | Fire     | 1 |  |  |  |  | null
-        venom     | Damage | Nature   | 1 |  |  |  |  | null)");
+        frostfire | Damage | Fire,Ice | one |  |  |  |  | null
+        ember     | Damage | Fire     | one |  |  |  |  | null
+        venom     | Damage | Nature   | one |  |  |  |  | null)");
     Fill<StatusesConfig>(R"(
-        poison | Poison | 3 | 1 | tick | 1 |  | fx
-        slow   | Slow   | 3 | 1 |      |   |  | fx)");
+        poison | Poison | one | one | tick | one |  | fx
+        slow   | Slow   | one | one |      |     |  | fx)");
     Fill<AbilitiesConfig>(AbilityRow("spit", "", "slow,poison") + AbilityRow("bolt", "frostfire,ember", "") +
                           AbilityRow("tick", "venom", "") + AbilityRow("chill", "", "slow"));
     const auto& extractor = Get<AbilityEffectsExtractor>();

@@ -79,10 +79,10 @@ TEST_F(EntityViewsTest, AnEnemyWalksIsSlowedDiesAndLeavesItsViewForTheNext) {
     EXPECT_NEAR(ghost->View->Forward().z, -1, 1e-5);
     EXPECT_THAT(EntitiesAt({0, 0, 3}), testing::ElementsAre(&enemy));
 
-    NewEntity().AddStatsChange(Stats::Speed).AddTargetId(enemy.Id()).AddEffectFloatValue(-0.5f).SetAdditiveStats();
+    NewEntity().AddStatsChange(Stats::Speed).AddTargetId(enemy.Id()).AddEffectFloatValue(0.5f).SetAdditiveStats();
     Step();
-    EXPECT_LT(enemy.Speed(), 8);
-    EXPECT_FLOAT_EQ(ghost->Position().z, 3 - enemy.Speed() * StepSeconds);
+    EXPECT_EQ(enemy.Speed(), 4);
+    EXPECT_EQ(ghost->Position().z, 2.5f);
 
     const Ref<SceneObject> effect = enemy.FxContainer().SpawnVfx("fx_worm_bury");
     enemy.FxContainer().Register("fx_worm_bury", *effect);
