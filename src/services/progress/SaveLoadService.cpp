@@ -1,0 +1,121 @@
+#include "services/progress/SaveLoadService.h"
+
+#include "framework/time/DebugUtils.h"
+#include "services/progress/PlayerProgress.h"
+#include "services/storage/CloudSaveProvider.h"
+#include "services/storage/ProgressParser.h"
+
+namespace services {
+
+void SaveReasonLogger::LogSaving(SaveReason reason, const std::string& info) {
+    _logs.push_back(fmt::format("{0}: {1}", reason, info));
+    Log::Info("[SaveReasonLogger] {0}", _logs.back());
+}
+
+std::string SaveReasonLogger::ExtractLastLogs() {
+    const std::vector<std::string> logs = std::exchange(_logs, {});
+    return logs.empty() ? "<no save logs>" : fmt::format("{0}", fmt::join(logs, "\n"));
+}
+
+SaveLoadService::SaveLoadService(SaveReasonLogger& reasonLogger, ProgressParser& progressParser,
+                                 ISaveLoadProvider& saveLoadProvider)
+    : _reasonLogger(reasonLogger), _progressParser(progressParser), _saveLoadProvider(saveLoadProvider) {
+    Listen(Engine::Current().Quitting, [this] { WritePendingNow(); });
+}
+
+SaveLoadService::~SaveLoadService() = default;
+
+bool SaveLoadService::HasProgress() {
+    return CloudSaveProvider::HasProgress();
+}
+
+PlayerProgress& SaveLoadService::Progress() const {
+    if (!_progress)
+        Fail("The progress is not loaded");
+    return *_progress;
+}
+
+Task<> SaveLoadService::LoadProgress() {
+    const StoredValues values = co_await _saveLoadProvider.Load();
+    _progress = _progressParser.Parse(values, _saveLoadProvider.ProgressKey());
+    _isLoaded = true;
+}
+
+void SaveLoadService::SaveProgress(SaveReason reason, const std::string& info) {
+    if (DebugUtils::IsDebug() && _isSaveBlocked) {
+        Log::Info("|Save is blocked| {0}: {1}", reason, info);
+        return;
+    }
+    if (!IsProgressLoaded())
+        return;
+    _reasonLogger.LogSaving(reason, info);
+    _hasUnsavedChanges = true;
+    ScheduleWrite();
+}
+
+Task<> SaveLoadService::DeleteProgress() {
+    _isDeleting = true;
+    try {
+        // A write still under way would put the document back.
+        if (_isSavingScheduled)
+            co_await WaitUntil([this] { return !_isSavingScheduled; });
+        co_await _saveLoadProvider.DeleteProgress();
+    } catch (const OperationCanceled&) {
+        throw;
+    } catch (const std::exception&) {
+        _isDeleting = false;
+        ScheduleWrite();
+        throw;
+    }
+    _isDeleting = false;
+    _isLoaded = false;
+}
+
+void SaveLoadService::Dispose() {
+    SaveProgress(SaveReason::OnDispose, "");
+    WritePendingNow();
+    _isLoaded = false;
+}
+
+void SaveLoadService::ScheduleWrite() {
+    if (!_isSavingScheduled)
+        Launch(DelayedSaveAsync());
+}
+
+Task<> SaveLoadService::DelayedSaveAsync() {
+    _isSavingScheduled = true;
+    while (_hasUnsavedChanges && CanWrite()) {
+        co_await NextFrame();
+        if (_hasUnsavedChanges && CanWrite())
+            co_await SaveProgressToProvider();
+    }
+    _isSavingScheduled = false;
+}
+
+Task<> SaveLoadService::SaveProgressToProvider() {
+    _hasUnsavedChanges = false;
+    bool isWritten = false;
+    try {
+        StoredValues values;
+        values.Add(_saveLoadProvider.ProgressKey(), ToJsonText(*_progress));
+        values.Add("saveReasons", _reasonLogger.ExtractLastLogs());
+        isWritten = co_await _saveLoadProvider.Save(std::move(values));
+        _lastWriteFailure.clear();
+    } catch (const OperationCanceled&) {
+        throw;
+    } catch (const std::exception& failure) {
+        // The write is repeated every frame; the same failure is logged once.
+        if (std::exchange(_lastWriteFailure, failure.what()) != failure.what())
+            Log::Error("[SaveLoadService] The progress was not saved: {0}", failure.what());
+    }
+    if (!isWritten)
+        _hasUnsavedChanges = true;
+}
+
+void SaveLoadService::WritePendingNow() {
+    // The provider writes the device before its first wait, so nothing is lost if the rest never runs.
+    if (_hasUnsavedChanges && CanWrite())
+        Launch(SaveProgressToProvider());
+}
+
+} // namespace services

@@ -1,0 +1,156 @@
+#include "support/Tables.h"
+#include "battle/effects/EffectTypes.h"
+#include "battle/frame/stats/Stats.h"
+#include "battle/frame/tables/MonsterTypes.h"
+#include "data/config/ConfigsLoader.h"
+#include "data/constants/CommonConstantsConfig.h"
+#include "data/localization/LocalizationsConfig.h"
+#include "engine/assets/Resources.h"
+#include "meta/collection/runes/RuneStoneBuffsConfig.h"
+#include "support/EngineTest.h"
+#include "support/FakeProgress.h"
+
+namespace data {
+namespace {
+
+using ::testing::ElementsAre;
+
+struct Item {
+    int Id = 0;
+    float Weight = 0;
+};
+
+class ItemsConfig final : public BaseConfig<int, Item> {
+    Item ParseData(const ConfigRow& row) const override { return {row.Int(0), row.Float(1)}; }
+};
+
+class TablesTest : public tests::EngineTest {
+protected:
+    void LoadItems(std::string text) {
+        Resources::MountText("Configs/ItemsConfig.tsv", std::move(text));
+        ConfigsLoader::Load(Items);
+    }
+
+    ItemsConfig Items;
+    tests::FakeProgress Progress;
+};
+
+TEST_F(TablesTest, KeepsFileOrderAndIgnoresTheHeaderAndCarriageReturns) {
+    LoadItems("whatever\r\n7\t1.5\r\n3\t");
+    EXPECT_THAT(Items.Data().Keys(), ElementsAre(7, 3));
+    EXPECT_EQ(Items[7].Weight, 1.5f);
+    EXPECT_EQ(Items.GetLastKey(), 3);
+
+    LoadItems("");
+    EXPECT_FAILS_WITH(Items.GetLastKey(), "no rows");
+}
+
+TEST_F(TablesTest, AFailureNamesItsPlaceAndKeepsTheOldRows) {
+    EXPECT_FAILS_WITH(ConfigsLoader::Load(Items), "Can't load config at 'Configs/ItemsConfig'");
+    LoadItems("h\n9\t1");
+    EXPECT_FAILS_WITH(LoadItems("h\n1\t1\n2\tx"), "string 'x' to float (table 'ItemsConfig', row 3, column 2)");
+    EXPECT_FAILS_WITH(LoadItems("h\n1\t1\n1\t2"), "Key: 1 (table 'ItemsConfig', row 3)");
+    EXPECT_FAILS_WITH(LoadItems("h\n1\t1\n"), "row 3, column 2");
+    EXPECT_THAT(Items.Data().Keys(), ElementsAre(9));
+}
+
+TEST_F(TablesTest, LoadsTenTablesAFrame) {
+    Resources::MountText("Configs/ItemsConfig.tsv", "h\n1\t1");
+    std::vector<ItemsConfig> tables(20);
+    DependencyCollection<IConfigParser> parsers;
+    for (ItemsConfig& table : tables)
+        parsers.Add(table);
+    HardLocalizationsConfig hard;
+    ConfigsLoader loader(hard, Local<PartLinearsConfig>(), parsers);
+
+    std::vector<float> fractions;
+    Task<> load = loader.LoadConfigs([&](float fraction) { fractions.push_back(fraction); });
+    EXPECT_TRUE(tables[1].Data().empty());
+    Await(std::move(load));
+    EXPECT_THAT(fractions, ElementsAre(0, 0.5f));
+    EXPECT_FALSE(tables.back().Data().empty());
+}
+
+TEST_F(TablesTest, LevelTablesStepAndNeverInterpolate) {
+    tests::UseLevelTables("hp | 10,1,5 | 300,100,200,999 \n loop | 1:2:3 | 10:2.5:3 \n one | 3:1:0 | 8");
+    const PartLinearData& hp = PartLinearUtils::Get("hp");
+    EXPECT_EQ(hp.GetByLevel(5), 200);
+    EXPECT_EQ(hp.GetByLevel(12), 300);
+    EXPECT_EQ(hp.GetByLevel(7, false), 200);
+    EXPECT_EQ(hp.GetByLevel(0, false), 100);
+    EXPECT_EQ(PartLinearUtils::Get("loop").GetByLevel(5), 15);
+    EXPECT_EQ(PartLinearUtils::Get("one").GetLastKey(), 3);
+    EXPECT_TRUE(Logs.Entries().empty());
+
+    EXPECT_EQ(hp.GetByLevel(2), 300);
+    EXPECT_TRUE(Logs.Contains("Level '2' not found in map 'hp'"));
+
+    EXPECT_FAILS_WITH(tests::UseLevelTables("a | 1,2,3 | 1,2"), "'a' should has the same X and Y values: 3 != 2");
+    EXPECT_FAILS_WITH(tests::UseLevelTables("a | 1,2,2 | 1,2,3"), "'a' contains duplicated X keys: '2'");
+}
+
+TEST_F(TablesTest, AConstantIsParsedOnFirstUseAndFailsAlone) {
+    const auto constants = tests::MakeTable<CommonConstantsConfig>(R"(
+        reroll_ad_hours_cooldown          | 1.5
+        daily_lot_refresh_cooldown_hours  | 0.1
+        battle_pass_start_date            |
+        battle_cards_only_hire_champ_draws | 1:1:1,1:2:0.5)");
+    EXPECT_FAILS_WITH(constants.RerollAdHoursCooldown(), "key 'reroll_ad_hours_cooldown'");
+    EXPECT_FAILS_WITH(constants.BattleEnergyPrice(), "battle_energy_price");
+    EXPECT_EQ(constants.DailyLotRefreshCooldown(), TimeSpan::FromMinutes(6));
+    EXPECT_EQ(constants.BattleCardsOnlyHireChampDraws().at(1).MaxOccupiedSlots, 2);
+
+    const DateTime firstRead = constants.BattlePassStartDate();
+    SkipHours(1);
+    EXPECT_EQ(constants.BattlePassStartDate(), firstRead);
+}
+
+// The load never looks at a constant, so a mistake in one would otherwise wait for the first player who needs it.
+TEST_F(TablesTest, EveryConstantOfTheGameParses) {
+    tests::UseRealLevelTables();
+    CommonConstantsConfig constants;
+    ConfigsLoader::Load(constants);
+
+    using C = CommonConstantsConfig;
+    const auto read = [&](auto... getters) {
+        ((constants.*getters)(), ...);
+        return sizeof...(getters);
+    };
+    const size_t count = read(
+        &C::ResourceStartAmounts, &C::ResourceMaxLimits, &C::ResourceRestoreCooldowns, &C::ResourceRestoreAmounts,
+        &C::BattleEnergyLimitPartlinear, &C::BattleEnergyPrice, &C::DefaultChampions, &C::DefaultBattleSkills,
+        &C::RarityScalesUnits, &C::RarityScalesSummons, &C::RarityScalesSkillsEffects, &C::DefeatedEnemyInfoRewards,
+        &C::SquadBattleSkillTabUnlock, &C::BaseMovementSpeed, &C::WaveBarDelay, &C::ElementDamageIncreaseValue,
+        &C::BattlePointsPartLinear, &C::BattlePointsLimit, &C::BattleBackButtonUnlock, &C::BattleSpeedButtonUnlock,
+        &C::BattleExtraRewardWeights, &C::BattleExtraRewardUnlock, &C::BattleCardsInitialPool,
+        &C::BattleCardsOnlyHireChampDraws, &C::BattleCardsDrawWeightScale, &C::EvolveBattleCardWeightScale,
+        &C::BattleSkillHealMinCardsDraw, &C::BattleSkillHealFirstTryChanceScale, &C::BattleSkillHealReplayChanceScale,
+        &C::RerollButtonUnlock, &C::RerollAdButtonUnlock, &C::RerollPriceMain, &C::RerollPriceReserve,
+        &C::RerollAdHoursCooldown, &C::MainButtonsShowUnlocks, &C::MainButtonsUnfadeUnlocks,
+        &C::MainButtonsExtraUnlocks, &C::OfferButtonsLimit, &C::PushWindowCommonCooldown, &C::FastRaidPrices,
+        &C::ShiftOfGameDayStart, &C::BattlePassDuration, &C::BattlePassStartDate, &C::DailyLotRefreshCooldown,
+        &C::FirstNoviceRewardDelayHours, &C::BattleLostAdsUnlock, &C::BattleLostAdsRewards,
+        &C::BattleLostAdsTokensLimit, &C::BattleLostAdsTokenCooldown, &C::BattleLostAdsRefreshCooldown);
+    EXPECT_EQ(count, constants.Data().size());
+
+    EXPECT_GE(std::ssize(constants.FastRaidPrices()), constants.ResourceMaxLimits().at(ResourceType::FastRaid));
+    EXPECT_EQ(constants.MainButtonsExtraUnlocks().size(), EnumValues<app::MainExtraButtonType>().size());
+}
+
+TEST_F(TablesTest, AValidatorReportsAllItsFindingsAtOnce) {
+    tests::UseLevelTables("v | 1 | 1");
+    auto buffs = tests::MakeTable<meta::RuneStoneBuffsConfig>("1 | Speed | All | v | 1,1,1,1,1 | #a |");
+    meta::RuneStoneBuffsConfigValidator validator(buffs);
+    validator.Validate();
+
+    tests::FillTable(buffs, R"(3 | Speed | All | v | 1,1,1,1 | #a | MinBattleLevel:1
+                               7 | Speed | All | v | 1       | #a | MinBattleLevel:1)");
+    EXPECT_FAILS_WITH(validator.Validate(), "Setup validation failed (see message above)");
+    EXPECT_THAT(Logs.Messages(LogLevel::Error),
+                ElementsAre("[GD] RuneStoneBuffsConfigValidator failed:\n"
+                            "At least one 'Unlock' field of RuneStone buffs must be empty\n"
+                            "'FormWeights' count is not equal to 5 for RuneStone buffs with ids: 3, 7\n"));
+}
+
+} // namespace
+} // namespace data

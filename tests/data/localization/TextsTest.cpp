@@ -1,0 +1,76 @@
+#include "data/localization/LocalizationService.h"
+#include "data/localization/LocalizationsConfig.h"
+#include "data/localization/TextWrapper.h"
+#include "data/resources/ResourceUtils.h"
+#include "data/text/StringExtensions.h"
+#include "engine/assets/Resources.h"
+#include "support/EngineTest.h"
+#include "support/Tables.h"
+
+namespace data {
+namespace {
+
+using TextsTest = tests::EngineTest;
+
+TEST_F(TextsTest, LooksKeysUpAndFillsTheirMarkers) {
+    auto hard = tests::MakeTable<HardLocalizationsConfig>("#ok | Fine");
+    LocalizationsConfig main;
+    const LocalizationService texts(hard, main);
+    texts.LocalizeKey("#gift");
+    EXPECT_TRUE(Logs.Contains("when LocalizationsConfig is not loaded yet"));
+    Logs.Clear();
+
+    tests::FillTable(main, R"(#ok    | Overridden
+                              #gift  | %val% and %val%\n\"%who%\"
+                              #blank |)");
+    EXPECT_EQ(texts.LocalizeKey("#ok"), "Fine");
+    EXPECT_EQ(texts.LocalizeKey("plain %val%", {{"%val%", "1"}}), "plain %val%");
+    EXPECT_EQ(texts.LocalizeKey("#gift", {{"%val%", "3"}, {"%who%", "Wren"}}), "3 and 3\n\"Wren\"");
+    EXPECT_TRUE(Logs.Entries().empty());
+
+    EXPECT_EQ(texts.LocalizeKey("#blank"), "<color=#FF00FF>#blank</color>");
+    EXPECT_TRUE(Logs.Contains("Has no localization for key '#blank'"));
+}
+
+TEST_F(TextsTest, ALabelLocalizesItselfAndKeepsItsParameters) {
+    tests::UseRealTexts();
+    Resources::MountText("Caption.xml", R"(<Label><Add type="TextWrapper" key="#rarity_EpicPlus"/></Label>)");
+    auto& caption = Resources::LoadTemplate("Caption").Clone(nullptr).RequireComponent<TextWrapper>();
+    EXPECT_EQ(caption.Text->Text(), "Epic+");
+
+    caption.SetParameter(4).SetKey("#unlock_MinBattleLevel_descr_short");
+    caption.SetActive(false);
+    caption.SetActive(true);
+    EXPECT_EQ(caption.Text->Text(), "Stage 4");
+}
+
+TEST_F(TextsTest, DurationsShowTheirTwoLargestUnits) {
+    const std::pair<int, const char*> cases[] = {
+        {25 * 3600, "1d 1h"}, {48 * 3600, "2d"}, {24 * 3600 + 1800, "24h 30m"},
+        {3 * 3600, "3h"},     {3545, "59m 5s"},  {0, "0s"},
+        {-90, "-30s"},
+    };
+    for (const auto& [seconds, expected] : cases)
+        EXPECT_EQ(LocalizationService::GetTimeSpanString(TimeSpan::FromSeconds(seconds)), expected);
+}
+
+TEST_F(TextsTest, Quantities) {
+    const std::pair<std::string, const char*> cases[] = {
+        {ToRewardQuantity(999, true), "999"},
+        {ToRewardQuantity(9999, true), "9 999"},
+        {ToRewardQuantity(10'000, false), " 10 000"},
+        {ToRewardQuantity(9'999'999, true), "9999k"},
+        {ToRewardQuantity(10'000'000, true), "10M"},
+        {ToBuffPercentValue(0.25f, true), "+25"},
+        {ToBuffPercentValue(-0.1f, true), "-10"},
+        {ToBuffPercentValue(0.004f, true), "+0"},
+        {ResourceUtils::ToResourceString(-1'234'567), "-1 234 567"},
+        {ResourceUtils::GetColoredDelta(ResourceType::Gem, -1500, true, true),
+         R"(<color=#00D600>-<sprite name="gem_icon">1 500</color>)"},
+    };
+    for (const auto& [actual, expected] : cases)
+        EXPECT_EQ(actual, expected);
+}
+
+} // namespace
+} // namespace data

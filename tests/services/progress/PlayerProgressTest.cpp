@@ -1,0 +1,102 @@
+#include "services/progress/PlayerProgress.h"
+
+#include "data/config/JsonUtils.h"
+#include "engine/assets/Resources.h"
+#include "host/BuildPaths.h"
+#include "support/EngineTest.h"
+
+namespace services {
+namespace {
+
+class PlayerProgressTest : public tests::EngineTest {
+protected:
+    /// A document kept beside this file, without its layout. These pin the stored format: players' saves depend on it.
+    static std::string Document(const std::string& name) {
+        Resources::Mount(std::filesystem::path(host::SourceFolder) / "tests/services/progress");
+        std::string text = Resources::ReadFile(name + ".json");
+        std::erase_if(text, [](char character) { return character == ' ' || character == '\n'; });
+        return text;
+    }
+
+    static PlayerProgress Read(std::string_view text) {
+        PlayerProgress progress = data::JsonUtils::ToDeserialized<PlayerProgress>(text).value();
+        progress.Repair(Time::UtcNow());
+        return progress;
+    }
+};
+
+TEST_F(PlayerProgressTest, ANewProgressIsWrittenInTheStoredFormat) {
+    EXPECT_EQ(ToJsonText(Read("{}")), Document("NewProgress"));
+}
+
+TEST_F(PlayerProgressTest, DocumentsSurviveARoundTripExactly) {
+    SkipHours(100);
+    for (const char* name : {"NewProgress", "MidGameProgress"})
+        EXPECT_EQ(ToJsonText(Read(Document(name))), Document(name));
+}
+
+TEST_F(PlayerProgressTest, ReadsDocumentsOfOtherVersions) {
+    const PlayerProgress progress = Read(R"({"Unknown": [1], "Timers": null, "Settings": {"MusicVolume": 0.5},
+        "Battles": {"Extra": {}, "_defeatedEnemies": null, "LastFullChestClaimedLevel": 7},
+        "BattlePass": {"_passType": 1, "PassType": 2}, "Resources": {"_resources": {"1": 40}}})");
+    EXPECT_EQ(progress.Settings.SoundsVolume, 0);
+    EXPECT_EQ(progress.Battles.BattleLevel, 1);
+    EXPECT_EQ(progress.Battles.LastFullChestClaimedLevel(), 0);
+    EXPECT_EQ(progress.BattlePass.PassType(), meta::BattlePassType::Common);
+    EXPECT_EQ(progress.Resources.GetAmount(data::ResourceType::Gem), 40);
+}
+
+TEST_F(PlayerProgressTest, FullLevelsFoldOnceTheGapClosesEvenAfterAReplay) {
+    BattlesSaveData battles;
+    for (const auto& [level, stars] : {std::pair{1, 3}, {1, 1}, {2, 2}, {3, 3}})
+        battles.ProcessAchieveStarsAfterWin(level, stars);
+    EXPECT_EQ(battles.GetAchievedStarsCount(1), 3);
+    EXPECT_EQ(battles.GetAchievedStarsCount(2), 2);
+
+    battles.ProcessAchieveStarsAfterWin(2, 3);
+    EXPECT_THAT(ToJsonText(battles),
+                testing::HasSubstr(R"("_lastFullStarsLevel":3,"_uncompletedStarsCountOnLevels":{})"));
+}
+
+TEST_F(PlayerProgressTest, AStarChestPaysOnlyOnce) {
+    BattlesSaveData battles;
+    battles.ProcessAchieveStarsAfterWin(1, 2);
+    battles.ProcessStarChestClaim(1, 1);
+    EXPECT_TRUE(battles.CanClaimStartAtLevel(1));
+    battles.ProcessStarChestClaim(1, 2);
+    EXPECT_FALSE(battles.CanClaimStartAtLevel(1));
+    battles.ProcessAchieveStarsAfterWin(1, 1);
+    EXPECT_FALSE(battles.CanClaimStartAtLevel(1));
+}
+
+TEST_F(PlayerProgressTest, CountsStayWithinTheirBounds) {
+    constexpr int huge = std::numeric_limits<int>::max();
+    PlayerProgress progress = Read(Document("MidGameProgress"));
+    progress.Battles.AddDefeatedEnemy(101, huge);
+    progress.Champions.AddSouls(1, huge);
+    progress.Champions.AddSouls(7, -10);
+    progress.BattleSkills.UpgradeLevel(2, -5);
+    EXPECT_EQ(progress.Battles.DefeatedEnemies().at(101).DefeatsCount, 1'000'000'000);
+    EXPECT_EQ(progress.Champions.Souls(), (OrderedMap<int, int>{{7, 0}, {1, huge}}));
+    EXPECT_EQ(progress.BattleSkills.BattleSkills().at(2).Level, 1);
+}
+
+TEST_F(PlayerProgressTest, RepairDropsUnknownChampionsAndCompletesTheRest) {
+    PlayerProgress progress = Read(R"({"Champions": {"_championsInSlots": {"0": 9, "1": 1, "2": 9},
+                                                      "_levels": {"9": 2, "1": 3}, "_souls": {"9": 5}}})");
+    progress.Champions.Repair([](int id) { return id == 1 ? std::optional(meta::UnitRarity::Rare) : std::nullopt; });
+    EXPECT_EQ(ToJsonText(progress.Champions), R"({"_championsInSlots":{"0":null,"1":1,"2":null},)"
+                                              R"("_levels":{"1":3},"_souls":{"1":0},"_rarities":{"1":4}})");
+}
+
+TEST_F(PlayerProgressTest, SessionsCountCalendarDays) {
+    PlayerSaveData player;
+    player.UpdateSession(DateTime::FromParts(2027, 1, 4, 23));
+    EXPECT_EQ(player.GetTimeSinceLastSession(), TimeSpan());
+    player.UpdateSession(DateTime::FromParts(2027, 1, 5, 1));
+    EXPECT_EQ(player.GetDaysSinceRegistration(), 1);
+    EXPECT_EQ(player.GetTimeSinceLastSession(), TimeSpan::FromHours(2));
+}
+
+} // namespace
+} // namespace services
