@@ -1,0 +1,147 @@
+#include "app/environments/MainEnvironment.h"
+
+#include "app/environments/StartupChain.h"
+#include "app/loading/LoadingProgressService.h"
+#include "app/loading/MainSceneLoader.h"
+#include "app/loading/PoolPrewarmer.h"
+#include "app/modules/Modules.h"
+#include "data/prefabs/PrefabFactory.h"
+#include "data/resources/InitDefaultResourceService.h"
+#include "data/resources/MaxResourceService.h"
+#include "data/resources/ResourceService.h"
+#include "data/resources/RestoreResourceService.h"
+#include "framework/di/DiWrapper.h"
+#include "framework/time/ITimeService.h"
+#include "meta/collection/champions/ChampionService.h"
+#include "meta/collection/runes/RuneStonesService.h"
+#include "meta/collection/skills/BattleSkillService.h"
+#include "services/analytics/AnalyticsInit.h"
+#include "services/audio/AudioPlayer.h"
+#include "services/audio/SoundData.h"
+#include "services/audio/VolumeController.h"
+#include "services/auth/AuthService.h"
+#include "services/progress/PlayerProgress.h"
+#include "services/timers/TimersUpdateService.h"
+#include "ui/bars/ResourceBarsContainer.h"
+#include "ui/camera/CameraService.h"
+#include "ui/fly/FlyTextService.h"
+#include "ui/input/IInputService.h"
+#include "ui/input/InputBlocker.h"
+#include "ui/popups/PushWindowService.h"
+#include "ui/tutorial/TutorialService.h"
+
+namespace app {
+
+REGISTER_CLASS(LatticeEnvironment, MainEnvironment)
+
+namespace {
+
+constexpr float MusicFadeInSeconds = 1;
+
+} // namespace
+
+void MainEnvironment::FillModules() {
+    Add<MainModuleInitializer>();
+    Add<BattleModuleInitializer>();
+    Add<CityModuleInitializer>();
+    Add<MonsterModuleInitializer>();
+    Add<SquadModuleInitializer>();
+    Add<UnitsInfoModuleInitializer>();
+    Add<RewardForAdsModuleInitializer>();
+    Add<EnemyInfoModuleInitializer>();
+    Add<NewUnitModuleInitializer>();
+    Add<FastRaidResultModuleInitializer>();
+    Add<RuneStonesModuleInitializer>();
+    Add<CustomDailyRewardModuleInitializer>();
+}
+
+Task<> MainEnvironment::Load(ProgressNode /*progressNode*/) {
+    Resolve<ui::InputBlocker>().AddBlocker(MainLoadingBlockKey);
+    co_await PrewarmPools();
+    co_await LoadMainScene();
+
+    InitDefaultData();
+    InitGameServices();
+    InitGameComponents();
+    StartAudio();
+    StartSession();
+
+    Resolve<ui::InputBlocker>().RemoveBlocker(MainLoadingBlockKey);
+}
+
+void MainEnvironment::OnEnvironmentComplete() {
+    ContinueStartup(EEnvironmentType::BattleRelease, [this] { return OnBattleEnvironmentReady(); });
+}
+
+Task<> MainEnvironment::OnBattleEnvironmentReady() {
+    Resolve<ui::InputBlocker>().AddBlocker(MainLoadingBlockKey);
+    Resolve<LoadingProgressService>().SetProgress(LoadingProgressSteps::LoadingCompleted);
+    co_await Resolve<LoadingProgressService>().HideLoading();
+    Resolve<ui::InputBlocker>().RemoveBlocker(MainLoadingBlockKey);
+
+    ui::TutorialService::SendTrigger("GameStarted");
+
+    Resolve<ui::PushWindowService>().TryShowNextPush("MainWindow");
+}
+
+Task<> MainEnvironment::PrewarmPools() {
+    auto& loading = Resolve<LoadingProgressService>();
+    co_await PoolPrewarmer::Prewarm(dynamic_cast<data::PrefabFactory&>(Resolve<data::IPrefabFactory>()),
+                                    [&](float part) { loading.SetProgress(part, LoadingProgressSteps::PoolsPrewarm); });
+    loading.SetProgress(LoadingProgressSteps::PoolsPrewarm);
+}
+
+Task<> MainEnvironment::LoadMainScene() {
+    auto& loading = Resolve<LoadingProgressService>();
+    co_await LoadScene(DiWrapper::Create<MainSceneLoader>(),
+                       [&](float part) { loading.SetProgress(part, LoadingProgressSteps::LoadedMainScene); });
+    loading.SetProgress(LoadingProgressSteps::LoadedMainScene);
+}
+
+void MainEnvironment::InitDefaultData() {
+    Resolve<data::InitDefaultResourceService>().InitDefaultResources();
+    Resolve<data::MaxResourceService>().InitResourceMaxes();
+    Resolve<data::RestoreResourceService>().StartRestoreCycle();
+
+    Resolve<meta::IRuneStonesService>().InitRuneStones();
+
+    Resolve<meta::ChampionService>().TryInitDefaultChampions();
+    Resolve<meta::BattleSkillService>().TryInitDefaultSkills(Resolve<meta::ChampionService>());
+}
+
+void MainEnvironment::InitGameServices() {
+    Resolve<ui::IInputService>().SetCameraService(Resolve<ui::ICameraService>());
+
+    ui::ResourceBarsContainer::Construct(
+        Resolve<data::ResourceService>(), Resolve<data::IPrefabFactory>(), Resolve<ui::ActiveResourceBarsService>(),
+        Resolve<data::RestoreResourceService>(), Resolve<data::MaxResourceService>(),
+        Resolve<services::TimersUpdateService>());
+
+    Resolve<services::SoundDataProvider>().Initialize();
+}
+
+void MainEnvironment::InitGameComponents() {
+    Resolve<ui::TutorialService>().Init();
+    ui::TutorialService::SetInstance(Resolve<ui::TutorialService>());
+
+    SetViewHooks();
+}
+
+void MainEnvironment::SetViewHooks() {
+    ui::FlyTextService::SetInstance(Resolve<ui::FlyTextService>());
+}
+
+void MainEnvironment::StartAudio() {
+    Resolve<services::VolumeController>().SetInitialVolume();
+    services::AudioPlayer::Play("MenuMusic", MusicFadeInSeconds);
+}
+
+void MainEnvironment::StartSession() {
+    auto& saves = Resolve<services::ISaveLoadService>();
+    saves.Progress().Player.UpdateSession(Resolve<ITimeService>().UtcNow());
+    saves.SaveProgress(services::SaveReason::SessionStarted, "");
+
+    services::MobileAnalyticsUserProfileReporter(Resolve<services::AuthService>()).ReportProfile();
+}
+
+} // namespace app

@@ -1,0 +1,9 @@
+#include "app/modules/Modules.h"
+
+namespace app {
+
+void BattleDebugModuleInitializer::Initialize() {
+
+}
+
+} // namespace app

@@ -1,0 +1,72 @@
+#include "app/loading/MainSceneLoader.h"
+#include "app/modules/Modules.h"
+#include "battle/frame/damagetypes/AbilityEffectsExtractor.h"
+#include "battle/units/enemies/EnemyContainer.h"
+#include "meta/collection/city/CityBusters.h"
+#include "meta/progression/quests/QuestTaskTracker.h"
+#include "ui/camera/CameraService.h"
+#include "ui/camera/CameraShaker.h"
+#include "ui/fly/FlyIconService.h"
+#include "ui/fly/FlyTextService.h"
+#include "ui/popups/PushWindowService.h"
+#include "ui/tutorial/TutorialService.h"
+#include "ui/windows/UiRoot.h"
+#include "ui/windows/UiVfxFactory.h"
+#include "ui/windows/WindowManager.h"
+
+namespace app {
+
+void MainModuleInitializer::Initialize() {
+    RegisterSceneServices();
+    RegisterUiServices();
+    RegisterGameServices();
+    RegisterQuestsServices();
+    RegisterCheatServices();
+}
+
+void MainModuleInitializer::RegisterSceneServices() {
+    Register<MainSceneLoader>();
+    RegisterFromScene<ui::ICameraService, ui::CameraService>();
+    RegisterFromScene<battle::EnemyContainer>();
+}
+
+void MainModuleInitializer::RegisterUiServices() {
+    RegisterFromScene<ui::UiRoot>();
+    Register<ui::FlyTextService>();
+    Register<ui::FlyIconService>();
+    RegisterEffectServices();
+    RegisterWindowServices();
+}
+
+void MainModuleInitializer::RegisterEffectServices() {
+    Register<ui::UiVfxFactory>();
+    Register<ui::ICameraShaker, ui::CameraShaker>();
+}
+
+void MainModuleInitializer::RegisterWindowServices() {
+    Register<ui::WindowManager>();
+
+
+
+}
+
+void MainModuleInitializer::RegisterGameServices() {
+    Register<battle::AbilityEffectsExtractor>();
+
+    Register<ui::TutorialService>();
+    Register<ui::ITutorialService_Debug, ui::TutorialService>();
+
+    Register<meta::CityBusters>();
+
+    Register<ui::PushWindowService>();
+}
+
+void MainModuleInitializer::RegisterQuestsServices() {
+    Register<meta::QuestTaskTracker>();
+}
+
+void MainModuleInitializer::RegisterCheatServices() {
+
+}
+
+} // namespace app

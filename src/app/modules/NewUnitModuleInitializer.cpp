@@ -1,0 +1,9 @@
+#include "app/modules/Modules.h"
+
+namespace app {
+
+void NewUnitModuleInitializer::Initialize() {
+
+}
+
+} // namespace app

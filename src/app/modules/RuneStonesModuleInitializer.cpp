@@ -1,0 +1,9 @@
+#include "app/modules/Modules.h"
+
+namespace app {
+
+void RuneStonesModuleInitializer::Initialize() {
+
+}
+
+} // namespace app
