@@ -1,19 +1,9 @@
 #include "support/Tables.h"
 
 #include "data/config/ConfigsLoader.h"
-#include "data/localization/LocalizationService.h"
-#include "data/localization/LocalizationsConfig.h"
+#include "playtest/driver/Texts.h"
 
 namespace tests {
-namespace {
-
-struct Texts {
-    data::HardLocalizationsConfig Hard;
-    data::LocalizationsConfig Main;
-    data::LocalizationService Service{Hard, Main};
-};
-
-} // namespace
 
 void FillTable(data::IConfigParser& table, std::string_view text) {
     using namespace engine::strings;
@@ -41,10 +31,7 @@ void UseRealLevelTables() {
 }
 
 void UseRealTexts() {
-    Texts& texts = engine::Local<Texts>();
-    data::ConfigsLoader::Load(texts.Hard);
-    data::ConfigsLoader::Load(texts.Main);
-    data::LocalizationService::SetInstance(texts.Service);
+    playtest::UseRealTexts();
 }
 
 } // namespace tests

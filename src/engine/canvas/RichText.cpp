@@ -10,6 +10,8 @@ namespace {
 constexpr char32_t Replacement = 0xFFFD;
 constexpr float LineHeight = 1.15f;
 constexpr float IconGap = 0.1f;
+/// Wider than the fonts' own, which an outline would close up.
+constexpr float SpaceWidth = 0.28f;
 
 /// For the names that the palette does not define.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 9> BasicColors{{
@@ -150,6 +152,8 @@ void RichText::Measure(IRasterizer& rasterizer, Font font) {
         const char32_t next = i + 1 < Items.size() ? Items[i + 1].Character : 0;
         if (item.Icon)
             item.Advance = (IconHeight * item.Icon.Size().x / item.Icon.Size().y + IconGap) * item.Scale;
+        else if (item.Character == U' ')
+            item.Advance = SpaceWidth * item.Scale;
         else if (item.Character != U'\n')
             item.Advance = rasterizer.Advance(font, item.Character, next) * item.Scale;
     }

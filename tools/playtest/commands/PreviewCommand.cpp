@@ -35,22 +35,23 @@ SceneObject& MakeStage(const SceneObject& tree) {
     return stage;
 }
 
+void ShowTree(Session& game, Arguments& arguments) {
+    const SceneObject& tree = Resources::LoadTemplate(arguments.Word());
+    SceneObject& copy = tree.Clone(&MakeStage(tree));
+    copy.SetActive(true);
+    auto* animator = copy.GetComponentInChildren<Animator>();
+    if (!arguments.IsEmpty()) {
+        if (!animator)
+            Fail("'{0}' has no animator", copy.Name());
+        animator->Play(arguments.Word());
+    } else if (animator && animator->HasState("Show")) {
+        animator->Play("Show", 1);
+    }
+    game.RunFrames(2);
+}
+
 const Command Preview("preview PATH [STATE]",
-                      "show an object tree in place of the last, and play its animator's state (Show)",
-                      [](Session& game, Arguments& arguments) {
-                          const SceneObject& tree = Resources::LoadTemplate(arguments.Word());
-                          SceneObject& copy = tree.Clone(&MakeStage(tree));
-                          copy.SetActive(true);
-                          auto* animator = copy.GetComponentInChildren<Animator>();
-                          if (!arguments.IsEmpty()) {
-                              if (!animator)
-                                  Fail("'{0}' has no animator", copy.Name());
-                              animator->Play(arguments.Word());
-                          } else if (animator && animator->HasState("Show")) {
-                              animator->Play("Show", 1);
-                          }
-                          game.RunFrames(2);
-                      });
+                      "show an object tree in place of the last, and play its animator's state (Show)", ShowTree);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
+#include "playtest/driver/Texts.h"
 
 #include <cstdlib>
 
@@ -58,6 +59,8 @@ void Session::Start() {
     Screen::SetSize(_options.ScreenSize);
     if (_options.StartsGame)
         Log::Guard([this] { _host->StartGame(); });
+    else
+        UseRealTexts();
 }
 
 DateTime Session::Now() const {

@@ -14,7 +14,7 @@ struct SessionOptions {
     uint64_t Seed = 1;
     engine::DateTime Now = engine::DateTime::FromParts(2027, 1, 4, 12);
     engine::Vector2 ScreenSize = engine::Screen::DesignSize;
-    /// False leaves the stage empty.
+    /// False leaves the stage empty, with only the texts loaded.
     bool StartsGame = true;
 };
 
