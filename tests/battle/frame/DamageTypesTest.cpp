@@ -12,7 +12,7 @@ using DamageTypesTest = tests::BattleTest;
 std::string AbilityRow(std::string_view id, std::string_view effects, std::string_view statuses) {
     return fmt::format(
         "{0} | AbilityWithTarget | Dummy | Self | false | false |  | false | {1} | {2} | one | 0 | 1 | 0 "
-        "| false |  |  |  |  | 1 |  |  |  |  |  |  | null\n",
+        "| false |  |  |  | EnemyMelee | 1 |  |  |  |  |  |  | null\n",
         id, effects, statuses);
 }
 
