@@ -2,11 +2,11 @@
 
 game_packages=(
     clang-19 cmake ninja-build mold ccache pkg-config
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libgl1 libegl1 libgl1-mesa-dri
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libgl1 libegl1 libgl1-mesa-dri
     libglm-dev libfmt-dev nlohmann-json3-dev libpugixml-dev libcli11-dev
     libcurl4-openssl-dev libsodium-dev libmd-dev ca-certificates
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-league-spartan fonts-lato
+    libfreetype-dev libharfbuzz-dev fonts-league-spartan fonts-lato
 )
 check_packages=(clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 python3)
 
