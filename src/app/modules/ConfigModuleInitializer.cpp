@@ -14,7 +14,13 @@
 #include "data/constants/CommonConstantsConfig.h"
 #include "data/localization/LocalizationsConfig.h"
 #include "data/unlocks/UnlocksFactory.h"
+#include "meta/collection/castle/CastleConfig.h"
 #include "meta/collection/champions/ChampionsConfig.h"
+#include "meta/collection/runes/RuneStoneBuffsConfig.h"
+#include "meta/collection/slots/SlotsConfig.h"
+#include "services/audio/SoundData.h"
+#include "ui/popups/PushWindowPrioritiesConfig.h"
+#include "ui/tutorial/TutorialsConfig.h"
 
 namespace app {
 
@@ -41,11 +47,15 @@ void ConfigModuleInitializer::Initialize() {
     RegisterConfig<data::CommonConstantsConfig>();
 
     // The castle, its slots and the units that the player collects
+    RegisterConfig<meta::CastleConfig>();
+    RegisterConfig<meta::SlotsConfig>();
+    RegisterConfig<meta::ArcherConstantsConfig>();
     RegisterConfig<meta::ChampionsConfig>();
     RegisterConfig<battle::BattleSkillsConfig>();
 
     // Zones, sounds, buildings and test levels
     RegisterConfig<battle::ZonesConfig>();
+    RegisterConfig<services::AudioConfig>();
 
     // Abilities, statuses, effects and buffs
     RegisterConfig<battle::AbilitiesConfig>();
@@ -57,6 +67,8 @@ void ConfigModuleInitializer::Initialize() {
 
     // Texts, tutorials and pop-ups
     RegisterConfig<data::LocalizationsConfig>();
+    RegisterConfig<ui::TutorialsConfig>();
+    RegisterConfig<ui::PushWindowPrioritiesConfig>();
 
     // Lots, offers, promotions and recharges
 
@@ -65,6 +77,7 @@ void ConfigModuleInitializer::Initialize() {
     // Road maps, the battle pass, quests and chests
 
     // Rune stones
+    RegisterConfig<meta::RuneStoneBuffsConfig>();
 
     // Daily rewards
 }

@@ -5,9 +5,11 @@
 #include "host/services/FilePreferences.h"
 #include "host/services/Files.h"
 #include "host/services/HttpClient.h"
+#include "host/services/LocalAds.h"
 #include "host/services/LocalAnalytics.h"
 #include "host/services/LocalOnlineKit.h"
 #include "host/services/LocalRemoteConfig.h"
+#include "host/services/LogConsole.h"
 #include "host/services/SdlSoundOutput.h"
 
 #include <nlohmann/json.hpp>
@@ -95,6 +97,7 @@ void InstallServices(const ServiceOptions& options) {
     Platform::Install<IPreferences>(preferences);
     Platform::Install<IEncipheredPreferences>(std::make_shared<EncipheredPreferences>(preferences, data));
 
+    Platform::Install<ILogConsole>(std::make_shared<LogConsole>());
     Platform::Install<IClipboard>(std::make_shared<Clipboard>(options.UsesDesktop));
     Platform::Install<ILinkOpener>(std::make_shared<LinkOpener>(options.UsesDesktop));
     if (options.UsesDesktop)
@@ -103,6 +106,7 @@ void InstallServices(const ServiceOptions& options) {
     Platform::Install<IHttpClient>(std::make_shared<HttpClient>());
     Platform::Install(CreateLocalOnlineKit(data, settings.CloudFolder, settings.AccountName));
     Platform::Install<IRemoteConfigSource>(std::make_shared<LocalRemoteConfig>(settings.RemoteConfigFile));
+    Platform::Install<IAdMediationSdk>(std::make_shared<LocalAds>());
     Platform::Install<IReviewPrompt>(std::make_shared<LocalReviewPrompt>());
     InstallLocalAnalytics(data / "analytics.log", device.UniqueIdentifier);
 }

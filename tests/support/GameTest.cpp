@@ -1,0 +1,85 @@
+#include "support/GameTest.h"
+
+#include "app/loading/LoadingRoot.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
+#include "host/services/Crypto.h"
+#include "host/services/Files.h"
+#include "services/progress/ISaveLoadService.h"
+
+namespace tests {
+
+using namespace engine;
+
+GameTest::GameTest()
+    : Folder(std::filesystem::temp_directory_path() / ("castle-defence-test-" + host::crypto::RandomHex(8))) {
+    Options.DataDirectory = Folder / "device";
+    Relaunch();
+}
+
+GameTest::~GameTest() {
+    _host.reset();
+    std::filesystem::remove_all(Folder);
+    EXPECT_THAT(Logs.Messages(LogLevel::Exception), ::testing::IsEmpty());
+}
+
+void GameTest::Relaunch() {
+    if (_host)
+        _startTime = Time::UtcNow();
+    _host.reset();
+    _host = std::make_unique<host::GameHost>(Options);
+    Random::Seed(1);
+    Time::SetClock([this] { return _startTime.AddSeconds(Time::UnscaledElapsed()); });
+}
+
+void GameTest::Start() {
+    _host->StartGame();
+}
+
+void GameTest::Boot() {
+    Start();
+    WaitUntilLoaded();
+}
+
+void GameTest::Restart() {
+    Relaunch();
+    Boot();
+}
+
+void GameTest::WaitUntilLoaded() {
+    if (!ThePlayer.TryWaitUntil(&IsLoaded, 30))
+        Fail("The game did not load: {0}", ::testing::PrintToString(Logs.Messages(LogLevel::Exception)));
+}
+
+bool GameTest::IsLoaded() {
+    const auto* screen = Scene::FindFirst<app::LoadingRoot>(true);
+    return screen && !screen->Object().IsActiveSelf();
+}
+
+services::PlayerProgress& GameTest::Progress() {
+    return Get<services::ISaveLoadService>().Progress();
+}
+
+std::string GameTest::StoredProgress() {
+    return Platform::Get<IPreferences>().GetString("progress");
+}
+
+void GameTest::StoreProgress(const std::string& json) {
+    Platform::Get<IPreferences>().SetString("progress", json);
+}
+
+void GameTest::WriteFile(const std::string& name, const std::string& content) const {
+    host::CreatePrivateDirectory((Folder / name).parent_path());
+    host::WriteFileAtomically(Folder / name, content);
+}
+
+std::string GameTest::ReadFile(const std::string& name) const {
+    return host::ReadFileIfExists(Folder / name).value_or("");
+}
+
+void GameTest::WaitForText(const std::string& text) {
+    ThePlayer.WaitUntil([&] { return playtest::Player::Sees(text); }, text, 30);
+    ThePlayer.Wait(0.5f);
+}
+
+} // namespace tests
