@@ -1,3 +1,6 @@
+#include "data/config/ConfigsLoader.h"
+#include "data/localization/LocalizationService.h"
+#include "data/localization/LocalizationsConfig.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
@@ -35,7 +38,22 @@ SceneObject& MakeStage(const SceneObject& tree) {
     return stage;
 }
 
+/// Stands in for the game's texts when no game is running.
+struct PreviewTexts {
+    data::HardLocalizationsConfig Early;
+    data::LocalizationsConfig Other;
+    data::LocalizationService Service{Early, Other};
+
+    PreviewTexts() {
+        data::ConfigsLoader::Load(Early);
+        data::ConfigsLoader::Load(Other);
+        data::LocalizationService::SetInstance(Service);
+    }
+};
+
 void ShowTree(Session& game, Arguments& arguments) {
+    if (!Hooks::Find<data::LocalizationService>())
+        Local<PreviewTexts>();
     const SceneObject& tree = Resources::LoadTemplate(arguments.Word());
     SceneObject& copy = tree.Clone(&MakeStage(tree));
     copy.SetActive(true);

@@ -1,0 +1,61 @@
+#include "ui/dialogs/InsufficientResourceWindow.h"
+
+#include "data/localization/LocalizationService.h"
+#include "data/presets/SpritePreset.h"
+#include "data/resources/ResourceUtils.h"
+#include "data/text/StringExtensions.h"
+#include "meta/shop/bank/IBankWindowService.h"
+
+namespace ui {
+
+using data::LocalizationService;
+
+REGISTER_COMPONENT(InsufficientResourceWindow)
+
+void InsufficientResourceWindow::Init(IInsufficientResourceWindowEventReceiver& receiver) {
+    _goToButton->SetClickAction([&receiver] { receiver.OnMainButtonClicked(); });
+    _closeButton->SetClickAction([&receiver] { receiver.OnCloseClicked(); });
+}
+
+void InsufficientResourceWindow::UpdateText(std::string header, std::string descr, std::string button) {
+    _headerText->Localize(std::move(header));
+    _descrText->Localize(std::move(descr));
+    _goToButton->Localize(std::move(button));
+}
+
+InsufficientResourceWindowPresenter::InsufficientResourceWindowPresenter(meta::IBankWindowService& bankWindowService)
+    : _bankWindowService(bankWindowService) {}
+
+void InsufficientResourceWindowPresenter::ShowLackOfResources(data::ResourceType resource, int lackAmount) {
+    _isCards = false;
+    _resource = resource;
+    _lackAmount = lackAmount;
+    const std::string lack = data::ResourceUtils::ToPriceString(resource, lackAmount, false);
+    Window().UpdateText("#insufficient_resource_header",
+                        LocalizationService::Localize("#insufficient_resource_descr", lack),
+                        "#insufficient_resource_button");
+    Window().SetPicture(data::SpritePreset::Instance().GetSprite(resource, 1));
+    Window().SetResourceBarActive(true);
+    Window().SetupBar(resource);
+    Launch(Window().Show());
+}
+
+void InsufficientResourceWindowPresenter::ShowLackOfCards(meta::UnitType unitType, int lackAmount) {
+    _isCards = true;
+    _lackAmount = lackAmount;
+    const data::Replacers values{{"%val%", data::ResourceUtils::ToPriceSoulString(lackAmount, false)},
+                                 {"%unit_type%", LocalizationService::Localize(data::ToUnitTypeName(unitType))}};
+    Window().UpdateText("#insufficient_resource_cards_header",
+                        LocalizationService::Localize("#insufficient_resource_cards_descr", values),
+                        "#insufficient_resource_button");
+    Window().SetPicture(data::SpritePreset::Instance().TryGetCommonSprite("soul_icon", 1));
+    Window().SetResourceBarActive(false);
+    Launch(Window().Show());
+}
+
+void InsufficientResourceWindowPresenter::OnMainButtonClicked() {
+    Launch(Window().Hide());
+    _bankWindowService.Show(_isCards ? meta::BankPageType::Summon : meta::BankPageType::Offers);
+}
+
+} // namespace ui

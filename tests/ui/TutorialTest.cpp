@@ -1,0 +1,131 @@
+#include "UiTest.h"
+#include "playtest/driver/Tutorials.h"
+#include "ui/tutorial/TutorialElement.h"
+#include "ui/tutorial/TutorialUtils.h"
+
+namespace tests {
+namespace {
+
+using namespace engine;
+using ::testing::ElementsAre;
+using ui::TutorialService;
+
+/// The cells of a row that these tests vary. A step with a target requires a click on it.
+struct Step {
+    std::string Id;
+    std::string Start = "-";
+    std::string Ends = "ButtonClicked";
+    std::string Target = {};
+    std::string Options = {};
+    bool Repeats = false;
+
+    std::string Row() const {
+        return fmt::format("{0}\t{1}\t{2}\tSay {0}\t0,0\t{3:d}\t0\t0,0\t0\t20,20\t0,0\t{3:d}\t{3:d}\t{4:d}\t0\t{5}\t{6}\t1\n",
+                           Id, Start, Ends, !Target.empty(), Repeats, Target, Options);
+    }
+};
+
+class TutorialTest : public UiTest {
+protected:
+    TutorialTest() {
+        for (ui::ButtonListener* button : Menu.GetComponentsInChildren<ui::ButtonListener>())
+            button->SetClickAction([this, button] { Clicks.push_back(button->Object().Name()); });
+        Tutorials.Listen(Tutorials.TutorialActiveChanged, [this](bool isActive) { Changes.push_back(isActive); });
+    }
+
+    void Start(std::initializer_list<Step> steps) {
+        std::string rows;
+        for (const Step& step : steps)
+            rows += step.Row();
+        StartTutorials(rows);
+        TutorialService::SendTrigger("Go");
+        RunFrames();
+    }
+
+    const std::vector<std::string>& Saved() const { return Progress->Tutorials.GetCompletedTutorials(); }
+
+    SceneObject& Menu = Add(R"(<Rect name="Menu"><Button name="Fight" label="Fight" pos="-250 -600"/><Button name="Shop" label="Shop" pos="250 -600"/></Rect>)");
+    std::vector<std::string> Clicks;
+    std::vector<bool> Changes;
+};
+
+TEST_F(TutorialTest, LeadsThePlayerToOneButtonAndIsSavedAtItsEnd) {
+    Start({{.Id = "Fight_10_1", .Start = "Go"},
+           {.Id = "Fight_10_2", .Target = "/UiRoot/Menu/Fight", .Options = R"({"timescale":0.5})"}});
+    TapNow("Shop");
+    TapNow("Shop");
+    EXPECT_TRUE(Clicks.empty());
+    EXPECT_EQ(Time::TimeScale(), 0.5f);
+    const Rect glow = playtest::Player::Find("GlowContainer").at(0)->WorldRect();
+    EXPECT_NEAR(glm::distance(glow.Min + 10.0f, Menu.Find("Fight")->WorldRect().Min), 0, 0.1f);
+
+    TapNow("Fight");
+    TapNow("Shop");
+    TutorialService::SendTrigger("Go");
+    EXPECT_THAT(Clicks, ElementsAre("Fight", "Shop"));
+    EXPECT_THAT(Changes, ElementsAre(true, false));
+    EXPECT_THAT(Saved(), ElementsAre("Fight_10"));
+    EXPECT_THAT(Progress.Saves.Requests, ElementsAre("TutorialEnded: StriId: Fight_10"));
+    EXPECT_EQ(Time::TimeScale(), 1);
+}
+
+TEST_F(TutorialTest, AFinishedStepsTimeoutSparesLaterStepsAndTheLastTimeoutIsAnnounced) {
+    Start({{.Id = "T_1", .Start = "Go", .Ends = "<AutoTimeout>,Next", .Options = R"({"timeout":1})"},
+           {.Id = "T_2", .Ends = "<AutoTimeout>", .Options = R"({"timeout":3,"block_input":true})"}});
+    TutorialService::SendTrigger("Next");
+    RunSeconds(2);
+    EXPECT_TRUE(Tutorials.HasActiveTutorials());
+    EXPECT_FALSE(Input.IsInputActionAllowedFor(*Menu.Find("Shop")));
+    RunSeconds(1.2f);
+    EXPECT_THAT(Changes, ElementsAre(true, false));
+    EXPECT_TRUE(Input.IsInputActionAllowedFor(*Menu.Find("Shop")));
+}
+
+TEST_F(TutorialTest, ReleasesTheRestrictionEvenIfItsTargetHasGone) {
+    Tutorials.TargetObjectFinder.AddDynamicTarget("%fight%", *Menu.Find("Fight"));
+    Start({{.Id = "T", .Start = "Go", .Ends = "Done", .Target = "%fight%"}});
+    TapNow("Shop");
+    Menu.Find("Fight")->Destroy();
+    TutorialService::SendTrigger("Done");
+    TapNow("Shop");
+    EXPECT_THAT(Clicks, ElementsAre("Shop"));
+}
+
+TEST_F(TutorialTest, ARepeatableTutorialIsNeverSavedAndDoesNotKeepANamesakeFromIt) {
+    Start({{.Id = "Intro_1", .Start = "Go", .Ends = "Done"},
+           {.Id = "Intro2_1", .Start = "Go,Done", .Ends = "Done", .Repeats = true}});
+    TutorialService::SendTrigger("Done");
+    EXPECT_THAT(Saved(), ElementsAre("Intro"));
+    EXPECT_FALSE(Tutorials.HasActiveTutorials());
+    EXPECT_EQ(Scene::FindAll<ui::TutorialElement>().size(), 1u);
+}
+
+TEST_F(TutorialTest, TheScriptedPlayerFollowsItUntilItWaitsForTheGame) {
+    Start({{.Id = "T_1", .Start = "Go"},
+           {.Id = "T_2", .Target = "/UiRoot/Menu/Shop"},
+           {.Id = "T_3", .Ends = "<AutoTimeout>", .Options = R"({"timeout":2,"block_input":true})"},
+           {.Id = "T_4", .Target = "/UiRoot/Menu/Fight"}});
+    playtest::FollowTutorial(ThePlayer);
+    EXPECT_THAT(Clicks, ElementsAre("Shop", "Fight"));
+    EXPECT_THAT(Saved(), ElementsAre("T"));
+}
+
+TEST_F(TutorialTest, RefusesStepsThatCouldNeverEnd) {
+    const std::pair<Step, const char*> cases[] = {
+        {{.Id = "T", .Ends = ""}, "must have StepTrigger"},
+        {{.Id = "T", .Target = "/A", .Options = R"({"block_input":true})"}, "block_input XOR allowed_button"},
+        {{.Id = "T", .Options = R"({"block_input":true})"}, "block_input AND timeout"},
+        {{.Id = "T", .Options = R"({"timeout":1})"}, "missed StepTrigger '<AutoTimeout>'"},
+    };
+    for (const auto& [step, message] : cases)
+        EXPECT_FAILS_WITH(FillTable(TutorialTable, step.Row()), message);
+}
+
+TEST_F(TutorialTest, SmallGlowNumbersAreFactorsAndOthersAreAmounts) {
+    const Rect rect = ui::TutorialUtils::GetScaledRect({1.5f, 20}, {0.5f, 40}, {100, 50});
+    EXPECT_EQ(rect.Size(), Vector2(150, 70));
+    EXPECT_EQ(rect.Center(), Vector2(50, 40));
+}
+
+} // namespace
+} // namespace tests

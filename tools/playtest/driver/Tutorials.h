@@ -1,0 +1,11 @@
+#pragma once
+
+#include "playtest/driver/Player.h"
+
+namespace playtest {
+
+/// Does what the running tutorials ask, by real taps, until none is left or one waits for something that no tap brings
+/// about, such as the end of a battle. A step whose button cannot be found or tapped is a failure.
+void FollowTutorial(Player& player);
+
+} // namespace playtest
