@@ -1,8 +1,9 @@
 #include "UiTest.h"
+#include "data/config/ConfigsLoader.h"
 #include "data/constants/CommonConstantsConfig.h"
+#include "data/resources/InitDefaultResourceService.h"
 #include "data/resources/MaxResourceService.h"
 #include "data/resources/RestoreResourceService.h"
-#include "data/config/ConfigsLoader.h"
 #include "ui/animation/JumpAnimationPreset.h"
 #include "ui/animation/ObjectAutoDisabler.h"
 #include "ui/bars/ResourceBarsContainer.h"
@@ -42,8 +43,10 @@ TEST_F(WidgetsTest, AButtonSquashesInAPausedGameAndRecoversEvenIfBlockedMeanwhil
 }
 
 TEST_F(WidgetsTest, TabsReportAChangeAndARefusalButNotTheSelectedTab) {
-    auto& tabs = Add(R"(<Tabs type="ResourceTabs"><Tab bind="_tabItems[Gold]" name="A"/><Tab bind="_tabItems[Gem]" name="B"/>
-                        <Tab bind="_tabItems[Scroll]" name="C"/></Tabs>)").RequireComponent<ResourceTabs>();
+    auto& tabs =
+        Add(R"(<Tabs type="ResourceTabs"><Tab bind="_tabItems[Gold]" name="A"/><Tab bind="_tabItems[Gem]" name="B"/>
+                        <Tab bind="_tabItems[Scroll]" name="C"/></Tabs>)")
+            .RequireComponent<ResourceTabs>();
     std::vector<std::string> calls;
     tabs.Init([&](ResourceType key, ui::TabItem::State state) { calls.push_back(fmt::format("{0} {1}", key, state)); });
     Await(tabs.SetSelectedTab(ResourceType::Gold));
@@ -54,7 +57,7 @@ TEST_F(WidgetsTest, TabsReportAChangeAndARefusalButNotTheSelectedTab) {
 }
 
 TEST_F(WidgetsTest, AToggleEndsInTheStateThatItsOwnerReportedLast) {
-    SceneObject& object = Add("<Toggle/>");
+    SceneObject& object = Add(R"(<Toggle name="Toggle"/>)");
     auto& toggle = object.RequireComponent<ui::ToggleButton>();
     toggle.Initialize(true);
     toggle.SetClickAction([&] { return !toggle.IsToggled(); });
@@ -66,7 +69,7 @@ TEST_F(WidgetsTest, AToggleEndsInTheStateThatItsOwnerReportedLast) {
 }
 
 TEST_F(WidgetsTest, AHintSurvivesATapInsideButNotOneOutside) {
-    SceneObject& hint = Add(R"(<Hint><Text key="Hello"/></Hint>)");
+    SceneObject& hint = Add(R"(<Hint name="Hint"><Text key="Hello"/></Hint>)");
     hint.RequireComponent<ui::HintWidget>().Show();
     RunSeconds(0.5f);
     TapNow("Hint");
@@ -113,7 +116,8 @@ TEST_F(WidgetsTest, ShowingWithoutALifetimeCancelsAPendingHide) {
 }
 
 TEST_F(WidgetsTest, NoticesReplaceEachOtherStayOnScreenAndArePooledOnce) {
-    auto& cameras = Show(R"(<CameraService><Camera bind="_mainCamera _uiCamera"/></CameraService>)").RequireComponent<ui::CameraService>();
+    auto& cameras = Show(R"(<CameraService><Camera bind="_mainCamera _uiCamera"/></CameraService>)")
+                        .RequireComponent<ui::CameraService>();
     ui::FlyTextService service(Prefabs, cameras);
     ui::FlyTextService::SetInstance(service);
     SceneObject& corner = Add(R"(<Canvas anchor="left" size="50" overrideSorting="true" sortingOrder="20"/>)");
@@ -137,6 +141,7 @@ class ResourceBarsTest : public UiTest {
 protected:
     ResourceBarsTest() {
         data::ConfigsLoader::Load(Constants);
+        data::InitDefaultResourceService(Constants, Progress.Clock, Progress.Saves).InitDefaultResources();
         ui::ResourceBarsContainer::Construct(Wallet, Prefabs, ActiveBars, Restore, Maxima, Timers);
     }
 
@@ -153,7 +158,7 @@ protected:
 };
 
 TEST_F(ResourceBarsTest, CountsToTheRealAmountEvenWhenAChangeIsUndoneAtOnce) {
-    AddGold(1234567);
+    AddGold(1234567 - Wallet.GetAmount(ResourceType::Gold));
     RunSeconds(2);
     EXPECT_TRUE(ThePlayer.Sees("1 234 567"));
     AddGold(100);
