@@ -24,6 +24,7 @@
 #include "services/timers/TimersUpdateService.h"
 #include "ui/bars/ResourceBarsContainer.h"
 #include "ui/camera/CameraService.h"
+#include "ui/camera/CameraTextureService.h"
 #include "ui/fly/FlyTextService.h"
 #include "ui/input/IInputService.h"
 #include "ui/input/InputBlocker.h"
@@ -112,12 +113,13 @@ void MainEnvironment::InitDefaultData() {
 void MainEnvironment::InitGameServices() {
     Resolve<ui::IInputService>().SetCameraService(Resolve<ui::ICameraService>());
 
-    ui::ResourceBarsContainer::Construct(
-        Resolve<data::ResourceService>(), Resolve<data::IPrefabFactory>(), Resolve<ui::ActiveResourceBarsService>(),
-        Resolve<data::RestoreResourceService>(), Resolve<data::MaxResourceService>(),
-        Resolve<services::TimersUpdateService>());
+    ui::ResourceBarsContainer::Construct(Resolve<data::ResourceService>(), Resolve<data::IPrefabFactory>(),
+                                         Resolve<ui::ActiveResourceBarsService>(),
+                                         Resolve<data::RestoreResourceService>(), Resolve<data::MaxResourceService>(),
+                                         Resolve<services::TimersUpdateService>());
 
     Resolve<services::SoundDataProvider>().Initialize();
+    Resolve<ui::CameraTextureService>().Load();
 }
 
 void MainEnvironment::InitGameComponents() {

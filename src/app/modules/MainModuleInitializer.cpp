@@ -6,9 +6,12 @@
 #include "meta/progression/quests/QuestTaskTracker.h"
 #include "ui/camera/CameraService.h"
 #include "ui/camera/CameraShaker.h"
+#include "ui/camera/CameraTextureService.h"
+#include "ui/dialogs/RemoveProgressWindow.h"
 #include "ui/fly/FlyIconService.h"
 #include "ui/fly/FlyTextService.h"
 #include "ui/popups/PushWindowService.h"
+#include "ui/rewards/ClaimRewardWindowService.h"
 #include "ui/tutorial/TutorialService.h"
 #include "ui/windows/UiRoot.h"
 #include "ui/windows/UiVfxFactory.h"
@@ -46,8 +49,10 @@ void MainModuleInitializer::RegisterEffectServices() {
 void MainModuleInitializer::RegisterWindowServices() {
     Register<ui::WindowManager>();
 
+    Register<ui::IRemoveProgressWindowService, ui::RemoveProgressWindowWindowPresenter>();
 
-
+    Register<ui::ClaimRewardWindowPresenter>();
+    Register<ui::IClaimRewardWindowService, ui::ClaimRewardWindowService>();
 }
 
 void MainModuleInitializer::RegisterGameServices() {
@@ -55,6 +60,7 @@ void MainModuleInitializer::RegisterGameServices() {
 
     Register<ui::TutorialService>();
     Register<ui::ITutorialService_Debug, ui::TutorialService>();
+    Register<ui::CameraTextureService>();
 
     Register<meta::CityBusters>();
 
@@ -65,8 +71,6 @@ void MainModuleInitializer::RegisterQuestsServices() {
     Register<meta::QuestTaskTracker>();
 }
 
-void MainModuleInitializer::RegisterCheatServices() {
-
-}
+void MainModuleInitializer::RegisterCheatServices() {}
 
 } // namespace app
