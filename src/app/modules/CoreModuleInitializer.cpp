@@ -28,6 +28,7 @@
 #include "services/audio/SoundEmitter.h"
 #include "services/audio/VolumeController.h"
 #include "services/auth/AuthService.h"
+#include "services/debug/DebugLogsService.h"
 #include "services/progress/ISaveLoadService.h"
 #include "services/progress/SaveLoadService.h"
 #include "services/remote/AppVersionChecker.h"
@@ -112,6 +113,7 @@ void CoreModuleInitializer::RegisterAudioServices() {
 void CoreModuleInitializer::RegisterInputServices() {
     Register<ui::InputBlocker>();
     Register<ui::IInputService, ui::InputService>();
+    Register<services::DebugLogsService>();
 }
 
 void CoreModuleInitializer::RegisterSaveLoadServices() {

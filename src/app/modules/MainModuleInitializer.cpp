@@ -1,7 +1,6 @@
 #include "app/loading/MainSceneLoader.h"
 #include "app/modules/Modules.h"
 #include "battle/frame/damagetypes/AbilityEffectsExtractor.h"
-#include "battle/units/enemies/EnemyContainer.h"
 #include "meta/collection/city/CityBusters.h"
 #include "meta/progression/quests/QuestTaskTracker.h"
 #include "ui/camera/CameraService.h"
@@ -30,7 +29,6 @@ void MainModuleInitializer::Initialize() {
 void MainModuleInitializer::RegisterSceneServices() {
     Register<MainSceneLoader>();
     RegisterFromScene<ui::ICameraService, ui::CameraService>();
-    RegisterFromScene<battle::EnemyContainer>();
 }
 
 void MainModuleInitializer::RegisterUiServices() {
