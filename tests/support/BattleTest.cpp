@@ -1,6 +1,7 @@
 #include "support/BattleTest.h"
 
 #include "battle/abilities/AbilityFactory.h"
+#include "battle/abilities/areas/ZoneApplier.h"
 #include "battle/abilities/areas/ZoneFactory.h"
 #include "battle/abilities/armaments/ArmamentFactory.h"
 #include "battle/abilities/cooldowns/CooldownEntityExtensions.h"
@@ -46,6 +47,8 @@
 #include "meta/collection/city/CityBusters.h"
 #include "meta/collection/units/CharacteristicsService.h"
 #include "support/FakeProgress.h"
+#include "ui/camera/CameraService.h"
+#include "ui/camera/CameraShaker.h"
 
 namespace tests {
 
@@ -70,6 +73,7 @@ void RegisterServices(DependencyContainer& container) {
     container.Register<services::ISaveLoadService, FakeSaves>();
     RegisterEach<data::VfxFactory, meta::CityBusters, meta::CharacteristicsService>(container);
 
+    container.Register<ui::ICameraShaker, ui::CameraShaker>();
     container.Register<ICollisionRegistry, CollisionRegistry>();
     container.Register<IPhysicsService, PhysicsService>();
     container.Register<IEntityViewFactory, EntityViewFactory>();
@@ -84,7 +88,7 @@ void RegisterServices(DependencyContainer& container) {
     container.Register<IAbilityFactory, AbilityFactory>();
     container.Register<IArmamentFactory, ArmamentFactory>();
     container.Register<IZoneFactory, ZoneFactory>();
-    RegisterEach<ScaleDataService, CritService>(container);
+    RegisterEach<ScaleDataService, CritService, ZoneApplier>(container);
 
     container.Register<IEffectFactory, EffectFactory>();
     container.Register<IEffectApplier, EffectApplier>();
@@ -113,6 +117,7 @@ BattleTest::BattleTest()
     DependencyResolver& resolver = DiWrapper::Resolver();
     RegisterServices(resolver.Container());
     resolver.AddResolved<GameContext>(Game);
+    resolver.AddResolved<ui::ICameraService>(SceneObject::Create("Cameras").AddComponent<ui::CameraService>());
     resolver.AddResolved<EnemyContainer>(SceneObject::Create("Enemies").AddComponent<EnemyContainer>());
 
     Hooks::Set(Get<data::IIdentifierService>());
