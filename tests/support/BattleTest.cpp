@@ -42,6 +42,7 @@
 #include "data/ids/IdentifierService.h"
 #include "data/prefabs/PrefabFactory.h"
 #include "data/prefabs/VfxFactory.h"
+#include "engine/render/Camera.h"
 #include "meta/collection/champions/ChampionsConfig.h"
 #include "meta/collection/city/BuildingsConfig.h"
 #include "meta/collection/city/CityBusters.h"
