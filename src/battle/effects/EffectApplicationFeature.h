@@ -21,6 +21,8 @@ public:
     void Execute() override;
 
 private:
+    void BookDamage(const GameEntity& booking);
+
     Group _bookings;
     IEffectApplier& _applier;
 };

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/Prelude.h"
+
+namespace battle {
+
+class GameEntity;
+class IAbilityFactory;
+class IStatsFactory;
+
+/// Gives a unit an ability that a table names, at the unit's own level and rarity.
+class NamedAbilities {
+public:
+    NamedAbilities(IStatsFactory& stats, IAbilityFactory& abilities) : _stats(stats), _abilities(abilities) {}
+
+    /// A name that is no ability is logged, and gives null.
+    GameEntity* Create(const std::string& name, const GameEntity& unit, Vector3 position,
+                       std::optional<Vector3> armamentSpawnPosition = std::nullopt) const;
+
+private:
+    IStatsFactory& _stats;
+    IAbilityFactory& _abilities;
+};
+
+} // namespace battle

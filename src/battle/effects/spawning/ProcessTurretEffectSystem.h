@@ -1,0 +1,35 @@
+#pragma once
+
+#include "battle/effects/EffectSystem.h"
+#include "battle/units/turrets/TurretFactory.h"
+
+namespace battle {
+
+class IAbilityFactory;
+class IStaticDataService;
+
+/// Builds a short-lived turret beside the road, on the two sides in turn, if a spot is free.
+class ProcessTurretEffectSystem final : public EffectSystem, public ITearDownSystem, public Owner {
+public:
+    INJECT(ProcessTurretEffectSystem(GameContext& game, ITurretFactory& turrets, IAbilityFactory& abilities,
+                                     IStaticDataService& staticData));
+
+    void TearDown() override { _cancellation.Cancel(); }
+
+private:
+    void Process(const GameEntity& effect) override;
+    std::optional<Vector3> PickSpot();
+    bool IsTaken(Vector3 spot) const;
+    Task<> Build(TurretOrder order);
+
+    Group _standing;
+    ITurretFactory& _turrets;
+    IAbilityFactory& _abilities;
+    IStaticDataService& _staticData;
+    /// The spots of the turrets that are still being built.
+    std::vector<Vector3> _reserved;
+    bool _leftSide = false;
+    CancellationSource _cancellation;
+};
+
+} // namespace battle
