@@ -18,6 +18,14 @@
 #include "battle/frame/stats/StatsFeature.h"
 #include "battle/frame/views/BindPhysicAndGhostObjectsFeature.h"
 #include "battle/session/BattleLifetimeAnalyzer.h"
+#include "battle/units/UpdateHealthViewSystem.h"
+#include "battle/units/castle/CastleFeature.h"
+#include "battle/units/champions/ChampionFeature.h"
+#include "battle/units/elements/ElementFeature.h"
+#include "battle/units/enemies/EnemyFeature.h"
+#include "battle/units/summons/SummonFeature.h"
+#include "battle/units/traps/TrapFeature.h"
+#include "battle/units/turrets/TurretFeature.h"
 #include "framework/systems/SystemFactory.h"
 
 namespace battle {
@@ -33,6 +41,7 @@ BattleFixedUpdateFeature::BattleFixedUpdateFeature(ISystemFactory& systems, Batt
     AddSystems<CollectTargetsFeature, CooldownFeature>(systems);
 
     // Summoned allies choose where to go.
+    AddSystems<SummonFeature>(systems);
 
     // Areas mark who is inside, units pick targets, and abilities cast.
     AddSystems<AreasFeature, FindTargetFeature, PotentialAttackFeature>(systems);
@@ -47,16 +56,18 @@ BattleFixedUpdateFeature::BattleFixedUpdateFeature(ISystemFactory& systems, Batt
     AddSystems<GroundFeature>(systems);
 
     // Each kind of unit spawns, acts and dies.
+    AddSystems<CastleFeature, EnemyFeature, ChampionFeature, TurretFeature, TrapFeature, WellManaFeature>(systems);
 
     // Kills earn cards, and elements combine.
+    AddSystems<ElementFeature>(systems);
 
     // Spent armaments end, and the rest of the world moves.
     AddSystems<ArmamentFeature, FixedUpdateMovementFeature>(systems);
 
     // The battle may be over.
 
-    // What was flagged in this step is destroyed.
-    AddSystems<ProcessDestructedFeature>(systems);
+    // Health bars catch up, and what was flagged in this step is destroyed.
+    AddSystems<UpdateHealthViewSystem, ProcessDestructedFeature>(systems);
 }
 
 BattleUpdateFeature::BattleUpdateFeature(ISystemFactory& systems, BattleLifetimeAnalyzer& battleLifetimeAnalyzer) {

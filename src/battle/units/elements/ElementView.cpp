@@ -12,7 +12,7 @@ REGISTER_COMPONENT(SynergyCounter)
 REGISTER_COMPONENT(ElementView)
 
 void SynergyCounter::OnAwake() {
-    _button->SetOnClickAction([this] { _tooltip->SetActive(_isTooltipEnabled && !_tooltip->IsActiveSelf()); });
+    _button->SetClickAction([this] { _tooltip->SetActive(_isTooltipEnabled && !_tooltip->IsActiveSelf()); });
 }
 
 void SynergyCounter::SetData(const SynergyCounterData& data) {

@@ -23,7 +23,6 @@ public:
     INJECT(CastleService(CastleConfig& castles, CityBusters& city, services::ISaveLoadService& saves))
         : _castles(castles), _city(city), _saves(saves) {}
 
-    /// The values are 0 until this has run.
     void Init(CastleView& castleView, ui::TopBarsWidget& topBarsWidget);
     void RefreshStats();
 
@@ -31,7 +30,8 @@ public:
     int MaxHp() const { return _maxHp; }
     int Mana() const { return _mana; }
     /// What the health bar shows.
-    int CurrentHp() const;
+    int CurrentHp() const { return _currentHp; }
+    void ShowCurrentHp(int health);
 
 private:
     void RefreshHp();
@@ -42,6 +42,7 @@ private:
     services::ISaveLoadService& _saves;
     Ref<ui::TopBarsWidget> _topBars;
     int _maxHp = 0;
+    int _currentHp = 0;
     int _mana = 0;
 };
 

@@ -24,6 +24,7 @@ public:
         _slots.assign(slots.begin(), slots.end());
         UpdateSlots();
         SetMainWindowClickAction();
+        OnInit();
     }
 
     /// A click opens the squad window, or says why the slot is locked.
@@ -58,6 +59,7 @@ protected:
     virtual std::optional<int> GetEntityIdInSlot(int slotIndex) const = 0;
     /// The resource folder and name of a unit's object.
     virtual std::pair<std::string, std::string> ModelOf(int unitId) const = 0;
+    virtual void OnInit() {}
     virtual void OnSetupSlot(battle::BaseSlot&, SceneObject*) {}
 
 private:
