@@ -69,7 +69,7 @@ void ProcessSummonEffectSystem::Process(const GameEntity& effect) {
         amount -= ReplaceKnights(call, amount);
         placement = SummonSpawnPosition::LineNearCastle;
     }
-    for (const Vector3 spot : FindSpots(call, placement, amount))
+    for (const Vector3& spot : FindSpots(call, placement, amount))
         Spawn(call, spot);
     Log::Info("Processed Summon effect!");
 }

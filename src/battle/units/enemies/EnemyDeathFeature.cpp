@@ -48,7 +48,7 @@ private:
     void Process(GameEntity& enemy) override {
         enemy.SetMovementAvailable(false).SetTargetReached(false).SetAttacking(false);
         if (enemy.IsWontRessurect())
-            TargetCollectionEntityExtensions::RemoveTargetCollectionComponents(enemy.SetDestructed());
+            RemoveTargetCollectionComponents(enemy.SetDestructed());
     }
 };
 

@@ -17,7 +17,6 @@
 namespace battle {
 namespace {
 
-using CooldownEntityExtensions::PutOnCooldown;
 using M = GameMatcher;
 
 class InitializeLevelSpawnSystem final : public IInitializeSystem {

@@ -25,7 +25,7 @@ private:
             if (!target || !target->HasPhysicObject())
                 continue;
 
-            CooldownEntityExtensions::PutOnCooldown(catapult);
+            PutOnCooldown(catapult);
             const TrapStats stats = _stats.GetTrapStats(catapult.TrapId(), catapult.UnitLevel(), catapult.UnitRarity(),
                                                         catapult.UnitStatsType());
             for (const AbilityStatsPtr& attack : stats.Attacks)
