@@ -48,6 +48,13 @@
 #include "meta/collection/city/CityBusters.h"
 #include "meta/collection/units/CharacteristicsService.h"
 #include "support/FakeProgress.h"
+#include "battle/effects/FlyDamageViewDataSelector.h"
+#include "battle/units/enemies/EnemyFactory.h"
+#include "battle/units/summons/SummonAllyFactory.h"
+#include "battle/units/summons/SummonSpawnPositionGenerator.h"
+#include "battle/units/traps/TrapFactory.h"
+#include "battle/units/turrets/TurretFactory.h"
+#include "ui/windows/UiRoot.h"
 #include "ui/camera/CameraService.h"
 #include "ui/camera/CameraShaker.h"
 
@@ -97,7 +104,13 @@ void RegisterServices(DependencyContainer& container) {
     container.Register<IBuffsFactory, BuffsFactory>();
     container.Register<IStatsModifierService, StatsModifierService>();
     container.Register<IVulnerabilityStatsChangeFactory, VulnerabilityStatsChangeFactory>();
-    RegisterEach<EffectGroupService, SummonContainer>(container);
+    RegisterEach<EffectGroupService, FlyDamageViewDataSelector>(container);
+
+    container.Register<IEnemyFactory, EnemyFactory>();
+    container.Register<ISummonAllyFactory, SummonAllyFactory>();
+    container.Register<ITrapFactory, TrapFactory>();
+    container.Register<ITurretFactory, TurretFactory>();
+    RegisterEach<SummonContainer, SummonSpawnPositionGenerator>(container);
 
     RegisterEach<BattleLifetimeAnalyzer, BattlefieldService>(container);
 }
@@ -118,6 +131,7 @@ BattleTest::BattleTest()
     DependencyResolver& resolver = DiWrapper::Resolver();
     RegisterServices(resolver.Container());
     resolver.AddResolved<GameContext>(Game);
+    resolver.AddResolved<ui::UiRoot>(SceneObject::Create("UiRoot").AddComponent<ui::UiRoot>());
     resolver.AddResolved<ui::ICameraService>(SceneObject::Create("Cameras").AddComponent<ui::CameraService>());
     resolver.AddResolved<EnemyContainer>(SceneObject::Create("Enemies").AddComponent<EnemyContainer>());
 

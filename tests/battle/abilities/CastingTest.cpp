@@ -1,0 +1,154 @@
+#include "battle/abilities/AbilityTest.h"
+#include "battle/frame/views/ChainViews.h"
+#include "battle/frame/views/FxContainer.h"
+#include "battle/frame/views/ViewObject.h"
+
+namespace tests {
+namespace {
+
+using namespace battle;
+using M = GameMatcher;
+using testing::ElementsAre;
+
+class CastingTest : public AbilityTest {
+protected:
+    /// Runs some steps and tells, counting from 1, in which of them the enemy lost health.
+    std::vector<int> StepsThatHurt(int count) {
+        std::vector<int> steps;
+        for (int step = 1; step <= count; ++step) {
+            const float before = Enemy.CurrentHp();
+            Step();
+            if (Enemy.CurrentHp() < before)
+                steps.push_back(step);
+        }
+        return steps;
+    }
+
+    GameEntity& Enemy = NewEnemy({0, 0, 4});
+};
+
+// A hit lands one step after its wind-up ends, and the next cast of the series is made in that same step.
+TEST_F(CastingTest, ASeriesFollowsItsCastTimesAndRestartsWithTheCooldown) {
+    Give(Champion, {.CastTime = "0.25,0.125", .Casts = 3, .Series = 0});
+    EXPECT_THAT(StepsThatHurt(16), ElementsAre(4, 6, 8, 12, 14, 16));
+}
+
+TEST_F(CastingTest, CooldownScaleAndExtraCastsApplyFromTheNextSeries) {
+    Champion.AddCooldownScale(0.75f).AddExtraCasts(1);
+    Give(Champion, {.Series = 0});
+    EXPECT_THAT(StepsThatHurt(12), ElementsAre(3, 9, 11));
+}
+
+TEST_F(CastingTest, WithoutATargetTheCastTimeIsAFractionOfTheCooldown) {
+    Give(Champion, {.Type = "AbilityWithoutTarget", .Armament = "FullArea", .Cooldown = "n10", .CastTime = "0.05"});
+    EXPECT_THAT(StepsThatHurt(10), ElementsAre(7));
+}
+
+TEST_F(CastingTest, AFrozenUnitsCooldownStandsStill) {
+    const GameEntity& ability = Give(Champion, {.Series = 0});
+    Step(3);
+    Champion.SetFreeze();
+    Step(20);
+    EXPECT_EQ(ability.CooldownLeft(), 0.75f);
+}
+
+TEST_F(CastingTest, OneAbilityCastsInAStep_AndThoseThatCannotDoNotHoldItUp) {
+    Give(Champion, {.Id = "waits", .Targets = "Castle"});
+    const GameEntity& idle = Give(Champion, {.Id = "idle", .Type = "AbilityByRequest"});
+    Give(Champion, {.Id = "first"});
+    Give(Champion, {.Id = "second"});
+    EXPECT_THAT(StepsThatHurt(6), ElementsAre(3, 4));
+    EXPECT_FALSE(idle.IsReadyToCast());
+    EXPECT_EQ(Count(M::Executed) + Count(M::AbilityWaitForCast) + Count(M::ProcessingAttack), 0);
+}
+
+TEST_F(CastingTest, AnAbilityWithSeveralTargetsCountsItsCastEvenWithNone) {
+    const GameEntity& ability = Give(Champion, {.Type = "AbilityWithTargets", .Series = 0});
+    Step();
+    EXPECT_FALSE(ability.IsCooldownUp());
+    EXPECT_EQ(Count(M::AbilityCast), 0);
+}
+
+TEST_F(CastingTest, BookedDamageSendsTheNextShotElsewhere) {
+    const GameEntity& behind = NewEnemy({0, 0, 9});
+    Give(Champion, {.Id = "lethal", .Armament = "Projectile", .BooksAhead = true, .Effects = "slay"});
+    Give(Champion, {});
+    Step(5);
+    EXPECT_TRUE(Enemy.IsPotentiallyDead());
+    EXPECT_EQ(DamageOf(Enemy), 0);
+    EXPECT_EQ(DamageOf(behind), 10);
+}
+
+TEST_F(CastingTest, ACasterThatDiesWindingUpGivesBackWhatItBooked) {
+    Give(Champion, {.BooksAhead = true, .CastTime = "0.5", .Series = 0});
+    Step();
+    EXPECT_EQ(Enemy.PotentialHp(), Health - 10);
+    Champion.SetDead();
+    Step(6);
+    EXPECT_EQ(Enemy.PotentialHp(), Health);
+    EXPECT_EQ(DamageOf(Enemy), 0);
+    EXPECT_EQ(Count(M::Ability) + Count(M::AbilityCast), 0);
+}
+
+TEST_F(CastingTest, CastsAndAbilitiesDoNotOutliveWhatTheyBelongTo) {
+    GameEntity& doomed = Give(Champion, {.Id = "doomed", .CastTime = "5"});
+    Give(Champion, {.Id = "area", .Type = "AbilityWithoutTarget", .Armament = "FullArea", .CastTime = "0.5"});
+    Give(Champion, {.Id = "waits", .Targets = "Castle"});
+    Step(2);
+    ASSERT_EQ(Count(M::AbilityCast), 2);
+
+    doomed.Destroy();
+    Champion.SetDestructed();
+    Step(6);
+    EXPECT_EQ(Count(M::Ability) + Count(M::AbilityCast), 0);
+    EXPECT_EQ(DamageOf(Enemy), 0);
+}
+
+TEST_F(CastingTest, AProjectileThatLosesItsTargetIsReplacedForFree) {
+    for (const char* kind : {"Projectile", "TargetPositionProjectile", "TargetDirectionProjectile"}) {
+        SCOPED_TRACE(kind);
+        GameEntity& victim = NewEnemy({0, 0, 2});
+        GameEntity& ability =
+            Give(Champion, {.Id = kind, .Armament = kind, .Cooldown = "n100", .CastTime = "5", .Series = 0});
+        Step();
+        victim.SetDestructed();
+        Step(3);
+        EXPECT_EQ(Count(M::Armament), 1);
+        EXPECT_EQ(Count(M::AbilityCast), 0);
+        EXPECT_EQ(ability.CastAmount(), 0);
+        Step(16);
+    }
+}
+
+TEST_F(CastingTest, AChampionWhoseTargetDiedNeitherStallsOthersNorStaysOnTheCorpse) {
+    const GameEntity& behind = NewEnemy({0, 0, 9});
+    Give(Champion, {.Id = "bow", .Armament = "Projectile", .Targets = "AbilityProducerTarget", .CastTime = "0.5", .Series = 0});
+    Step();
+    Enemy.SetDead();
+    Step(2);
+
+    Give(NewEntityAt({}), {});
+    Step(4);
+    EXPECT_EQ(DamageOf(behind), 10);
+    Step(3);
+    EXPECT_EQ(Champion.TargetId(), behind.Id());
+}
+
+TEST_F(CastingTest, LightningChainsThroughASeries_WhileALaserKeepsOneBeam) {
+    NewEnemy({0, 0, 6});
+    NewEnemy({0, 0, 8});
+    SceneObject& view = SceneObject::Create("Champion");
+    Champion.AddViewObject(view.AddComponent<ViewObject>()).AddFxContainer(view.AddComponent<FxContainer>());
+    const char* beam = R"({"LightningMaterial":"Materials/Lightning"})";
+    Give(Champion,
+         {.Selection = R"({"ChangeTargetsEveryCast":true})", .Casts = 3, .Series = 2, .Tesla = beam, .Laser = beam});
+
+    Step(7);
+    EXPECT_EQ(Champion.LightningView().TargetsCount(), 4);
+    EXPECT_EQ(Champion.LaserView().TargetsCount(), 2);
+    Step(3);
+    EXPECT_EQ(Champion.LightningView().TargetsCount(), 2);
+}
+
+} // namespace
+} // namespace tests
