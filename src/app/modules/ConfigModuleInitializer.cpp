@@ -18,6 +18,8 @@
 #include "meta/collection/champions/ChampionsConfig.h"
 #include "meta/collection/runes/RuneStoneBuffsConfig.h"
 #include "meta/collection/slots/SlotsConfig.h"
+#include "meta/collection/summons/SummonsConfig.h"
+#include "meta/collection/units/UnitRaritiesConfig.h"
 #include "services/audio/SoundData.h"
 #include "ui/popups/PushWindowPrioritiesConfig.h"
 #include "ui/tutorial/TutorialsConfig.h"
@@ -51,6 +53,7 @@ void ConfigModuleInitializer::Initialize() {
     RegisterConfig<meta::SlotsConfig>();
     RegisterConfig<meta::ArcherConstantsConfig>();
     RegisterConfig<meta::ChampionsConfig>();
+    RegisterConfig<meta::UnitRaritiesConfig>();
     RegisterConfig<battle::BattleSkillsConfig>();
 
     // Zones, sounds, buildings and test levels
@@ -73,6 +76,7 @@ void ConfigModuleInitializer::Initialize() {
     // Lots, offers, promotions and recharges
 
     // Summons
+    RegisterConfig<meta::SummonsConfig>();
 
     // Road maps, the battle pass, quests and chests
 
