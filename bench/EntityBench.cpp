@@ -76,10 +76,10 @@ private:
     std::string _viewName = "AViewNameTooLongToStoreInline";
 };
 
-/// Times `pass`, which handles every enemy once, after a few runs to warm up.
+/// Times `pass`, which handles every enemy once, once the lists have grown to their working size.
 template <class Pass>
 void Measure(benchmark::State& state, Pass pass) {
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 40; ++i)
         pass();
     const size_t before = allocations;
     for ([[maybe_unused]] auto iteration : state)

@@ -1,25 +1,39 @@
 #include "engine/ecs/EntityList.h"
 
+#include <algorithm>
+#include <span>
+
 namespace engine::ecs {
+
+void EntityList::MakeRoom() {
+    // Closing holes touches every member, so it is worth doing only when they are most of the list.
+    if (_cursors == 0 && _used > 4 * static_cast<uint32_t>(_count)) {
+        CloseHoles();
+        return;
+    }
+    _room = std::max(2 * _room, 8u);
+    _storage.resize(_room);
+    _entries = _storage.data();
+}
 
 void EntityList::CloseHoles() {
     uint32_t kept = 0;
-    for (Entity* entity : _entries) {
+    for (Entity* entity : std::span(_entries, _used)) {
         if (!entity)
             continue;
         _entries[kept++] = entity;
         entity->_places[_column] = kept;
     }
-    _entries.resize(kept);
+    _used = kept;
 }
 
 EntityList::Cursor::Cursor(EntityList* list) : _list(list && list->_count > 0 ? list : nullptr) {
     if (!_list)
         return;
-    if (_list->_cursors == 0 && _list->_entries.size() > static_cast<size_t>(_list->_count))
+    if (_list->_cursors == 0 && _list->_used > static_cast<uint32_t>(_list->_count))
         _list->CloseHoles();
     ++_list->_cursors;
-    _end = _list->_entries.size();
+    _end = _list->_used;
     ++*this;
 }
 

@@ -32,7 +32,7 @@ public:
         void operator++() {
             _current = nullptr;
             while (!_current && _next < _end)
-                _current = _list->_data[_next++];
+                _current = _list->_entries[_next++];
         }
         bool operator!=(std::nullptr_t) const { return _current != nullptr; }
 
@@ -46,33 +46,31 @@ public:
     };
 
 private:
+    void MakeRoom();
     void CloseHoles();
 
-    std::vector<Entity*> _entries;
-    /// `_entries.data()`, kept at hand because unoptimised builds would pay two calls for each step of a loop.
-    Entity** _data = nullptr;
+    std::vector<Entity*> _storage;
+    /// The data and size of `_storage`, kept at hand because unoptimised builds would pay calls for each step of a loop.
+    Entity** _entries = nullptr;
+    uint32_t _room = 0;
+    /// Members and holes.
+    uint32_t _used = 0;
     size_t _column;
     int _count = 0;
     int _cursors = 0;
 };
 
 inline void EntityList::Insert(Entity& entity) {
-    constexpr size_t ToleratedHoles = 16;
-    if (_cursors == 0 && _entries.size() > 4 * static_cast<size_t>(_count) + ToleratedHoles)
-        CloseHoles();
-
-    _entries.push_back(&entity);
-    _data = _entries.data();
-    entity._places[_column] = static_cast<uint32_t>(_entries.size());
+    if (_used == _room)
+        MakeRoom();
+    _entries[_used++] = &entity;
+    entity._places[_column] = _used;
     ++_count;
 }
 
 inline void EntityList::Erase(Entity& entity) {
     uint32_t& place = entity._places[_column];
-    if (_cursors == 0 && place == _entries.size())
-        _entries.pop_back();
-    else
-        _entries[place - 1] = nullptr;
+    _entries[place - 1] = nullptr;
     place = 0;
     --_count;
 }
