@@ -3,8 +3,17 @@
 #include "data/presets/SpritePreset.h"
 #include "data/rewards/RewardUtils.h"
 #include "data/text/StringExtensions.h"
+#include "meta/collection/info/IUnitInfoWindowService.h"
+#include "meta/collection/units/UnitInfoDataService.h"
 
 namespace ui {
+namespace {
+
+meta::UnitInfoData UnitOf(const data::RewardData& reward) {
+    return Hooks::Get<meta::UnitInfoDataService>().ToUnitInfoData(reward);
+}
+
+} // namespace
 
 REGISTER_COMPONENT(RewardItem)
 REGISTER_COMPONENT(ClaimRewardItem)
@@ -13,6 +22,11 @@ void ClaimableItem::SetState(RewardState state) {
     _state = state;
     if (_readyGlow)
         _readyGlow->SetActive(state == RewardState::ReadyToClaim);
+}
+
+void RewardItem::Construct(meta::UnitInfoDataService& unitInfoData, meta::IUnitInfoWindowService& unitInfoWindow) {
+    Hooks::Set(unitInfoData);
+    Hooks::Set(unitInfoWindow);
 }
 
 void RewardItem::Init(const data::RewardData& reward, int sizeId, std::function<void(RewardItem&)> onClicked) {
@@ -37,6 +51,11 @@ void RewardItem::Setup(int sizeId) {
     case data::RewardType::Custom:
         _icon->SetSprite(data::SpritePreset::Instance().GetSprite(_rewardData, sizeId));
         break;
+    case data::RewardType::Champion:
+    case data::RewardType::BattleSkill:
+        ShowPortrait(true);
+        _unitIcon->Load(UnitOf(_rewardData).PortraitPath);
+        break;
     case data::RewardType::RandomChampion:
     case data::RewardType::RandomBattleSkill: Fail("Can't show random reward: {0}", _rewardData.Type());
     default: Fail("No implementation of 'Setup()' for RewardData type '{0}'", _rewardData.KindName());
@@ -51,6 +70,8 @@ void RewardItem::ShowPortrait(bool isShown) {
 void RewardItem::OnClicked() {
     if (const auto onClicked = _onClickedCustom)
         onClicked(*this);
+    else if (data::RewardUtils::IsUnitReward(_rewardData))
+        Hooks::Get<meta::IUnitInfoWindowService>().Show(UnitOf(_rewardData));
 }
 
 void SetupRewardItems(const std::vector<Ref<RewardItem>>& items, const data::RewardList& rewards, int sizeId) {

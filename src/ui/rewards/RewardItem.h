@@ -8,6 +8,11 @@
 #include "ui/rewards/RewardState.h"
 #include "ui/widgets/ImageWrapper.h"
 
+namespace meta {
+class IUnitInfoWindowService;
+class UnitInfoDataService;
+} // namespace meta
+
 namespace ui {
 
 /// The base of views of something to claim: it glows while it is ready.
@@ -29,6 +34,8 @@ private:
 class RewardItem : public ClaimableItem {
 public:
     static constexpr data::DefaultPrefabAttribute DefaultPrefab{"Prefabs/RewardItem"};
+
+    static void Construct(meta::UnitInfoDataService& unitInfoData, meta::IUnitInfoWindowService& unitInfoWindow);
 
     /// Without `onClicked`, a tap on a unit's reward opens that unit's window.
     void Init(const data::RewardData& reward, int sizeId = 0, std::function<void(RewardItem&)> onClicked = {});

@@ -1,11 +1,14 @@
 #include "ui/rewards/UnlockItems.h"
 
 #include "battle/session/battlefield/BattlefieldService.h"
+#include "meta/collection/units/UnitInfoCard.h"
+#include "meta/collection/units/UnitInfoDataService.h"
 
 namespace ui {
 
 REGISTER_COMPONENT(FeatureUnlockItem)
 REGISTER_COMPONENT(SectorRewardItem)
+REGISTER_COMPONENT(UnitInfoRewardItem)
 
 void FeatureUnlockItem::Init(const std::string& featureName) {
     _nameLabel->Localize("#roadmap_unlock_feature_" + featureName);
@@ -18,6 +21,24 @@ void SectorRewardItem::Construct(battle::BattlefieldService& battlefieldService)
 void SectorRewardItem::Init(const std::string& patternName) {
     _image->SetSprite(Hooks::Get<battle::BattlefieldService>().GetPresetData(patternName).BgImage);
     _nameLabel->Localize(battle::BattlefieldService::ToSectorNameKey(patternName));
+}
+
+void UnitInfoRewardItem::Construct(meta::UnitInfoDataService& unitInfoData) {
+    Hooks::Set(unitInfoData);
+}
+
+void UnitInfoRewardItem::Init(const data::RewardData& unitReward) {
+    Init(Hooks::Get<meta::UnitInfoDataService>().ToUnitInfoData(unitReward));
+}
+
+void UnitInfoRewardItem::Init(meta::UnitType unitType, int id) {
+    Init(Hooks::Get<meta::UnitInfoDataService>().ToUnitInfoData(unitType, id));
+}
+
+void UnitInfoRewardItem::Init(meta::UnitInfoData unit) {
+    unit.OverrideState(meta::SquadCardState::NotOwned);
+    _unitCard->Init(unit, meta::UnitInfoOptions::None);
+    _nameLabel->Localize(unit.Name);
 }
 
 } // namespace ui
