@@ -1,5 +1,9 @@
 #include "app/modules/ConfigModuleInitializer.h"
 
+#include "battle/session/combinations/CombinationsConfig.h"
+#include "battle/effects/buffs/BuffsConfig.h"
+#include "battle/units/turrets/TurretsConfig.h"
+#include "battle/units/traps/TrapsConfig.h"
 #include "battle/frame/tables/AbilitiesConfig.h"
 #include "battle/frame/tables/AlliesConfig.h"
 #include "battle/frame/tables/EffectsConfig.h"
@@ -44,6 +48,7 @@ void ConfigModuleInitializer::Initialize() {
     RegisterConfig<battle::LevelsConfig>();
     RegisterConfig<battle::MonstersConfig>();
     RegisterConfig<battle::AlliesConfig>();
+    RegisterConfig<battle::TrapsConfig>();
 
     // Constants
     RegisterConfig<data::CommonConstantsConfig>();
@@ -54,6 +59,7 @@ void ConfigModuleInitializer::Initialize() {
     RegisterConfig<meta::ArcherConstantsConfig>();
     RegisterConfig<meta::ChampionsConfig>();
     RegisterConfig<meta::UnitRaritiesConfig>();
+    RegisterConfig<battle::TurretsConfig>();
     RegisterConfig<battle::BattleSkillsConfig>();
 
     // Zones, sounds, buildings and test levels
@@ -64,9 +70,11 @@ void ConfigModuleInitializer::Initialize() {
     RegisterConfig<battle::AbilitiesConfig>();
     RegisterConfig<battle::StatusesConfig>();
     RegisterConfig<battle::EffectsConfig>();
+    RegisterConfig<battle::BuffsConfig>();
 
     // Combinations, battle cards and tapping
     RegisterConfig<battle::TapClickerConfig>();
+    RegisterConfig<battle::CombinationsConfig>();
 
     // Texts, tutorials and pop-ups
     RegisterConfig<data::LocalizationsConfig>();

@@ -54,6 +54,7 @@ StaticDataService::~StaticDataService() = default;
 void StaticDataService::LoadAll() {
     if (!_presets)
         _presets = std::make_unique<Presets>();
+    _presets->SummonSpawn.Validate();
 }
 
 const StaticDataService::Presets& StaticDataService::Loaded() const {
