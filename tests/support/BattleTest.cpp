@@ -10,6 +10,7 @@
 #include "battle/effects/EffectApplier.h"
 #include "battle/effects/EffectFactory.h"
 #include "battle/effects/EffectGroupService.h"
+#include "battle/effects/FlyDamageViewDataSelector.h"
 #include "battle/effects/StatChanges.h"
 #include "battle/effects/StatsModifierService.h"
 #include "battle/effects/buffs/BuffsConfig.h"
@@ -35,8 +36,13 @@
 #include "battle/session/battlefield/BattlefieldService.h"
 #include "battle/session/skills/BattleSkillsConfig.h"
 #include "battle/units/enemies/EnemyContainer.h"
+#include "battle/units/enemies/EnemyFactory.h"
+#include "battle/units/summons/SummonAllyFactory.h"
 #include "battle/units/summons/SummonContainer.h"
+#include "battle/units/summons/SummonSpawnPositionGenerator.h"
+#include "battle/units/traps/TrapFactory.h"
 #include "battle/units/traps/TrapsConfig.h"
+#include "battle/units/turrets/TurretFactory.h"
 #include "battle/units/turrets/TurretsConfig.h"
 #include "data/constants/CommonConstantsConfig.h"
 #include "data/ids/IdentifierService.h"
@@ -48,15 +54,9 @@
 #include "meta/collection/city/CityBusters.h"
 #include "meta/collection/units/CharacteristicsService.h"
 #include "support/FakeProgress.h"
-#include "battle/effects/FlyDamageViewDataSelector.h"
-#include "battle/units/enemies/EnemyFactory.h"
-#include "battle/units/summons/SummonAllyFactory.h"
-#include "battle/units/summons/SummonSpawnPositionGenerator.h"
-#include "battle/units/traps/TrapFactory.h"
-#include "battle/units/turrets/TurretFactory.h"
-#include "ui/windows/UiRoot.h"
 #include "ui/camera/CameraService.h"
 #include "ui/camera/CameraShaker.h"
+#include "ui/windows/UiRoot.h"
 
 namespace tests {
 
@@ -79,7 +79,8 @@ void RegisterServices(DependencyContainer& container) {
     container.Register<data::IIdentifierService, data::IdentifierService>();
     container.Register<data::IPrefabFactory, data::PrefabFactory>();
     container.Register<services::ISaveLoadService, FakeSaves>();
-    RegisterEach<data::VfxFactory, meta::CityBusters, meta::CharacteristicsService>(container);
+    RegisterEach<data::VfxFactory, meta::CityBusters, meta::CharacteristicsService, meta::CharacteristicCalculator>(
+        container);
 
     container.Register<ui::ICameraShaker, ui::CameraShaker>();
     container.Register<ICollisionRegistry, CollisionRegistry>();
