@@ -1,9 +1,6 @@
 #include "app/modules/ConfigModuleInitializer.h"
 
-#include "battle/session/combinations/CombinationsConfig.h"
 #include "battle/effects/buffs/BuffsConfig.h"
-#include "battle/units/turrets/TurretsConfig.h"
-#include "battle/units/traps/TrapsConfig.h"
 #include "battle/frame/tables/AbilitiesConfig.h"
 #include "battle/frame/tables/AlliesConfig.h"
 #include "battle/frame/tables/EffectsConfig.h"
@@ -12,7 +9,10 @@
 #include "battle/frame/tables/StatusesConfig.h"
 #include "battle/frame/tables/TapClickerConfig.h"
 #include "battle/frame/tables/ZonesConfig.h"
+#include "battle/session/combinations/CombinationsConfig.h"
 #include "battle/session/skills/BattleSkillsConfig.h"
+#include "battle/units/traps/TrapsConfig.h"
+#include "battle/units/turrets/TurretsConfig.h"
 #include "data/config/ConfigsLoader.h"
 #include "data/config/PartLinearsConfig.h"
 #include "data/constants/CommonConstantsConfig.h"
@@ -20,6 +20,7 @@
 #include "data/unlocks/UnlocksFactory.h"
 #include "meta/collection/castle/CastleConfig.h"
 #include "meta/collection/champions/ChampionsConfig.h"
+#include "meta/collection/city/BuildingsConfig.h"
 #include "meta/collection/runes/RuneStoneBuffsConfig.h"
 #include "meta/collection/slots/SlotsConfig.h"
 #include "meta/collection/summons/SummonsConfig.h"
@@ -65,6 +66,7 @@ void ConfigModuleInitializer::Initialize() {
     // Zones, sounds, buildings and test levels
     RegisterConfig<battle::ZonesConfig>();
     RegisterConfig<services::AudioConfig>();
+    RegisterConfig<meta::BuildingsConfig>();
 
     // Abilities, statuses, effects and buffs
     RegisterConfig<battle::AbilitiesConfig>();

@@ -1,0 +1,63 @@
+#include "meta/collection/city/GoldMiner.h"
+
+#include "battle/frame/presets/Presets.h"
+#include "battle/frame/presets/StaticDataService.h"
+#include "framework/time/ITimeService.h"
+#include "meta/collection/city/BuildingsConfig.h"
+#include "services/progress/PlayerProgress.h"
+
+namespace meta {
+
+using services::MineSaveData;
+
+void GoldMiner::Simulate() {
+    const std::optional<int> level = _saves.Progress().City.TryGetBuildingLevel(BuildingType::GoldMine);
+    if (!level)
+        return;
+    if (!MineData())
+        MineData() = MineSaveData{_time.UtcNow(), _time.UtcNow()};
+    MineSaveData& mine = *MineData();
+
+    // A mine that was full when the progress was loaded is announced once too.
+    const bool isFirstRun = std::exchange(_isFirstRun, false);
+    if (ClaimDurationEnded(mine) && !isFirstRun)
+        return;
+    Dig(mine, *level);
+    if (ClaimDurationEnded(mine))
+        OnGoldMined.Invoke(math::TruncateToInt(mine.AccumulatedGold));
+}
+
+void GoldMiner::OnGoldClaimed() {
+    MineData() = MineSaveData{_time.UtcNow(), _time.UtcNow()};
+    _saves.SaveProgress(services::SaveReason::GoldMined, "set claim gold and last mine time");
+}
+
+std::optional<MineSaveData>& GoldMiner::MineData() const {
+    return _saves.Progress().City.Mine;
+}
+
+const data::PartLinearData& GoldMiner::GoldMineIncomePerMinute() const {
+    const std::optional<BuildingSetup>& setup = _buildings[BuildingType::GoldMine].BuildingSetup;
+    if (!setup)
+        Fail("The gold mine has no characteristic");
+    return data::PartLinearUtils::Get(setup->Characteristic);
+}
+
+bool GoldMiner::ClaimDurationEnded(const MineSaveData& mine) const {
+    return mine.LastClaimTime + TimeSpan::FromSeconds(_staticData.GoldMinerPreset().ClaimInterval) <= mine.LastMineTime;
+}
+
+void GoldMiner::Dig(MineSaveData& mine, int level) const {
+    const float stepSeconds = _staticData.GoldMinerPreset().GainTickInterval;
+    const TimeSpan step = TimeSpan::FromSeconds(stepSeconds);
+    const DateTime now = _time.UtcNow();
+    int64_t steps = 0;
+    for (; !ClaimDurationEnded(mine) && now > mine.LastMineTime + step; ++steps)
+        mine.LastMineTime = mine.LastMineTime + step;
+    // Added in one go, because thousands of small additions would lose gold to rounding.
+    if (steps > 0)
+        mine.AccumulatedGold +=
+            static_cast<float>(steps) * stepSeconds * GoldMineIncomePerMinute().GetByLevel(level) / 60;
+}
+
+} // namespace meta

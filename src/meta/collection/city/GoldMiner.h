@@ -1,0 +1,48 @@
+#pragma once
+
+#include "services/progress/sections/CollectionSections.h"
+
+namespace battle {
+class IStaticDataService;
+}
+namespace data {
+class PartLinearData;
+}
+namespace framework {
+class ITimeService;
+}
+
+namespace meta {
+
+class BuildingsConfig;
+
+/// Counts the gold that the mine digs up, also while the game is closed, until the mine is full.
+class GoldMiner {
+public:
+    INJECT(GoldMiner(battle::IStaticDataService& staticData, services::ISaveLoadService& saves,
+                     BuildingsConfig& buildings, ITimeService& time))
+        : _staticData(staticData), _saves(saves), _buildings(buildings), _time(time) {}
+
+    /// Catches up with the clock. It does not save: what it counts can be counted again.
+    void Simulate();
+    /// Empties the mine and starts it anew. The caller grants the gold.
+    void OnGoldClaimed();
+
+    std::optional<services::MineSaveData>& MineData() const;
+    const data::PartLinearData& GoldMineIncomePerMinute() const;
+
+    /// The mine is full, with that much gold.
+    Event<int> OnGoldMined;
+
+private:
+    bool ClaimDurationEnded(const services::MineSaveData& mine) const;
+    void Dig(services::MineSaveData& mine, int level) const;
+
+    battle::IStaticDataService& _staticData;
+    services::ISaveLoadService& _saves;
+    BuildingsConfig& _buildings;
+    ITimeService& _time;
+    bool _isFirstRun = true;
+};
+
+} // namespace meta
