@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/Prelude.h"
+
+namespace meta {
+
+/// The daily quests and their resets.
+class IQuestsService {
+public:
+    virtual ~IQuestsService() = default;
+
+    virtual void Initialize() = 0;
+    /// Called every frame in the menu.
+    virtual void UpdateQuestsState() = 0;
+    /// Whether some quest is ready to be claimed.
+    virtual bool HasCompletedTask() const = 0;
+
+    /// Raised when `HasCompletedTask` changes.
+    Event<> OnTasksStateChanged;
+};
+
+} // namespace meta
