@@ -90,6 +90,35 @@ TEST_F(EffectsTest, TheNewestDeathAbilityIsCastWhereTheEnemyFalls) {
     EXPECT_EQ(neighbour.CurrentHp(), 990);
 }
 
+TEST_F(EffectsTest, PierceIsSpentTwiceAsFastWithStatusesOnBoard) {
+    for (const auto& [statuses, victims] : {std::pair("", 3), std::pair("stun", 2)}) {
+        for (const float z : {0.0f, 2.0f, 4.0f, 6.0f})
+            Spawn(Dummy, {0, 0, z});
+        Give(Champion, {.Armament = "TargetDirectionProjectile",
+                        .Statuses = statuses,
+                        .Projectile = R"({"Projectile":"Icicle","ProjectileSpeed":6})",
+                        .Pierce = R"({"Pierce":2})"});
+        Wait(4);
+
+        float damage = 0;
+        for (GameEntity& enemy : All(M::Enemy)) {
+            damage += Health - enemy.CurrentHp();
+            enemy.SetDestructed();
+        }
+        EXPECT_EQ(damage, 10 * victims) << statuses;
+    }
+}
+
+TEST_F(EffectsTest, NothingSpawnsForAProducerThatIsGone) {
+    const GameEntity& enemy = Spawn(Dummy);
+    Give(Champion, {.Effects = "knights,turret,spores,burst,shards,curse"});
+    RunUntil([&] { return Count(M::SummonEffect) > 0; });
+    Champion.Destroy();
+    Wait(3);
+    EXPECT_EQ(Count(M::AnyOf(M::Summon, M::Turret, M::Zone, M::Effect, M::Ability)), 0);
+    EXPECT_FALSE(enemy.HasDeathAbilityName());
+}
+
 TEST_F(EffectsTest, AFaultyEffectFailsOnceAndTheBattleGoesOn) {
     const GameEntity& enemy = Spawn(Dummy);
     Strike(Champion, enemy, "broken");

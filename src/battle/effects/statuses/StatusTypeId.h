@@ -29,12 +29,4 @@ DESCRIBE_ENUM(StatusTypeId, Unknown, Freeze, Slow, AttackDamageBonus, AttackSpee
               InvisibleToEnemies, AttackInability, Stun, FireVulnerability, WaterVulnerability, NatureVulnerability,
               LightVulnerability, DarknessVulnerability, LightningVulnerability, Poison, Fast, SpawnEnemyOnDeath)
 
-/// Names the timed statuses of one type on one unit.
-struct StatusKey {
-    int TargetId = 0;
-    StatusTypeId TypeId = StatusTypeId::Unknown;
-
-    bool operator==(const StatusKey&) const = default;
-};
-
 } // namespace battle
