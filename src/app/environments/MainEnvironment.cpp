@@ -25,6 +25,8 @@
 #include "ui/bars/ResourceBarsContainer.h"
 #include "ui/camera/CameraService.h"
 #include "ui/camera/CameraTextureService.h"
+#include "ui/rewards/IClaimRewardWindowService.h"
+#include "data/rewards/RewardClaimer.h"
 #include "ui/fly/FlyTextService.h"
 #include "ui/input/IInputService.h"
 #include "ui/input/InputBlocker.h"
@@ -120,6 +122,8 @@ void MainEnvironment::InitGameServices() {
 
     Resolve<services::SoundDataProvider>().Initialize();
     Resolve<ui::CameraTextureService>().Load();
+
+    Resolve<data::RewardClaimer>().Init(Resolve<ui::IClaimRewardWindowService>());
 }
 
 void MainEnvironment::InitGameComponents() {

@@ -165,20 +165,22 @@ private:
     bool _isSignedIn = false;
 };
 
-class CloudStore final : public Tracked, public ICloudStore {
+/// It answers without waiting, so that even the save made while the game quits arrives. Otherwise that device would
+/// prefer its own copy at every start, over whatever another device had saved since.
+class CloudStore final : public ICloudStore {
 public:
     CloudStore(CloudFolder cloud, const Authentication& authentication)
         : _cloud(std::move(cloud)), _authentication(authentication) {}
 
     Task<Values> LoadAll() override {
         Values values;
-        co_await Request(&ServiceFaults::CloudReadFails, [&](const fs::path& file) { values = Read(file); });
+        Request(&ServiceFaults::CloudReadFails, [&](const fs::path& file) { values = Read(file); });
         co_return values;
     }
 
     Task<Values> Save(Values values) override {
         Values receipts;
-        co_await Request(&ServiceFaults::CloudWriteFails, [&](const fs::path& file) {
+        Request(&ServiceFaults::CloudWriteFails, [&](const fs::path& file) {
             Values stored = Read(file);
             for (const auto& [key, value] : values) {
                 stored.Set(key, value);
@@ -190,7 +192,8 @@ public:
     }
 
     Task<> DeleteAll() override {
-        return Request(&ServiceFaults::CloudDeleteFails, [](const fs::path& file) { fs::remove(file); });
+        Request(&ServiceFaults::CloudDeleteFails, [](const fs::path& file) { fs::remove(file); });
+        co_return;
     }
 
 private:
@@ -200,10 +203,9 @@ private:
         return values;
     }
 
-    Task<> Request(bool ServiceFaults::* fault, std::function<void(const fs::path&)> serve) {
+    void Request(bool ServiceFaults::* fault, const std::function<void(const fs::path&)>& serve) const {
         const std::string playerId = _authentication.PlayerId();
-        co_await NextFrame();
-        if (playerId.empty() || playerId != _authentication.PlayerId())
+        if (playerId.empty())
             throw CloudStoreError(Unauthorized, "The player is not signed in");
         try {
             _cloud.RequireReachable(Faults().*fault);

@@ -1,0 +1,113 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/AnalyticsSdks.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Platform.h"
+#include "host/services/FilePreferences.h"
+#include "host/services/LocalAnalytics.h"
+#include "host/services/SdlSoundOutput.h"
+#include "host/services/Services.h"
+#include "support/GameTest.h"
+
+namespace tests {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace engine;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class HostServicesTest : public GameTest {
+protected:
+    static IPreferences& Preferences() { return Platform::Get<IPreferences>(); }
+};
+
+TEST_F(HostServicesTest, PreferencesPersistPrivatelyAndAFailedWriteChangesNothing) {
+    ASSERT_TRUE(Preferences().SetInt("number", -7));
+    EXPECT_EQ(fs::status(Folder / "device/preferences.json").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    Faults().DiskIsFull = true;
+    EXPECT_TRUE(Preferences().SetInt("number", -7)) << "an unchanged value needs no write";
+    EXPECT_FALSE(Preferences().Apply({{"number", "8"}, {"other", "x"}}));
+    EXPECT_FALSE(Preferences().DeleteAll());
+    EXPECT_EQ(Preferences().GetInt("number"), -7);
+
+    Relaunch();
+    EXPECT_EQ(Preferences().GetInt("number"), -7);
+    EXPECT_FALSE(Preferences().HasKey("other"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder / "device"), {}), 3) << "the store, its spare and the lock";
+}
+
+TEST_F(HostServicesTest, ADamagedStoreIsSetAsideAndTheSpareServes) {
+    Preferences().SetString("key", "value");
+    int count = 0;
+    for (const std::string damage : {"", R"({"key": "val)", "[]", R"({"key": 1})"}) {
+        WriteFile("device/preferences.json", damage);
+        Relaunch();
+        EXPECT_EQ(Preferences().GetString("key"), "value");
+        EXPECT_FALSE(Preferences().WasLost());
+        EXPECT_TRUE(fs::exists(Folder / fmt::format("device/preferences.json.damaged-{0}", ++count)));
+    }
+}
+
+TEST_F(HostServicesTest, ASecondRunOnTheSameDirectoryIsRefused) {
+    EXPECT_FAILS_WITH(host::InstallServices({Options.DataDirectory}), "already running");
+}
+
+TEST_F(HostServicesTest, EncipheredValuesAreUnreadableOnDiskAndTamperProof) {
+    Platform::Get<IEncipheredPreferences>().SetString("id", "a secret");
+    EXPECT_THAT(ReadFile("device/preferences.json"), Not(HasSubstr("secret")));
+
+    Relaunch();
+    EXPECT_EQ(Platform::Get<IEncipheredPreferences>().GetString("id"), "a secret");
+    Preferences().SetString("id", Preferences().GetString("id") + "00");
+    EXPECT_EQ(Platform::Get<IEncipheredPreferences>().GetString("id"), "");
+}
+
+TEST_F(HostServicesTest, ABadSettingsFileIsNamedButNeverQuoted) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\n\"ChatBotToken\": \"secret", "settings.json: line 2 is not valid JSON"},
+        {R"({"ChatBotTokn": "secret"})", "unknown setting 'ChatBotTokn'"},
+        {R"({"ChatBotToken": ["secret"]})", "'ChatBotToken' must be of type string"},
+    };
+    for (const auto& [content, message] : cases) {
+        WriteFile("settings.json", content);
+        try {
+            host::InstallServices({Folder / "other", Folder / "settings.json"});
+            ADD_FAILURE() << content;
+        } catch (const Error& error) {
+            EXPECT_THAT(error.what(), ::testing::AllOf(HasSubstr(message), Not(HasSubstr("secret"))));
+        }
+        Relaunch();
+    }
+}
+
+TEST_F(HostServicesTest, OnlyHttpsLinksOpen) {
+    auto& links = Platform::Get<ILinkOpener>();
+    EXPECT_TRUE(links.Open("https://example.org/a?b=c"));
+    for (const char* url : {"", "https://", "http://example.org", "file:///etc/passwd", "-x", "https://a b"})
+        EXPECT_FALSE(links.Open(url)) << url;
+}
+
+TEST_F(HostServicesTest, TheAnalyticsFileIsBounded) {
+    for (int i = 0; i < 200; ++i)
+        Platform::Get<IMobileAnalyticsSdk>().ReportEvent("big", std::string(10000, 'x'));
+    EXPECT_LE(fs::file_size(Folder / "device/analytics.log"), host::MaxAnalyticsFileBytes);
+    EXPECT_LE(fs::file_size(Folder / "device/analytics.log.old"), host::MaxAnalyticsFileBytes);
+}
+
+TEST_F(HostServicesTest, TheSoundDevicePlaysResampledClips) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto output = host::OpenSoundOutput();
+    ASSERT_TRUE(output);
+
+    const auto clip = AudioClip::LoadAll("Audio/Sounds/UI/ButtonClick").at(0);
+    EXPECT_NEAR(clip->ResampleToStereo(44100, 2).size(), clip->Samples().size(), 2) << "half as long, but stereo";
+    const ISoundOutput::Voice first = output->Play(clip, 2, true, 1);
+    EXPECT_NE(first, ISoundOutput::NoVoice);
+    output->Stop(first);
+    EXPECT_NE(output->Play(clip, 1, false, 1), first);
+}
+
+} // namespace
+} // namespace tests

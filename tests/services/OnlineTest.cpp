@@ -1,0 +1,153 @@
+#include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
+#include "services/ads/IAdsService.h"
+#include "services/analytics/DeviceIdUtils.h"
+#include "services/analytics/MobileAnalyticsHandler.h"
+#include "services/debug/DebugLogsService.h"
+#include "services/progress/PlayerProgress.h"
+#include "services/remote/InternetChecker.h"
+#include "services/timers/TimersUpdateService.h"
+#include "support/GameTest.h"
+#include "support/LoopbackServer.h"
+
+namespace tests {
+namespace {
+
+using namespace engine;
+using namespace services;
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+class OnlineTest : public GameTest {
+protected:
+    Task<bool> RequestAd() { return Get<IAdsService>().CheckBoughtOrShowRewardedAd(AdRewardType::FastRaid); }
+    std::string Analytics() const { return ReadFile("device/analytics.log"); }
+};
+
+TEST_F(OnlineTest, AnAdvertPaysOnlyWhenWatchedToTheEnd) {
+    Boot();
+    Time::SetTimeScale(0);
+    Task<bool> closed = RequestAd();
+    EXPECT_FALSE(Await(RequestAd())) << "one is already showing";
+    ThePlayer.Tap("CloseAdvert");
+    EXPECT_FALSE(Await(std::move(closed)));
+
+    ThePlayer.RunFrames(2);
+    Faults().AdDisplayFails = true;
+    EXPECT_FALSE(Await(RequestAd()));
+    EXPECT_THAT(Analytics(), ::testing::Not(HasSubstr("rv_finish")));
+
+    Faults().AdDisplayFails = false;
+    ThePlayer.RunFrames(2);
+    EXPECT_TRUE(Await(RequestAd()));
+    EXPECT_THAT(Analytics(), HasSubstr("attribution\trv_finish\t"
+                                       R"({"placement":"FastRaid","has_no_ads":"False"})"));
+}
+
+TEST_F(OnlineTest, FailedAdvertLoadsBackOffAndNoAdsNeedsNone) {
+    Faults().AdLoadFails = true;
+    Boot();
+    EXPECT_FALSE(Await(RequestAd()));
+    Progress().Ads.AddNoAds(1, Time::UtcNow());
+    EXPECT_TRUE(Await(RequestAd()));
+
+    ThePlayer.WaitUntil([] { return Time::Elapsed() > 7; }, "the third failure");
+    Faults().AdLoadFails = false;
+    ThePlayer.WaitUntil([] { return Get<IAdsService>().IsAdsLoaded(); }, "an advert");
+    EXPECT_NEAR(Time::Elapsed(), 2 + 4 + 8, 0.5);
+}
+
+TEST_F(OnlineTest, EventsFanOutAndNoFailureReachesTheGame) {
+    Faults().AnalyticsFails = true;
+    Boot();
+    StatisticsService::SendUpgradeEvent("champ_1", 2);
+    StatisticsService::SendEvent_Attribution("progress", {});
+    StatisticsService::MobileAnalyticsHandler().SendLevelStart(-1);
+    EXPECT_TRUE(Logs.Contains("[StatisticsHandler] - Error while send statistic event 'upgrade', params: "
+                              R"({"entity":"champ_1","level":"2"})"));
+
+    Faults().AnalyticsFails = false;
+    StatisticsService::SendBattleEndedEvent(4, false, {{"duration", "9"}});
+    StatisticsService::MobileAnalyticsHandler().SendLevelFinish(1, "win", 9, {});
+    for (const char* line : {"mobile\tlevel_end\t{\"duration\":\"9\",\"level_name\":\"4\",\"success\":\"False\"}",
+                             "mobile\tbattle_ended_lose_int\t{\"level_int\":\"4\"}",
+                             "social\tbattle_ended_lose_int\t{\"level_int\":4}",
+                             R"("level_count":"0","level_type":"normal","reason":"win","time_spent":"9"})"})
+        EXPECT_THAT(Analytics(), HasSubstr(line));
+}
+
+TEST_F(OnlineTest, TheProbeUsesConfiguredAddressesAndRemembersTheOneThatAnswered) {
+    LoopbackServer server;
+    WriteFile("device/settings.json", fmt::format(R"({{"ConnectivityEndpoints": [{{"Url": "{0}a"}},
+        {{"Url": "{0}b", "ExpectedStatus": 204}}]}})",
+                                                  server.Url()));
+    Relaunch();
+    server.Serve();
+    Platform::Get<IPreferences>().SetInt(InternetChecker::UrlIndexPrefsKey, -3);
+    Boot();
+    EXPECT_THAT(server.Requests,
+                ::testing::ElementsAre(StartsWith("GET /b "), AllOf(StartsWith("GET /a "), HasSubstr("User-Agent: "))));
+    EXPECT_TRUE(Logs.Contains("InternetChecker - Response code: 200. "));
+
+    auto& checker = Get<InternetChecker>();
+    EXPECT_TRUE(Await(checker.CheckConnection(false)));
+    EXPECT_EQ(server.Requests.size(), 2U);
+    Task<bool> first = checker.CheckConnection(true);
+    EXPECT_TRUE(Await(checker.CheckConnection(true)));
+    EXPECT_EQ(server.Requests.size(), 3U);
+}
+
+TEST_F(OnlineTest, TheLogUploadSendsTwoFilesAndNeverLogsItsToken) {
+    LoopbackServer server;
+    WriteFile("device/settings.json",
+              fmt::format(R"({{"ChatBotApiUrl": "{0}", "ChatBotToken": "1:hush", "ChatBotChatId": "-5"}})", server.Url()));
+    Restart();
+    server.Serve();
+    Get<DebugLogsService>().SendLogs();
+    ThePlayer.Wait(1);
+
+    const auto upload = AllOf(StartsWith("POST /bot1:hush/sendDocument"), HasSubstr("name=\"chat_id\"\r\n\r\n-5"));
+    EXPECT_THAT(server.Requests,
+                ::testing::UnorderedElementsAre(
+                    AllOf(upload, HasSubstr("filename=\"Logs_2027-01-04 12:"), HasSubstr(R"("auth_id": "<no auth>")"),
+                          HasSubstr("[Info] Environment Core")),
+                    AllOf(upload, HasSubstr("filename=\"Progress_"), HasSubstr(R"({"Player":{)"))));
+    EXPECT_TRUE(Logs.Contains("Success!\n"));
+    EXPECT_FALSE(Logs.Contains("hush"));
+
+    Get<DebugLogsService>().ShowLogsWindow();
+    WaitForText("Success!");
+    ThePlayer.Tap("CloseLog");
+}
+
+TEST_F(OnlineTest, DeviceIdsAreGeneratedOnce) {
+    Platform::Get<IEncipheredPreferences>().SetString(DeviceIdGeneratorAndroid::AndroidDeviceIDKey, "ab");
+    const std::string id = DeviceIdGeneratorAndroid::GetAndroidIdFromPrefs();
+    EXPECT_THAT(id, ::testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    Relaunch();
+    EXPECT_EQ(DeviceIdGeneratorAndroid::GetAndroidIdFromPrefs(), id);
+    EXPECT_EQ(DeviceIdUtils::GetMD5("a"), "0cc175b9c0f1b6a831c399e269772661");
+}
+
+using InterfaceTimerTest = EngineTest;
+
+TEST_F(InterfaceTimerTest, TicksInRealTimeAndDropsAFailingCallback) {
+    TimersUpdateService timers;
+    int failing = 0;
+    int steady = 0;
+    const Subscription first = timers.RegisterForShortUpdate([&](TimeSpan) { Fail("{0}", ++failing); });
+    const Subscription second = timers.RegisterForShortUpdate([&](TimeSpan) { ++steady; }, true);
+    timers.Init();
+    Time::SetTimeScale(0);
+    RunSeconds(1);
+    EXPECT_EQ(failing, 1);
+    EXPECT_EQ(steady, 4);
+
+    TheEngine.RunFrame(1);
+    EXPECT_EQ(steady, 5);
+    Logs.Clear();
+}
+
+} // namespace
+} // namespace tests

@@ -1,0 +1,275 @@
+#include "engine/assets/Resources.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
+#include "services/account/AuthView.h"
+#include "services/auth/AuthService.h"
+#include "services/progress/PlayerProgress.h"
+#include "services/storage/ProgressParser.h"
+#include "support/GameTest.h"
+#include "ui/dialogs/IRemoveProgressWindowService.h"
+
+namespace tests {
+namespace {
+
+using namespace engine;
+using namespace services;
+using playtest::Player;
+using ::testing::HasSubstr;
+
+struct AlwaysConfirm final : ui::IRemoveProgressWindowService {
+    Task<bool> RequireDelete() override { co_return true; }
+};
+
+/// Devices that share one cloud folder. `CurrentXp`, which nothing else changes, tells the copies of a progress apart.
+class StorageTest : public GameTest {
+protected:
+    StorageTest() {
+        WriteFile("settings.json", R"({"CloudFolder": "cloud"})");
+        Options.SettingsFile = Folder / "settings.json";
+        Relaunch();
+    }
+
+    void SwitchTo(const std::string& device) {
+        Options.DataDirectory = Folder / device;
+        Restart();
+    }
+
+    void SaveMark(int mark) {
+        Progress().Player.CurrentXp = mark;
+        Progress().Battles.BattleLevel = 3;
+        Get<ISaveLoadService>().SaveProgress(SaveReason::Util_Cheated, "");
+        ThePlayer.RunFrames(5);
+    }
+
+    static int Mark() { return Progress().Player.CurrentXp; }
+    static auto HasMark(int mark) { return ::testing::ContainsRegex(fmt::format(R"(CurrentXp\\?":{0},)", mark)); }
+
+    std::string Cloud() const {
+        for (const auto& entry : std::filesystem::directory_iterator(Folder / "cloud")) {
+            if (entry.path().extension() == ".json")
+                return ReadFile("cloud/" + entry.path().filename().string());
+        }
+        return "";
+    }
+
+    /// Presses a button of the account panel, whatever else is on the screen.
+    void Press(Ref<ui::ButtonDefault> AuthView::* button) {
+        if (!_view) {
+            Resources::MountText("Test/Account.xml",
+                                 R"(<Canvas sortingOrder="1050"><Prefab path="Prefabs/AuthView"/></Canvas>)");
+            _view = Resources::LoadTemplate("Test/Account").Clone(nullptr).GetComponentInChildren<AuthView>();
+            _presenter = framework::DiWrapper::Create<AuthViewPresenter>(
+                *_view, static_cast<ui::IRemoveProgressWindowService&>(_confirmation));
+        }
+        _presenter->UpdateView();
+        ThePlayer.RunFrames();
+        ThePlayer.Tap(((*_view).*button)->Object());
+        ThePlayer.Wait(1);
+    }
+
+    void Answer(const std::string& button) {
+        ThePlayer.Tap("InfoPushWindow/" + button);
+        ThePlayer.Wait(1);
+    }
+
+    void BootSignedIn(int mark) {
+        Boot();
+        SaveMark(mark);
+        Press(&AuthView::SignInButton);
+        ASSERT_THAT(Cloud(), HasMark(mark));
+    }
+
+    /// Leaves 1 in the cloud and 2 on a second device that is signed out.
+    void PrepareTwoCopies() {
+        BootSignedIn(1);
+        SwitchTo("second");
+        SaveMark(2);
+    }
+
+    static bool IsSignedIn() { return Get<AuthService>().IsSignedIn(); }
+    static bool HasQuit() { return Engine::Current().IsQuitRequested(); }
+
+private:
+    AlwaysConfirm _confirmation;
+    Ref<AuthView> _view;
+    std::shared_ptr<AuthViewPresenter> _presenter;
+};
+
+TEST_F(StorageTest, AFullDiskIsToldOnceAndTheSaveFollowsWhenThereIsRoom) {
+    Boot();
+    SaveMark(1);
+    Faults().DiskIsFull = true;
+    SaveMark(2);
+    WaitForText("Is the disk full?");
+    EXPECT_THAT(StoredProgress(), HasMark(1));
+
+    Answer("ConfirmButton");
+    SaveMark(3);
+    EXPECT_FALSE(Player::Sees("Is the disk full?"));
+
+    Faults().DiskIsFull = false;
+    ThePlayer.RunFrames(2);
+    Restart();
+    EXPECT_EQ(Mark(), 3);
+}
+
+TEST_F(StorageTest, AnUnreadableProgressIsReportedAndNeverOverwritten) {
+    for (const std::string damaged : {R"({"Player":{"CurrentXp":)", "null", R"({"Player":[]})"}) {
+        StoreProgress(damaged);
+        Start();
+        WaitForText("The saved progress is damaged");
+        Answer("ConfirmButton");
+        EXPECT_TRUE(HasQuit());
+        Relaunch();
+        EXPECT_EQ(StoredProgress(), damaged);
+    }
+    Logs.Clear();
+}
+
+TEST_F(StorageTest, AStoreBeyondRecoveryIsReportedAndTheCloudRestoresIt) {
+    BootSignedIn(5);
+    Relaunch();
+    WriteFile("device/preferences.json", "junk");
+    WriteFile("device/preferences.spare.json", "junk");
+    Relaunch();
+    Start();
+    WaitForText("It has been set aside");
+    Answer("ConfirmButton");
+    WaitUntilLoaded();
+    EXPECT_EQ(Mark(), 5);
+}
+
+TEST_F(StorageTest, AFailedCloudReadAtStartOffersARetryAndWritesNothing) {
+    BootSignedIn(1);
+    Relaunch();
+    Platform::Get<IPreferences>().DeleteAll();
+    const std::string cloud = Cloud();
+    Faults().CloudReadFails = true;
+    Start();
+    WaitForText("could not be fetched from the cloud");
+    Answer("ConfirmButton");
+    EXPECT_TRUE(Player::Sees("could not be fetched from the cloud"));
+    EXPECT_EQ(Cloud(), cloud);
+    EXPECT_EQ(StoredProgress(), "");
+
+    Faults().CloudReadFails = false;
+    Answer("ConfirmButton");
+    WaitUntilLoaded();
+    EXPECT_EQ(Mark(), 1);
+}
+
+TEST_F(StorageTest, ASaveThatMissedTheCloudIsToldAndWinsAtTheNextStart) {
+    BootSignedIn(1);
+    Faults().CloudWriteFails = true;
+    SaveMark(2);
+    WaitForText("cannot reach the cloud");
+    EXPECT_THAT(Cloud(), HasMark(1));
+
+    Restart();
+    EXPECT_TRUE(IsSignedIn());
+    EXPECT_EQ(Mark(), 2);
+    EXPECT_THAT(Cloud(), ::testing::AllOf(HasMark(2), HasSubstr("DeviceIdHash: "), HasSubstr("saveReasons")));
+}
+
+TEST_F(StorageTest, ChoosingTheDeviceCopyUploadsItWithRetriesAndTheOtherDeviceFollows) {
+    PrepareTwoCopies();
+    Press(&AuthView::SignInButton);
+    EXPECT_TRUE(Player::Sees("Local: stage 3"));
+    SaveMark(3);
+    EXPECT_THAT(Cloud(), HasMark(1)) << "nothing goes to the cloud before the choice";
+
+    Faults().CloudWriteFails = true;
+    Answer("CancelButton");
+    Faults().CloudWriteFails = false;
+    ThePlayer.Wait(2);
+    EXPECT_THAT(Cloud(), HasMark(3));
+
+    SwitchTo("device");
+    EXPECT_EQ(Mark(), 3);
+}
+
+TEST_F(StorageTest, AfterChoosingTheCloudCopyNoSaveBringsBackTheOldOne) {
+    PrepareTwoCopies();
+    Press(&AuthView::SignInButton);
+    Answer("ConfirmButton");
+    SaveMark(3);
+    Answer("ConfirmButton");
+    EXPECT_TRUE(HasQuit());
+
+    Restart();
+    EXPECT_EQ(Mark(), 1);
+    EXPECT_THAT(Cloud(), HasMark(1));
+}
+
+TEST_F(StorageTest, ASignInWithoutAChoiceIsUndone) {
+    PrepareTwoCopies();
+    Faults().CloudReadFails = true;
+    Press(&AuthView::SignInButton);
+    EXPECT_TRUE(Player::Sees("Signing in could not be finished"));
+    EXPECT_FALSE(IsSignedIn());
+    Answer("ConfirmButton");
+
+    Faults().CloudReadFails = false;
+    Press(&AuthView::SignInButton);
+    EXPECT_TRUE(IsSignedIn());
+    Restart();
+    EXPECT_FALSE(IsSignedIn());
+    EXPECT_EQ(Mark(), 2);
+    EXPECT_THAT(Cloud(), HasMark(1));
+}
+
+TEST_F(StorageTest, AnAbandonedSignInDoesNotRunBesideTheNextOne) {
+    Boot();
+    Faults().PortalIsAbandoned = true;
+    Press(&AuthView::SignInButton);
+    Faults().PortalIsAbandoned = false;
+    Logs.Clear();
+    Press(&AuthView::SignInButton);
+    EXPECT_THAT(Logs.Messages(LogLevel::Info), ::testing::Contains(HasSubstr("Saved cloud data [progress")).Times(1));
+}
+
+TEST_F(StorageTest, DeletionIsAllOrNothing) {
+    BootSignedIn(1);
+    Faults().CloudDeleteFails = true;
+    Press(&AuthView::DeleteButton);
+    EXPECT_TRUE(Player::Sees("your account and progress stay"));
+    Answer("ConfirmButton");
+    SaveMark(2);
+    EXPECT_THAT(Cloud(), HasMark(2));
+
+    Faults().CloudDeleteFails = false;
+    Press(&AuthView::DeleteButton);
+    EXPECT_TRUE(HasQuit());
+    Relaunch();
+    EXPECT_EQ(StoredProgress(), "");
+    EXPECT_TRUE(std::filesystem::is_empty(Folder / "cloud"));
+}
+
+TEST_F(StorageTest, OnlyARejectedSessionIsForgotten) {
+    BootSignedIn(1);
+    for (const bool isRejected : {false, true}) {
+        Relaunch();
+        (isRejected ? Faults().SignInIsRejected : Faults().SignInRequestFails) = true;
+        Start();
+        WaitForText("could not sign you in");
+        EXPECT_EQ(Get<AuthService>().IsSessionTokenExists(), !isRejected);
+    }
+    Logs.Clear();
+    Restart();
+    EXPECT_EQ(Mark(), 1);
+}
+
+TEST_F(StorageTest, TheParserBringsAProgressWithinTheTables) {
+    Boot();
+    const std::string stored = R"({"Player": {"CastleLevel": 9999, "ArchersLevel": 0}, "Battles": {"BattleLevel": 9999},
+        "Champions": {"_championsInSlots": {"0": 777}, "_levels": {"1": 4, "777": 2}}})";
+    const auto progress = Get<ProgressParser>().Parse({{"progress", stored}}, "progress");
+    EXPECT_LT(progress->Player.CastleLevel, 9999);
+    EXPECT_EQ(progress->Player.ArchersLevel, 1);
+    EXPECT_LT(progress->Battles.BattleLevel, 9999);
+    EXPECT_EQ(progress->Champions.Rarities().Keys(), std::vector{1});
+    EXPECT_FALSE(progress->Champions.GetUnitInSlot(0));
+}
+
+} // namespace
+} // namespace tests
