@@ -1,6 +1,7 @@
 #include "app/loading/MainSceneLoader.h"
 #include "app/modules/Modules.h"
 #include "battle/frame/damagetypes/AbilityEffectsExtractor.h"
+#include "battle/units/enemies/EnemyContainer.h"
 #include "meta/collection/city/CityBusters.h"
 #include "meta/progression/quests/QuestTaskTracker.h"
 #include "ui/camera/CameraService.h"
@@ -29,6 +30,7 @@ void MainModuleInitializer::Initialize() {
 void MainModuleInitializer::RegisterSceneServices() {
     Register<MainSceneLoader>();
     RegisterFromScene<ui::ICameraService, ui::CameraService>();
+    RegisterFromScene<battle::EnemyContainer>();
 }
 
 void MainModuleInitializer::RegisterUiServices() {
