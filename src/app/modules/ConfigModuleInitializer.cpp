@@ -9,8 +9,10 @@
 #include "battle/frame/tables/StatusesConfig.h"
 #include "battle/frame/tables/TapClickerConfig.h"
 #include "battle/frame/tables/ZonesConfig.h"
+#include "battle/session/cards/BattleCardData.h"
 #include "battle/session/combinations/CombinationsConfig.h"
 #include "battle/session/skills/BattleSkillsConfig.h"
+#include "battle/session/testing/TestLevelsConfig.h"
 #include "battle/units/traps/TrapsConfig.h"
 #include "battle/units/turrets/TurretsConfig.h"
 #include "data/config/ConfigsLoader.h"
@@ -66,6 +68,7 @@ void ConfigModuleInitializer::Initialize() {
     // Zones, sounds, buildings and test levels
     RegisterConfig<battle::ZonesConfig>();
     RegisterConfig<services::AudioConfig>();
+    RegisterConfig<battle::TestLevelsConfig>();
     RegisterConfig<meta::BuildingsConfig>();
 
     // Abilities, statuses, effects and buffs
@@ -75,6 +78,7 @@ void ConfigModuleInitializer::Initialize() {
     RegisterConfig<battle::BuffsConfig>();
 
     // Combinations, battle cards and tapping
+    RegisterConfig<battle::BattleCardsConfig>();
     RegisterConfig<battle::TapClickerConfig>();
     RegisterConfig<battle::CombinationsConfig>();
 

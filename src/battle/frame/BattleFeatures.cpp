@@ -18,6 +18,10 @@
 #include "battle/frame/stats/StatsFeature.h"
 #include "battle/frame/views/BindPhysicAndGhostObjectsFeature.h"
 #include "battle/session/BattleLifetimeAnalyzer.h"
+#include "battle/session/GameEndFeature.h"
+#include "battle/session/points/BattlePointsProgressFeature.h"
+#include "battle/session/skills/BattleSkillsFactory.h"
+#include "battle/session/testing/LevelTestFeature.h"
 #include "battle/units/UpdateHealthViewSystem.h"
 #include "battle/units/castle/CastleFeature.h"
 #include "battle/units/champions/ChampionFeature.h"
@@ -33,7 +37,8 @@ namespace battle {
 // The order is the contract between the features: each may rely on what those above it wrote in the same tick.
 // Every cleanup system runs after every execute system, again in this order.
 
-BattleFixedUpdateFeature::BattleFixedUpdateFeature(ISystemFactory& systems, BattleLifetimeAnalyzer&) {
+BattleFixedUpdateFeature::BattleFixedUpdateFeature(ISystemFactory& systems,
+                                                   BattleLifetimeAnalyzer& battleLifetimeAnalyzer) {
     // New entities get their views.
     AddSystems<BindPhysicAndGhostObjectsFeature>(systems);
 
@@ -53,18 +58,21 @@ BattleFixedUpdateFeature::BattleFixedUpdateFeature(ISystemFactory& systems, Batt
     AddSystems<ProcessActualAttackSystem, ArmamentCastFeature, EffectApplicationFeature>(systems);
 
     // Battle skills end, and the thrown land.
-    AddSystems<GroundFeature>(systems);
+    AddSystems<BattleSkillsFeature, GroundFeature>(systems);
 
     // Each kind of unit spawns, acts and dies.
     AddSystems<CastleFeature, EnemyFeature, ChampionFeature, TurretFeature, TrapFeature, WellManaFeature>(systems);
 
     // Kills earn cards, and elements combine.
-    AddSystems<ElementFeature>(systems);
+    AddSystems<BattlePointsProgressFeature, ElementFeature>(systems);
 
     // Spent armaments end, and the rest of the world moves.
     AddSystems<ArmamentFeature, FixedUpdateMovementFeature>(systems);
 
     // The battle may be over.
+    if (battleLifetimeAnalyzer.IsDebugLevel())
+        AddSystems<LevelTestFeature>(systems);
+    AddSystems<GameEndFeature>(systems);
 
     // Health bars catch up, and what was flagged in this step is destroyed.
     AddSystems<UpdateHealthViewSystem, ProcessDestructedFeature>(systems);

@@ -41,6 +41,14 @@ int BattleLifetimeAnalyzer::GetClaimedChestsCount() const {
     return _saves.Progress().Battles.GetClaimedStarChestCount(_currentBattleLevel);
 }
 
+int BattleLifetimeAnalyzer::GoldForKills() const {
+    const data::RewardData gold{0, data::ResourceReward{data::ResourceType::Gold}};
+    for (const data::RewardData& reward : _rewardsForKill)
+        if (reward.IsSameSignature(gold))
+            return reward.Quantity;
+    return 0;
+}
+
 void BattleLifetimeAnalyzer::AddRewardForMonsterKill(const data::RewardData& reward) {
     data::RewardUtils::MergeRewards(_rewardsForKill, reward);
 }

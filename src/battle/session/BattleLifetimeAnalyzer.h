@@ -36,6 +36,7 @@ public:
     int GetClaimedChestsCount() const;
 
     const data::RewardList& RewardsForKill() const { return _rewardsForKill; }
+    int GoldForKills() const;
     void AddRewardForMonsterKill(const data::RewardData& reward);
     /// Kills by monster id.
     const OrderedMap<int, int>& DefeatedEnemies() const { return _defeatedEnemies; }

@@ -38,6 +38,11 @@ bool FollowStep(Player& player, Ref<ui::TutorialElement> tutorial) {
 
 } // namespace
 
+bool TryFollowTutorialStep(Player& player) {
+    ui::TutorialElement* tutorial = TopTutorial();
+    return tutorial && FollowStep(player, tutorial);
+}
+
 void FollowTutorial(Player& player) {
     for (int steps = 0; player.TryWaitUntil([] { return TopTutorial() != nullptr; }, Patience); ++steps) {
         if (steps == MostSteps)

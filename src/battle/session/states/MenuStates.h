@@ -1,0 +1,50 @@
+#pragma once
+
+#include "framework/Prelude.h"
+#include "framework/states/States.h"
+
+namespace app {
+class IMainWindowService;
+}
+namespace framework {
+class IGameStateMachine;
+}
+namespace meta {
+class ChampionBattleSlotCollectionService;
+}
+
+namespace battle {
+
+class TurretSlotCollectionService;
+
+/// Brings the menu back after a battle.
+class EnterMenuState final : public SimpleState {
+public:
+    INJECT(EnterMenuState(app::IMainWindowService& mainWindow, meta::ChampionBattleSlotCollectionService& championSlots,
+                          TurretSlotCollectionService& turretSlots, IGameStateMachine& states))
+        : _mainWindow(mainWindow), _championSlots(championSlots), _turretSlots(turretSlots), _states(states) {}
+
+    void Enter() override;
+
+private:
+    app::IMainWindowService& _mainWindow;
+    meta::ChampionBattleSlotCollectionService& _championSlots;
+    TurretSlotCollectionService& _turretSlots;
+    IGameStateMachine& _states;
+};
+
+/// Catches up with the time that passed while the player was away from the menu.
+class ActualizeProgressState final : public EndOfFrameExitState {
+public:
+    INJECT(ActualizeProgressState(IGameStateMachine& states)) : _states(states) {}
+
+    void Enter() override;
+
+private:
+    IGameStateMachine& _states;
+};
+
+/// The game between battles.
+class MenuState final : public EndOfFrameExitState {};
+
+} // namespace battle

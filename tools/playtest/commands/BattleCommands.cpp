@@ -1,0 +1,31 @@
+#include "playtest/Command.h"
+#include "playtest/driver/Battles.h"
+
+namespace playtest {
+
+namespace {
+
+const Command PlayBattleCommand("play-battle [Win|Loose]",
+                                "choose cards until the battle ends, print how it went, and check the result",
+                                [](Session& game, Arguments& arguments) {
+                                    const BattleReport report = PlayBattle(game).value();
+                                    fmt::print("{0}\n", report.ToString());
+                                    if (!arguments.IsEmpty() && arguments.Word() != engine::EnumName(report.Result))
+                                        engine::Fail("The result of the battle is {0}", report.Result);
+                                });
+
+const Command ChooseCards("choose-cards COUNT", "play the battle until that many cards are chosen",
+                          [](Session& game, Arguments& arguments) {
+                              if (const auto report = PlayBattle(game, arguments.Integer()))
+                                  engine::Fail("The battle ended first: {0}", report->ToString());
+                          });
+
+const Command TestLevel("test-level ID SPEED", "run a scripted test battle and print its report",
+                        [](Session& game, Arguments& arguments) {
+                            const int testId = arguments.Integer();
+                            fmt::print("{0}", RunTestLevel(game, testId, arguments.Number()));
+                        });
+
+} // namespace
+
+} // namespace playtest

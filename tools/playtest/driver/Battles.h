@@ -1,0 +1,35 @@
+#pragma once
+
+#include "battle/session/BattleResult.h"
+#include "playtest/driver/Player.h"
+
+namespace battle {
+class BattleCardItem;
+}
+
+namespace playtest {
+
+struct BattleReport {
+    battle::BattleResult Result{};
+    int Level = 0;
+    int Stars = 0;
+    /// On the player's clock.
+    int Seconds = 0;
+    int CastleHp = 0;
+    int CastleMaxHp = 0;
+    int CardsChosen = 0;
+
+    std::string ToString() const;
+};
+
+/// The card that a sensible player would take from the offer on the screen; null when there is no offer.
+battle::BattleCardItem* BestCard();
+
+/// Waits for a battle to start, then taps cards, and whatever a tutorial asks for, until it is over.
+/// With `maxCards`, it returns nothing as soon as it has chosen that many.
+std::optional<BattleReport> PlayBattle(Player& player, std::optional<int> maxCards = std::nullopt);
+
+/// Runs a row of the table "TestLevels" from the menu, and gives its report.
+std::string RunTestLevel(Player& player, int testId, float speed);
+
+} // namespace playtest
