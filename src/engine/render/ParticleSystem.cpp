@@ -98,7 +98,10 @@ void ParticleSystem::OnAwake() {
 }
 
 void ParticleSystem::OnEnable() {
-    if (_playOnEnable)
+    // An effect that waits to be played holds back its parts too.
+    const SceneObject* parent = Object().Parent();
+    const ParticleSystem* effect = parent ? parent->GetComponent<ParticleSystem>() : nullptr;
+    if (_playOnEnable && (!effect || effect->_playOnEnable))
         Begin();
 }
 
