@@ -5,16 +5,35 @@
 #include "app/loading/MainSceneLoader.h"
 #include "app/loading/PoolPrewarmer.h"
 #include "app/modules/Modules.h"
+#include "app/modules/PendingModuleInitializer.h"
+#include "battle/abilities/cooldowns/CooldownEntityExtensions.h"
+#include "battle/abilities/damage/ScaleDataService.h"
+#include "battle/frame/presets/StaticDataService.h"
+#include "battle/session/battlefield/BattlefieldService.h"
+#include "battle/session/states/MenuStates.h"
+#include "battle/session/testing/LevelTestDebugger.h"
+#include "battle/session/testing/TestLevelsConfig.h"
+#include "battle/units/enemies/CharacterAnimator.h"
+#include "battle/units/enemies/EnemySpawnPositionGenerator.h"
+#include "battle/units/turrets/TurretSlotCollectionService.h"
 #include "data/prefabs/PrefabFactory.h"
+#include "data/prefabs/VfxFactory.h"
 #include "data/resources/InitDefaultResourceService.h"
 #include "data/resources/MaxResourceService.h"
 #include "data/resources/ResourceService.h"
 #include "data/resources/RestoreResourceService.h"
+#include "data/rewards/RewardClaimer.h"
 #include "framework/di/DiWrapper.h"
+#include "framework/states/GameStateMachine.h"
 #include "framework/time/ITimeService.h"
+#include "meta/collection/castle/CastleService.h"
 #include "meta/collection/champions/ChampionService.h"
+#include "meta/collection/city/BuildingsConfig.h"
+#include "meta/collection/city/CityBusters.h"
 #include "meta/collection/runes/RuneStonesService.h"
 #include "meta/collection/skills/BattleSkillService.h"
+#include "meta/collection/slots/ChampionBattleSlotCollectionService.h"
+#include "meta/collection/units/UnitInfoDataService.h"
 #include "services/analytics/AnalyticsInit.h"
 #include "services/audio/AudioPlayer.h"
 #include "services/audio/SoundData.h"
@@ -25,13 +44,15 @@
 #include "ui/bars/ResourceBarsContainer.h"
 #include "ui/camera/CameraService.h"
 #include "ui/camera/CameraTextureService.h"
-#include "ui/rewards/IClaimRewardWindowService.h"
-#include "data/rewards/RewardClaimer.h"
 #include "ui/fly/FlyTextService.h"
 #include "ui/input/IInputService.h"
 #include "ui/input/InputBlocker.h"
 #include "ui/popups/PushWindowService.h"
+#include "ui/rewards/IClaimRewardWindowService.h"
+#include "ui/rewards/RewardItem.h"
+#include "ui/rewards/UnlockItems.h"
 #include "ui/tutorial/TutorialService.h"
+#include "ui/widgets/TopBarsWidget.h"
 
 namespace app {
 
@@ -56,6 +77,7 @@ void MainEnvironment::FillModules() {
     Add<FastRaidResultModuleInitializer>();
     Add<RuneStonesModuleInitializer>();
     Add<CustomDailyRewardModuleInitializer>();
+    Add<PendingModuleInitializer>();
 }
 
 Task<> MainEnvironment::Load(ProgressNode /*progressNode*/) {
@@ -82,6 +104,7 @@ Task<> MainEnvironment::OnBattleEnvironmentReady() {
     co_await Resolve<LoadingProgressService>().HideLoading();
     Resolve<ui::InputBlocker>().RemoveBlocker(MainLoadingBlockKey);
 
+    Resolve<IGameStateMachine>().Enter<battle::ActualizeProgressState>();
     ui::TutorialService::SendTrigger("GameStarted");
 
     Resolve<ui::PushWindowService>().TryShowNextPush("MainWindow");
@@ -115,26 +138,46 @@ void MainEnvironment::InitDefaultData() {
 void MainEnvironment::InitGameServices() {
     Resolve<ui::IInputService>().SetCameraService(Resolve<ui::ICameraService>());
 
+    Resolve<battle::IStaticDataService>().LoadAll();
     ui::ResourceBarsContainer::Construct(Resolve<data::ResourceService>(), Resolve<data::IPrefabFactory>(),
                                          Resolve<ui::ActiveResourceBarsService>(),
                                          Resolve<data::RestoreResourceService>(), Resolve<data::MaxResourceService>(),
                                          Resolve<services::TimersUpdateService>());
 
+    Resolve<ui::ITopBarsWidgetService>().Init();
     Resolve<services::SoundDataProvider>().Initialize();
+    Resolve<meta::CityBusters>().Initialize(Resolve<meta::BuildingsConfig>());
     Resolve<ui::CameraTextureService>().Load();
 
     Resolve<data::RewardClaimer>().Init(Resolve<ui::IClaimRewardWindowService>());
 }
 
 void MainEnvironment::InitGameComponents() {
+    InitBattlefield();
+
     Resolve<ui::TutorialService>().Init();
     ui::TutorialService::SetInstance(Resolve<ui::TutorialService>());
 
     SetViewHooks();
+    battle::LevelTestDebugger::Construct(Resolve<IGameStateMachine>(), Resolve<battle::TestLevelsConfig>());
+}
+
+void MainEnvironment::InitBattlefield() {
+    Resolve<battle::BattlefieldService>().Load();
+    const battle::Battlefield& battlefield = Resolve<battle::BattlefieldService>().Current();
+    Resolve<meta::CastleService>().Init(*battlefield.CastleView, Resolve<ui::ITopBarsWidgetService>().Widget());
+    Resolve<meta::ChampionBattleSlotCollectionService>().Init(battlefield.ChampionSlots);
+    Resolve<battle::TurretSlotCollectionService>().Init(battlefield.TowerSlots);
+    Resolve<battle::EnemySpawnPositionGenerator>().Construct(*battlefield.EnemySpawnArea);
 }
 
 void MainEnvironment::SetViewHooks() {
     ui::FlyTextService::SetInstance(Resolve<ui::FlyTextService>());
+    ui::RewardItem::Construct(Resolve<meta::UnitInfoDataService>(), Resolve<meta::IUnitInfoWindowService>());
+    ui::UnitInfoRewardItem::Construct(Resolve<meta::UnitInfoDataService>());
+    ui::SectorRewardItem::Construct(Resolve<battle::BattlefieldService>());
+    battle::CooldownEntityExtensions::Construct(Resolve<battle::ScaleDataService>());
+    battle::CharacterAnimator::SetVfxFactory(Resolve<data::VfxFactory>());
 }
 
 void MainEnvironment::StartAudio() {

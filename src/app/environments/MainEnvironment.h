@@ -20,6 +20,7 @@ private:
     void InitDefaultData();
     void InitGameServices();
     void InitGameComponents();
+    void InitBattlefield();
     void SetViewHooks();
     void StartAudio();
     void StartSession();

@@ -1,18 +1,27 @@
 #include "app/loading/MainSceneLoader.h"
 #include "app/modules/Modules.h"
 #include "battle/frame/damagetypes/AbilityEffectsExtractor.h"
+#include "battle/session/cards/BattleCardsApplier.h"
+#include "battle/session/combinations/ChampionCombinationsChecker.h"
 #include "battle/units/enemies/EnemyContainer.h"
+#include "battle/units/enemies/EnemySpawnPositionGenerator.h"
+#include "battle/units/turrets/TurretSlotCollectionService.h"
+#include "meta/collection/castle/CastleService.h"
 #include "meta/collection/city/CityBusters.h"
+#include "meta/collection/slots/ChampionBattleSlotCollectionService.h"
+#include "meta/collection/units/CharacteristicsService.h"
 #include "meta/progression/quests/QuestTaskTracker.h"
 #include "ui/camera/CameraService.h"
 #include "ui/camera/CameraShaker.h"
 #include "ui/camera/CameraTextureService.h"
+#include "ui/dialogs/InsufficientResourceWindow.h"
 #include "ui/dialogs/RemoveProgressWindow.h"
 #include "ui/fly/FlyIconService.h"
 #include "ui/fly/FlyTextService.h"
 #include "ui/popups/PushWindowService.h"
 #include "ui/rewards/ClaimRewardWindowService.h"
 #include "ui/tutorial/TutorialService.h"
+#include "ui/widgets/TopBarsWidget.h"
 #include "ui/windows/UiRoot.h"
 #include "ui/windows/UiVfxFactory.h"
 #include "ui/windows/WindowManager.h"
@@ -48,6 +57,7 @@ void MainModuleInitializer::RegisterEffectServices() {
 
 void MainModuleInitializer::RegisterWindowServices() {
     Register<ui::WindowManager>();
+    Register<ui::ITopBarsWidgetService, ui::TopBarsWidgetPresenter>();
 
     Register<ui::IRemoveProgressWindowService, ui::RemoveProgressWindowWindowPresenter>();
 
@@ -56,13 +66,22 @@ void MainModuleInitializer::RegisterWindowServices() {
 }
 
 void MainModuleInitializer::RegisterGameServices() {
+    Register<meta::CastleService>();
+    Register<meta::ChampionBattleSlotCollectionService>();
     Register<battle::AbilityEffectsExtractor>();
+    Register<meta::CharacteristicsService>();
+    Register<meta::CharacteristicCalculator>();
+    Register<battle::TurretSlotCollectionService>();
 
     Register<ui::TutorialService>();
     Register<ui::ITutorialService_Debug, ui::TutorialService>();
     Register<ui::CameraTextureService>();
 
     Register<meta::CityBusters>();
+    Register<battle::BattleCardsApplier>();
+    Register<battle::ChampionCombinationsChecker>();
+    Register<battle::EnemySpawnPositionGenerator>();
+    Register<ui::IInsufficientResourceService, ui::InsufficientResourceWindowPresenter>();
 
     Register<ui::PushWindowService>();
 }

@@ -5,6 +5,9 @@ namespace playtest {
 
 namespace {
 
+const Command StartBattleCommand("start-battle LEVEL", "enter any level from the menu, without the battle button",
+                                 [](Session& game, Arguments& arguments) { StartBattle(game, arguments.Integer()); });
+
 const Command PlayBattleCommand("play-battle [Win|Loose]",
                                 "choose cards until the battle ends, print how it went, and check the result",
                                 [](Session& game, Arguments& arguments) {

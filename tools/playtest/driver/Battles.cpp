@@ -1,5 +1,6 @@
 #include "playtest/driver/Battles.h"
 
+#include "app/environments/BattleEnvironments.h"
 #include "battle/model/GameEntity.h"
 #include "battle/session/BattleLifetimeAnalyzer.h"
 #include "battle/session/cards/BattleCardItem.h"
@@ -8,6 +9,7 @@
 #include "battle/session/testing/DebugBattleServices.h"
 #include "battle/session/testing/LevelTestDebugger.h"
 #include "engine/scene/Scene.h"
+#include "framework/environments/GameController.h"
 #include "framework/states/GameStateMachine.h"
 #include "meta/collection/castle/CastleService.h"
 #include "playtest/driver/Tutorials.h"
@@ -33,6 +35,11 @@ bool IsInBattle() {
 
 bool IsInMenu() {
     return dynamic_cast<MenuState*>(Get<IGameStateMachine>().ActiveState()) != nullptr;
+}
+
+void WaitForMenu(Player& player) {
+    player.WaitUntil([] { return GameController::IsEnvironmentReady(EEnvironmentType::Main) && IsInMenu(); },
+                     "the menu");
 }
 
 /// More champions come first, then the way to their epic cards. Healing is worth it only when the wall is crumbling.
@@ -72,6 +79,15 @@ BattleCardItem* BestCard() {
     return best;
 }
 
+void StartBattle(Player& player, int level) {
+    WaitForMenu(player);
+    Forget(app::TdBattleEnvironmentSwitcher::LoadReleaseModule());
+    player.WaitUntil([] { return GameController::IsEnvironmentReady(EEnvironmentType::BattleRelease); },
+                     "the battle's services");
+    Get<IGameStateMachine>().Enter<EnterBattleState>(ToEnterBattleParams(level));
+    player.WaitUntil(IsInBattle, "the battle", 10);
+}
+
 std::optional<BattleReport> PlayBattle(Player& player, std::optional<int> maxCards) {
     constexpr float GlanceSeconds = 0.3f;
 
@@ -105,8 +121,7 @@ std::optional<BattleReport> PlayBattle(Player& player, std::optional<int> maxCar
 }
 
 std::string RunTestLevel(Player& player, int testId, float speed) {
-    WaitForWindow(player, "MainWindow");
-    player.WaitUntil(IsInMenu, "the menu");
+    WaitForMenu(player);
 
     auto* debugger = Scene::FindFirst<LevelTestDebugger>();
     if (!debugger)

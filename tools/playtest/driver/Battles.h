@@ -25,6 +25,9 @@ struct BattleReport {
 /// The card that a sensible player would take from the offer on the screen; null when there is no offer.
 battle::BattleCardItem* BestCard();
 
+/// Enters that level straight from the menu, whether or not it is open, and at no cost.
+void StartBattle(Player& player, int level);
+
 /// Waits for a battle to start, then taps cards, and whatever a tutorial asks for, until it is over.
 /// With `maxCards`, it returns nothing as soon as it has chosen that many.
 std::optional<BattleReport> PlayBattle(Player& player, std::optional<int> maxCards = std::nullopt);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/menu/IMainWindowService.h"
+#include "app/settings/ISettingsWindowService.h"
+#include "framework/di/DiWrapper.h"
+#include "framework/di/ModuleInitializer.h"
+#include "meta/collection/info/IUnitInfoWindowService.h"
+#include "meta/collection/squad/ISquadWindowService.h"
+#include "meta/shop/bank/IBankWindowService.h"
+
+namespace app {
+
+/// Stands in for the windows that are not built yet, so that the game boots without them. Each gives way to a real one.
+class PendingModuleInitializer final : public ModuleInitializer {
+public:
+    void Initialize() override {
+        RegisterIfMissing<IMainWindowService, NoMainWindow>();
+        RegisterIfMissing<ISettingsWindowService, NoSettingsWindow>();
+        RegisterIfMissing<meta::ISquadWindowService, NoSquadWindow>();
+        RegisterIfMissing<meta::IUnitInfoWindowService, NoUnitInfoWindow>();
+        RegisterIfMissing<meta::IBankWindowService, NoBankWindow>();
+    }
+
+    struct NoMainWindow final : IMainWindowService {
+        void Show() override {}
+        void ShowAfterBattle() override {}
+    };
+    struct NoSettingsWindow final : ISettingsWindowService {
+        void Show() override {}
+    };
+    struct NoSquadWindow final : meta::ISquadWindowService {
+        void Show(meta::UnitType) override {}
+        bool HasChampionToUpgrade() const override { return false; }
+    };
+    struct NoUnitInfoWindow final : meta::IUnitInfoWindowService {
+        void Show(const meta::UnitInfoData&) override {}
+    };
+    struct NoBankWindow final : meta::IBankWindowService {
+        bool NeedShowPimp() override { return false; }
+        void Show(meta::BankPageType, const std::optional<std::string>&) override {}
+    };
+
+private:
+    template <class Service, class StandIn>
+    void RegisterIfMissing() {
+        if (!DiWrapper::Resolver().CanResolve<Service>())
+            Register<Service, StandIn>();
+    }
+};
+
+} // namespace app
