@@ -1,0 +1,115 @@
+#include "app/menu/MainButtonFeatures.h"
+
+#include "app/menu/FindService.h"
+#include "app/world/WorldService.h"
+#include "meta/collection/bestiary/IEnemyLibraryService.h"
+#include "meta/collection/city/IConstructionWindowService.h"
+#include "meta/collection/runes/IRuneStonesWindowService.h"
+#include "meta/collection/squad/ISquadWindowService.h"
+#include "meta/progression/quests/IQuestWindowService.h"
+#include "meta/progression/quests/IQuestsService.h"
+#include "meta/progression/roadmap/IPremiumRoadmapWindowService.h"
+#include "meta/progression/roadmap/IRoadmapWindowService.h"
+#include "meta/shop/adrewards/IRewardForAdsService.h"
+#include "meta/shop/bank/IBankWindowService.h"
+
+namespace app {
+namespace {
+
+MainButtonFeature Squad(meta::ISquadWindowService& squad) {
+    return {.Open = [&] { squad.Show(meta::UnitType::Champion); },
+            .HasBadge = [&] { return squad.HasChampionToUpgrade(); },
+            .BadgeEvent = &squad.Closing,
+            .BadgeResource = data::ResourceType::Gold};
+}
+
+MainButtonFeature Bank(meta::IBankWindowService& bank) {
+    return {.Open = [&] { bank.Show(meta::BankPageType::Offers); },
+            .LockedTextShift = 50,
+            .HasBadge = [&] { return bank.NeedShowPimp(); },
+            .BadgeResource = data::ResourceType::Gem};
+}
+
+MainButtonFeature Roadmap(meta::IRoadmapWindowService& roadmap) {
+    return {.Open = [&] { roadmap.Show(); },
+            .LockedTextShift = -50,
+            .IsShown = [&] { return !roadmap.AllRewardsClaimed(); },
+            .IsHiddenWhileLocked = true,
+            .HasBadge = [&] { return roadmap.HasRewardsToClaim(); }};
+}
+
+MainButtonFeature PremiumRoadmap(meta::IPremiumRoadmapWindowService& roadmap) {
+    return {.Open = [&] { roadmap.TryShow(); },
+            .IsShown = [&] { return roadmap.CanShowButtonOnMain(); },
+            .HasBadge = [&] { return roadmap.HasRewardsToClaim(); }};
+}
+
+MainButtonFeature Quest(meta::IQuestWindowService& window, meta::IQuestsService& quests) {
+    return {.Open = [&] { window.Show(); },
+            .HasBadge = [&] { return quests.HasCompletedTask(); },
+            .BadgeEvent = &quests.OnTasksStateChanged};
+}
+
+MainButtonFeature Build(meta::IConstructionWindowService& construction, WorldService& worlds) {
+    return {.Open = [&] { construction.Show(); },
+            .IsShown = [&] { return worlds.CurrentWorldType() == WorldType::City; }};
+}
+
+MainButtonFeature RewardForAds(meta::IRewardForAdsService& reward, WorldService& worlds) {
+    return {.Open = [&] { reward.Show(); },
+            .IsShown = [&] { return worlds.CurrentWorldType() == WorldType::Castle && reward.CanShowRewardForAds(); },
+            .Caption = [&] { return reward.GetButtonText(); }};
+}
+
+MainButtonFeature EnemyLibrary(meta::IEnemyLibraryService& library) {
+    return {.Open = [&] { library.Show(); },
+            .LockedTextShift = -50,
+            .HasBadge = [&] { return library.HasRewardToClaim(); }};
+}
+
+void TryChangeWorldState(WorldService& worlds, WorldType world) {
+    if (world != worlds.CurrentWorldType())
+        Forget(worlds.ChangeWorld(world, false));
+}
+
+MainButtonFeature City(WorldService& worlds) {
+    return {.Open = [&] { TryChangeWorldState(worlds, WorldType::City); }, .LockedTextShift = 0};
+}
+
+MainButtonFeature Castle(WorldService& worlds) {
+    return {.Open = [&] { TryChangeWorldState(worlds, WorldType::Castle); }};
+}
+
+MainButtonFeature RuneStones(meta::IRuneStonesWindowService& runes) {
+    return {.Open = [&] { runes.Show(); },
+            .LockedTextShift = 0,
+            .HasBadge = [&] { return runes.HasRunesToMerge(); },
+            .HasNews = [&] { return runes.HasNewRunes(); }};
+}
+
+template <class... Services>
+void Add(MainButtonFeatures& features, MainBottomButtonType type, MainButtonFeature (*create)(Services&...)) {
+    if ((FindService<Services>() && ...))
+        features.Add(type, create(*FindService<Services>()...));
+}
+
+} // namespace
+
+MainButtonFeatures CreateMainButtonFeatures() {
+    using Type = MainBottomButtonType;
+    MainButtonFeatures features;
+    Add(features, Type::Squad, Squad);
+    Add(features, Type::Bank, Bank);
+    Add(features, Type::Roadmap, Roadmap);
+    Add(features, Type::PremiumRoadmap, PremiumRoadmap);
+    Add(features, Type::Quest, Quest);
+    Add(features, Type::Build, Build);
+    Add(features, Type::RewardForAds, RewardForAds);
+    Add(features, Type::EnemyLibrary, EnemyLibrary);
+    Add(features, Type::City, City);
+    Add(features, Type::Castle, Castle);
+    Add(features, Type::RuneStones, RuneStones);
+    return features;
+}
+
+} // namespace app

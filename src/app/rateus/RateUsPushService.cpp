@@ -1,0 +1,32 @@
+#include "app/rateus/RateUsPushService.h"
+
+#include "app/rateus/RateUsWindow.h"
+#include "framework/time/ITimeService.h"
+#include "services/progress/ISaveLoadService.h"
+#include "services/progress/PlayerProgress.h"
+
+namespace app {
+
+ui::PushWindowDto RateUsPushService::CreatePushWindowDto() {
+    return {"RateUsWindow", [this] { return NeedPushWindow(); }, [this] { Launch(ShowPushWindow()); }};
+}
+
+bool RateUsPushService::NeedPushWindow() const {
+    const services::RateUsSaveData& saved = _saves.Progress().RateUs;
+    if (!saved.LastRateUsDate)
+        return true;
+    return !saved.IsRated && !saved.DontWantToRateUs && _time.UtcNow() - *saved.LastRateUsDate >= TimeSpan::FromDays(1);
+}
+
+Task<> RateUsPushService::ShowPushWindow() {
+    const bool isRated = co_await _window.Show();
+    services::RateUsSaveData& saved = _saves.Progress().RateUs;
+    if (isRated)
+        saved.IsRated = true;
+    else if (saved.LastRateUsDate)
+        saved.DontWantToRateUs = true;
+    saved.LastRateUsDate = _time.UtcNow();
+    _saves.SaveProgress(services::SaveReason::RateUsDataChanged, "Rate us shown");
+}
+
+} // namespace app
