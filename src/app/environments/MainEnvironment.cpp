@@ -4,8 +4,12 @@
 #include "app/loading/LoadingProgressService.h"
 #include "app/loading/MainSceneLoader.h"
 #include "app/loading/PoolPrewarmer.h"
+#include "app/menu/IMainWindowService.h"
 #include "app/modules/Modules.h"
 #include "app/modules/PendingModuleInitializer.h"
+#include "app/raid/FastRaidResultService.h"
+#include "app/rateus/RateUsPushService.h"
+#include "app/world/WorldService.h"
 #include "battle/abilities/cooldowns/CooldownEntityExtensions.h"
 #include "battle/abilities/damage/ScaleDataService.h"
 #include "battle/frame/presets/StaticDataService.h"
@@ -91,6 +95,7 @@ Task<> MainEnvironment::Load(ProgressNode /*progressNode*/) {
     StartAudio();
     StartSession();
 
+    Resolve<IMainWindowService>().Show();
     Resolve<ui::InputBlocker>().RemoveBlocker(MainLoadingBlockKey);
 }
 
@@ -107,7 +112,14 @@ Task<> MainEnvironment::OnBattleEnvironmentReady() {
     Resolve<IGameStateMachine>().Enter<battle::ActualizeProgressState>();
     ui::TutorialService::SendTrigger("GameStarted");
 
-    Resolve<ui::PushWindowService>().TryShowNextPush("MainWindow");
+    RegisterPushWindows();
+    Resolve<ui::PushWindowService>().TryShowNextPush(ui::PushWindowService::MainWindow);
+}
+
+void MainEnvironment::RegisterPushWindows() {
+    auto& pushes = Resolve<ui::PushWindowService>();
+
+    pushes.AddCustomPush(Resolve<RateUsPushService>().CreatePushWindowDto());
 }
 
 Task<> MainEnvironment::PrewarmPools() {
@@ -128,6 +140,7 @@ void MainEnvironment::InitDefaultData() {
     Resolve<data::InitDefaultResourceService>().InitDefaultResources();
     Resolve<data::MaxResourceService>().InitResourceMaxes();
     Resolve<data::RestoreResourceService>().StartRestoreCycle();
+    Resolve<IFastRaidResultService>().InitDefaultReward();
 
     Resolve<meta::IRuneStonesService>().InitRuneStones();
 
@@ -143,11 +156,13 @@ void MainEnvironment::InitGameServices() {
                                          Resolve<ui::ActiveResourceBarsService>(),
                                          Resolve<data::RestoreResourceService>(), Resolve<data::MaxResourceService>(),
                                          Resolve<services::TimersUpdateService>());
+    Resolve<ui::ITopBarsWidgetService>().Init();
 
     Resolve<ui::ITopBarsWidgetService>().Init();
     Resolve<services::SoundDataProvider>().Initialize();
     Resolve<meta::CityBusters>().Initialize(Resolve<meta::BuildingsConfig>());
     Resolve<ui::CameraTextureService>().Load();
+    Resolve<WorldService>().Initialize();
 
     Resolve<data::RewardClaimer>().Init(Resolve<ui::IClaimRewardWindowService>());
 }

@@ -24,6 +24,7 @@ private:
     void SetViewHooks();
     void StartAudio();
     void StartSession();
+    void RegisterPushWindows();
 };
 
 } // namespace app

@@ -2,6 +2,7 @@
 
 #include "app/cheats/ICheatsWindowService.h"
 #include "app/environments/BattleEnvironments.h"
+#include "app/menu/FindService.h"
 #include "app/menu/MainButtonsPresenter.h"
 #include "app/menu/levels/BattleLevelSelectorPresenter.h"
 #include "app/world/WorldService.h"
@@ -21,12 +22,15 @@ constexpr const char* StarsBlockKey = "AnimateReadyStars";
 
 } // namespace
 
-MainWindowPresenter::MainWindowPresenter(IGameStateMachine& stateMachine, ICheatsWindowService& cheatsWindow,
-                                         WorldService& worlds, battle::BattleLifetimeAnalyzer& battleAnalyzer,
-                                         ui::InputBlocker& inputBlocker, ui::PushWindowService& pushWindows,
-                                         ui::TutorialService& tutorials)
-    : _stateMachine(stateMachine), _cheatsWindow(cheatsWindow), _worlds(worlds), _battleAnalyzer(battleAnalyzer),
-      _inputBlocker(inputBlocker), _pushWindows(pushWindows), _tutorials(tutorials) {}
+MainWindowPresenter::MainWindowPresenter(IGameStateMachine& stateMachine, WorldService& worlds,
+                                         battle::BattleLifetimeAnalyzer& battleAnalyzer, ui::InputBlocker& inputBlocker,
+                                         ui::PushWindowService& pushWindows, ui::TutorialService& tutorials)
+    : _stateMachine(stateMachine),
+      _worlds(worlds),
+      _battleAnalyzer(battleAnalyzer),
+      _inputBlocker(inputBlocker),
+      _pushWindows(pushWindows),
+      _tutorials(tutorials) {}
 
 void MainWindowPresenter::OnWindowLoaded(MainWindow& window) {
     window.Init(*this, [this](MainBottomButtonType type, SceneObject& button) { OnButtonInit(type, button); });
@@ -103,7 +107,8 @@ void MainWindowPresenter::OnWindowFocused() {
 }
 
 void MainWindowPresenter::OnCheatsClicked() {
-    _cheatsWindow.Show();
+    if (auto* cheats = FindService<ICheatsWindowService>())
+        cheats->Show();
 }
 
 void MainWindowPresenter::OnButtonClicked(MainBottomButtonType buttonType, SceneObject& button) {

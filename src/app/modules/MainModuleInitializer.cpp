@@ -1,5 +1,13 @@
 #include "app/loading/MainSceneLoader.h"
+#include "app/menu/MainWindowPresenter.h"
+#include "app/menu/chests/ClaimBattleStarRewardsService.h"
 #include "app/modules/Modules.h"
+#include "app/rateus/RateUsPushService.h"
+#include "app/rateus/RateUsWindow.h"
+#include "app/settings/PrivacyWindow.h"
+#include "app/settings/SettingsWindow.h"
+#include "app/world/WorldAnimator.h"
+#include "app/world/WorldService.h"
 #include "battle/frame/damagetypes/AbilityEffectsExtractor.h"
 #include "battle/session/cards/BattleCardsApplier.h"
 #include "battle/session/combinations/ChampionCombinationsChecker.h"
@@ -57,9 +65,15 @@ void MainModuleInitializer::RegisterEffectServices() {
 
 void MainModuleInitializer::RegisterWindowServices() {
     Register<ui::WindowManager>();
+    Register<IPrivacyWindowService, PrivacyWindowPresenter>();
+    Register<IRateUsWindowService, RateUsWindowPresenter>();
     Register<ui::ITopBarsWidgetService, ui::TopBarsWidgetPresenter>();
 
     Register<ui::IRemoveProgressWindowService, ui::RemoveProgressWindowWindowPresenter>();
+    Register<RateUsPushService>();
+    Register<IMainWindowService, MainWindowPresenter>();
+    Register<ui::ITopBarsWidgetService, ui::TopBarsWidgetPresenter>();
+    Register<ISettingsWindowService, SettingsWindowPresenter>();
 
     Register<ui::ClaimRewardWindowPresenter>();
     Register<ui::IClaimRewardWindowService, ui::ClaimRewardWindowService>();
@@ -76,6 +90,8 @@ void MainModuleInitializer::RegisterGameServices() {
     Register<ui::TutorialService>();
     Register<ui::ITutorialService_Debug, ui::TutorialService>();
     Register<ui::CameraTextureService>();
+    Register<WorldService>();
+    RegisterFromScene<WorldAnimator>();
 
     Register<meta::CityBusters>();
     Register<battle::BattleCardsApplier>();
@@ -84,6 +100,7 @@ void MainModuleInitializer::RegisterGameServices() {
     Register<ui::IInsufficientResourceService, ui::InsufficientResourceWindowPresenter>();
 
     Register<ui::PushWindowService>();
+    Register<ClaimBattleStarRewardsService>();
 }
 
 void MainModuleInitializer::RegisterQuestsServices() {

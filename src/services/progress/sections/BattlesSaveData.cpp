@@ -36,7 +36,8 @@ int BattlesSaveData::GetAchievedStarsCount(int level) const {
 }
 
 void BattlesSaveData::ProcessStarChestClaim(int level, int claimedCount) {
-    StoreAndFold(level, claimedCount, _uncompletedChestClaimOnLevels, _lastFullChestClaimedLevel);
+    StoreAndFold(level, std::max(claimedCount, GetClaimedStarChestCount(level)), _uncompletedChestClaimOnLevels,
+                 _lastFullChestClaimedLevel);
 }
 
 int BattlesSaveData::GetClaimedStarChestCount(int level) const {

@@ -25,7 +25,7 @@ public:
 
     void ProcessAchieveStarsAfterWin(int level, int stars);
     int GetAchievedStarsCount(int level) const;
-    /// `claimedCount` is the level's total.
+    /// `claimedCount` is the level's total, which never goes down.
     void ProcessStarChestClaim(int level, int claimedCount);
     int GetClaimedStarChestCount(int level) const;
     /// Whether a star of the level still has its chest waiting.
