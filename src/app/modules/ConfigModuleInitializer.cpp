@@ -27,6 +27,7 @@
 #include "meta/collection/slots/SlotsConfig.h"
 #include "meta/collection/summons/SummonsConfig.h"
 #include "meta/collection/units/UnitRaritiesConfig.h"
+#include "meta/progression/roadmap/RoadMapStepsConfig.h"
 #include "services/audio/SoundData.h"
 #include "ui/popups/PushWindowPrioritiesConfig.h"
 #include "ui/tutorial/TutorialsConfig.h"
@@ -93,6 +94,7 @@ void ConfigModuleInitializer::Initialize() {
     RegisterConfig<meta::SummonsConfig>();
 
     // Road maps, the battle pass, quests and chests
+    RegisterConfig<meta::RoadMapStepsConfig>();
 
     // Rune stones
     RegisterConfig<meta::RuneStoneBuffsConfig>();
