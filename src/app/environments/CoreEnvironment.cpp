@@ -17,6 +17,7 @@
 #include "framework/time/DebugUtils.h"
 #include "framework/time/EngineTimeService.h"
 #include "meta/collection/runes/RuneStoneBuffsConfig.h"
+#include "meta/collection/summons/SummonsConfig.h"
 #include "services/ads/IAdsService.h"
 #include "services/analytics/HalyardHandler.h"
 #include "services/analytics/MobileAnalyticsHandler.h"
@@ -50,7 +51,7 @@ void Validate() {
 
 void RunSetupValidators() {
     Validate<battle::MonstersConfigValidator, battle::MonsterAbilitiesConfigValidator, battle::AbilitiesConfigValidator,
-             battle::ZonesConfigValidator, meta::RuneStoneBuffsConfigValidator>();
+             battle::ZonesConfigValidator, meta::RuneStoneBuffsConfigValidator, meta::SummonsConfigValidator>();
 }
 
 /// Goes no further: the pop-up that is showing ends the run.
@@ -174,8 +175,9 @@ Task<> CoreEnvironment::LoadGameProgress() {
         co_await popups.Show(ui::GenericInfoState("#storage_lost_title", "#storage_lost_descr", [] {}));
 
     while (!co_await TryLoadProgress()) {
-        co_await popups.Show(ui::GenericInfoState("#cloud_load_failed_title", "#cloud_load_failed_descr", [] {},
-                                                  "#retry", &data::ExitGameUtils::ExitGame, "#quit", true));
+        co_await popups.Show(ui::GenericInfoState(
+            "#cloud_load_failed_title", "#cloud_load_failed_descr", [] {}, "#retry", &data::ExitGameUtils::ExitGame,
+            "#quit", true));
     }
     services::BaseSaveData::SetSaveAction(Resolve<services::ISaveLoadService>());
 }

@@ -34,9 +34,11 @@
 #include "meta/collection/champions/ChampionService.h"
 #include "meta/collection/city/BuildingsConfig.h"
 #include "meta/collection/city/CityBusters.h"
+#include "meta/collection/info/IUnitInfoWindowService.h"
 #include "meta/collection/runes/RuneStonesService.h"
 #include "meta/collection/skills/BattleSkillService.h"
 #include "meta/collection/slots/ChampionBattleSlotCollectionService.h"
+#include "meta/collection/units/UnitInfoCard.h"
 #include "meta/collection/units/UnitInfoDataService.h"
 #include "services/analytics/AnalyticsInit.h"
 #include "services/audio/AudioPlayer.h"
@@ -188,6 +190,7 @@ void MainEnvironment::InitBattlefield() {
 
 void MainEnvironment::SetViewHooks() {
     ui::FlyTextService::SetInstance(Resolve<ui::FlyTextService>());
+    meta::UnitInfoCard::Construct(Resolve<meta::IUnitInfoWindowService>());
     ui::RewardItem::Construct(Resolve<meta::UnitInfoDataService>(), Resolve<meta::IUnitInfoWindowService>());
     ui::UnitInfoRewardItem::Construct(Resolve<meta::UnitInfoDataService>());
     ui::SectorRewardItem::Construct(Resolve<battle::BattlefieldService>());

@@ -15,8 +15,10 @@
 #include "battle/units/enemies/EnemySpawnPositionGenerator.h"
 #include "battle/units/turrets/TurretSlotCollectionService.h"
 #include "meta/collection/castle/CastleService.h"
+#include "meta/collection/celebration/RarityUpgradeWindow.h"
 #include "meta/collection/city/CityBusters.h"
 #include "meta/collection/slots/ChampionBattleSlotCollectionService.h"
+#include "meta/collection/summons/SummonsService.h"
 #include "meta/collection/units/CharacteristicsService.h"
 #include "meta/progression/quests/QuestTaskTracker.h"
 #include "ui/camera/CameraService.h"
@@ -75,6 +77,8 @@ void MainModuleInitializer::RegisterWindowServices() {
     Register<ui::ITopBarsWidgetService, ui::TopBarsWidgetPresenter>();
     Register<ISettingsWindowService, SettingsWindowPresenter>();
 
+    Register<meta::IRarityUpgradeWindowService, meta::RarityUpgradeWindowPresenter>();
+
     Register<ui::ClaimRewardWindowPresenter>();
     Register<ui::IClaimRewardWindowService, ui::ClaimRewardWindowService>();
 }
@@ -98,6 +102,9 @@ void MainModuleInitializer::RegisterGameServices() {
     Register<battle::ChampionCombinationsChecker>();
     Register<battle::EnemySpawnPositionGenerator>();
     Register<ui::IInsufficientResourceService, ui::InsufficientResourceWindowPresenter>();
+
+    Register<meta::SummonsService>();
+    Register<meta::SummonRewardsGenerator>();
 
     Register<ui::PushWindowService>();
     Register<ClaimBattleStarRewardsService>();

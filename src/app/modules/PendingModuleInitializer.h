@@ -4,8 +4,6 @@
 #include "app/settings/ISettingsWindowService.h"
 #include "framework/di/DiWrapper.h"
 #include "framework/di/ModuleInitializer.h"
-#include "meta/collection/info/IUnitInfoWindowService.h"
-#include "meta/collection/squad/ISquadWindowService.h"
 #include "meta/shop/bank/IBankWindowService.h"
 
 namespace app {
@@ -16,8 +14,6 @@ public:
     void Initialize() override {
         RegisterIfMissing<IMainWindowService, NoMainWindow>();
         RegisterIfMissing<ISettingsWindowService, NoSettingsWindow>();
-        RegisterIfMissing<meta::ISquadWindowService, NoSquadWindow>();
-        RegisterIfMissing<meta::IUnitInfoWindowService, NoUnitInfoWindow>();
         RegisterIfMissing<meta::IBankWindowService, NoBankWindow>();
     }
 
@@ -27,13 +23,6 @@ public:
     };
     struct NoSettingsWindow final : ISettingsWindowService {
         void Show() override {}
-    };
-    struct NoSquadWindow final : meta::ISquadWindowService {
-        void Show(meta::UnitType) override {}
-        bool HasChampionToUpgrade() const override { return false; }
-    };
-    struct NoUnitInfoWindow final : meta::IUnitInfoWindowService {
-        void Show(const meta::UnitInfoData&) override {}
     };
     struct NoBankWindow final : meta::IBankWindowService {
         bool NeedShowPimp() override { return false; }

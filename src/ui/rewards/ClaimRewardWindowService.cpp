@@ -1,8 +1,12 @@
 #include "ui/rewards/ClaimRewardWindowService.h"
 
 #include "data/rewards/RewardUtils.h"
+#include "meta/collection/celebration/INewUnitWindowService.h"
+#include "meta/collection/units/UnitInfoDataService.h"
 #include "ui/input/InputBlocker.h"
 #include "ui/popups/PushWindowService.h"
+
+#include <algorithm>
 
 namespace ui {
 
@@ -34,11 +38,26 @@ Task<> ClaimRewardWindowPresenter::Close() {
         _pushWindowService.UnblockPushes(BlockKey);
 }
 
-ClaimRewardWindowService::ClaimRewardWindowService(ClaimRewardWindowPresenter& presenter) : _presenter(presenter) {}
+ClaimRewardWindowService::ClaimRewardWindowService(ClaimRewardWindowPresenter& presenter,
+                                                   meta::INewUnitWindowService& newUnitWindow,
+                                                   meta::UnitInfoDataService& unitInfoData)
+    : _presenter(presenter), _newUnitWindow(newUnitWindow), _unitInfoData(unitInfoData) {}
 
 void ClaimRewardWindowService::Show(const data::RewardList& rewards, const std::optional<std::string>& customTitle) {
     if (!rewards.empty())
-        _presenter.Show(rewards, customTitle);
+        Launch(ShowAsync(rewards, customTitle));
+}
+
+Task<> ClaimRewardWindowService::ShowAsync(data::RewardList rewards, std::optional<std::string> customTitle) {
+    const auto newUnit = std::ranges::find_if(rewards, [&](const data::RewardData& reward) {
+        return data::RewardUtils::IsUnitReward(reward) && _unitInfoData.IsJustAddedCard(reward, rewards);
+    });
+    if (newUnit != rewards.end()) {
+        co_await _newUnitWindow.ShowAsync(_unitInfoData.ToUnitInfoData(*newUnit));
+        if (rewards.size() < 2)
+            co_return;
+    }
+    _presenter.Show(rewards, customTitle);
 }
 
 } // namespace ui

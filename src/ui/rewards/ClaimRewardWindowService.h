@@ -4,6 +4,11 @@
 #include "ui/rewards/IClaimRewardWindowService.h"
 #include "ui/windows/BasePresenter.h"
 
+namespace meta {
+class INewUnitWindowService;
+class UnitInfoDataService;
+} // namespace meta
+
 namespace ui {
 
 class InputBlocker;
@@ -33,12 +38,17 @@ private:
 /// Announces received rewards: first a unit that is new to the player, then all of them.
 class ClaimRewardWindowService final : public Owner, public IClaimRewardWindowService {
 public:
-    INJECT(ClaimRewardWindowService(ClaimRewardWindowPresenter& presenter));
+    INJECT(ClaimRewardWindowService(ClaimRewardWindowPresenter& presenter, meta::INewUnitWindowService& newUnitWindow,
+                                    meta::UnitInfoDataService& unitInfoData));
 
     void Show(const data::RewardList& rewards, const std::optional<std::string>& customTitle = {}) override;
 
 private:
+    Task<> ShowAsync(data::RewardList rewards, std::optional<std::string> customTitle);
+
     ClaimRewardWindowPresenter& _presenter;
+    meta::INewUnitWindowService& _newUnitWindow;
+    meta::UnitInfoDataService& _unitInfoData;
 };
 
 } // namespace ui
