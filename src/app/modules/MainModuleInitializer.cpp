@@ -72,7 +72,6 @@ void MainModuleInitializer::RegisterWindowServices() {
     Register<ui::ITopBarsWidgetService, ui::TopBarsWidgetPresenter>();
 
     Register<ui::IRemoveProgressWindowService, ui::RemoveProgressWindowWindowPresenter>();
-    Register<RateUsPushService>();
     Register<IMainWindowService, MainWindowPresenter>();
     Register<ui::ITopBarsWidgetService, ui::TopBarsWidgetPresenter>();
     Register<ISettingsWindowService, SettingsWindowPresenter>();
