@@ -69,7 +69,6 @@ void MainModuleInitializer::RegisterWindowServices() {
     Register<ui::WindowManager>();
     Register<IPrivacyWindowService, PrivacyWindowPresenter>();
     Register<IRateUsWindowService, RateUsWindowPresenter>();
-    Register<ui::ITopBarsWidgetService, ui::TopBarsWidgetPresenter>();
 
     Register<ui::IRemoveProgressWindowService, ui::RemoveProgressWindowWindowPresenter>();
     Register<IMainWindowService, MainWindowPresenter>();
