@@ -71,6 +71,7 @@ void MainModuleInitializer::RegisterWindowServices() {
     Register<IRateUsWindowService, RateUsWindowPresenter>();
 
     Register<ui::IRemoveProgressWindowService, ui::RemoveProgressWindowWindowPresenter>();
+    Register<RateUsPushService>();
     Register<IMainWindowService, MainWindowPresenter>();
     Register<ui::ITopBarsWidgetService, ui::TopBarsWidgetPresenter>();
     Register<ISettingsWindowService, SettingsWindowPresenter>();
