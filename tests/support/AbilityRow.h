@@ -13,6 +13,7 @@ struct AbilityRow {
     std::string Type = "AbilityWithTarget";
     std::string Armament = "Dummy";
     std::string Targets = "NearestEnemy";
+    bool IsShownOnCard = false;
     bool BooksAhead = false;
     std::string Selection = R"({"NeedWaitForTarget":true})";
     std::string Effects = "hit";
@@ -33,10 +34,10 @@ struct AbilityRow {
     /// One line for `FillTable`.
     std::string Text() const {
         return fmt::format(
-            "{} | {} | {} | {} | 0 | {} | {} | 0 | {} | {} | {} | {} | {} | {} | 0 | Physic | | | {} | {} | "
+            "{} | {} | {} | {} | {} | {} | {} | 0 | {} | {} | {} | {} | {} | {} | 0 | Physic | | | {} | {} | "
             "{} | {} | | {} | {} | {} | {}\n",
-            Id, Type, Armament, Targets, BooksAhead, Selection, Effects, Statuses, Cooldown, CastTime, Casts, Series,
-            Layers, Size, Crit, Projectile, HitArea, Tesla, Laser, Pierce);
+            Id, Type, Armament, Targets, IsShownOnCard, BooksAhead, Selection, Effects, Statuses, Cooldown, CastTime,
+            Casts, Series, Layers, Size, Crit, Projectile, HitArea, Tesla, Laser, Pierce);
     }
 };
 

@@ -76,7 +76,7 @@ TEST_F(SummonsTest, AnOptionIsWithdrawnByItsOwnPurchasesOrByItsParents) {
     summons.SetSummonBought(Table["first"]);
     EXPECT_EQ(summons.GetSummonsToShow(), (Shown{&Table["parent"], &Table["second"]}));
 
-    Resources.AddResource(data::ResourceType::Gem, 4, services::SaveReason::Summon);
+    Progress->Resources.InitializeResource(data::ResourceType::Gem, 4);
     EXPECT_FALSE(summons.HasSummonToBuy());
     Resources.AddResource(data::ResourceType::Gem, 1, services::SaveReason::Summon);
     EXPECT_TRUE(summons.HasSummonToBuy());
