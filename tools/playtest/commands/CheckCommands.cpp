@@ -50,6 +50,21 @@ const Command ExpectSave("expect-save /JSON/POINTER VALUE", "check the stored pr
                                  Fail("The stored progress has {0} there", found ? found->dump() : "nothing");
                          });
 
+/// It outlives a restart of the game.
+std::string markedProgress;
+
+const Command MarkSave("mark-save", "remember the stored progress, for expect-save-rose",
+                       [](Session&, Arguments&) { markedProgress = Session::StoredProgress(); });
+
+const Command ExpectSaveRose(
+    "expect-save-rose /JSON/POINTER", "check that a stored number has risen since mark-save",
+    [](Session& game, Arguments& arguments) {
+        const Json::json_pointer pointer(arguments.Word());
+        const auto read = [&](const std::string& progress) { return Json::parse(progress).value(pointer, 0.0); };
+        if (!game.TryWaitUntil([&] { return read(Session::StoredProgress()) > read(markedProgress); }, Patience))
+            Fail("It was {0} and is {1}", read(markedProgress), read(Session::StoredProgress()));
+    });
+
 const Command PrintSave("print-save", "print the stored progress on one line", [](Session&, Arguments&) {
     const std::string progress = Session::StoredProgress();
     fmt::print("{0}\n", Json::accept(progress) ? Json::parse(progress).dump() : progress);

@@ -15,6 +15,7 @@
 #include "playtest/driver/Tutorials.h"
 #include "playtest/driver/Windows.h"
 #include "ui/buttons/ButtonListener.h"
+#include "ui/input/IInputService.h"
 
 namespace playtest {
 
@@ -40,6 +41,9 @@ bool IsInMenu() {
 void WaitForMenu(Player& player) {
     player.WaitUntil([] { return GameController::IsEnvironmentReady(EEnvironmentType::Main) && IsInMenu(); },
                      "the menu");
+    // Like a player, it lets the menu finish celebrating the last win.
+    player.TryWaitUntil([] { return TopWindow() && Get<ui::IInputService>().IsInputActionAllowedFor(*TopWindow()); },
+                        10);
 }
 
 /// More champions come first, then the way to their epic cards. Healing is worth it only when the wall is crumbling.

@@ -41,7 +41,9 @@ Task<> BattleWindowPresenter::ShowSequence(Action onLogoAnimated) {
     co_await Window().Show(true);
 
     SetSpeedUp(_saves.Progress().Battles.BattleSpeedUp);
-    co_await Window().PlayStartFight();
+    // The banner plays in real time, which in a fast test battle would hold the first card back for whole waves.
+    if (!_battle.IsDebugLevel())
+        co_await Window().PlayStartFight();
 
     Window().BattleCheats->Object().SetActive(DebugUtils::IsDebug());
     onLogoAnimated();
