@@ -52,11 +52,13 @@ Session::~Session() {
         std::filesystem::remove_all(_temporaryDirectory, ignored);
 }
 
-void Session::Start() {
+void Session::Start(const std::optional<std::string>& progress) {
     _host = std::make_unique<host::GameHost>(_options.Host);
     Random::Seed(_options.Seed++);
     Time::SetClock([this] { return Now(); });
     Screen::SetSize(_options.ScreenSize);
+    if (progress)
+        Platform::Get<IPreferences>().SetString("progress", *progress);
     if (_options.StartsGame)
         Log::Guard([this] { _host->StartGame(); });
     else
@@ -67,11 +69,11 @@ DateTime Session::Now() const {
     return _startTime.AddSeconds(Time::UnscaledElapsed());
 }
 
-void Session::Restart() {
+void Session::Restart(const std::optional<std::string>& progress) {
     const DateTime now = Now();
     Quit();
     _startTime = now;
-    Start();
+    Start(progress);
 }
 
 void Session::Quit() {

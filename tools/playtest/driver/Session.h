@@ -28,7 +28,8 @@ public:
     ~Session();
 
     /// Quits and starts again on the same data, with the calendar running on.
-    void Restart();
+    /// With a progress, that replaces the stored one in between.
+    void Restart(const std::optional<std::string>& progress = {});
     /// Ends the run, and throws if that logged a fault.
     void Quit();
     void SkipHours(double hours) { _startTime = _startTime.AddHours(hours); }
@@ -39,7 +40,7 @@ public:
     void ThrowLoggedFault();
 
 private:
-    void Start();
+    void Start(const std::optional<std::string>& progress = {});
     engine::DateTime Now() const;
 
     SessionOptions _options;

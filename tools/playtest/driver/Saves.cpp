@@ -1,0 +1,58 @@
+#include "playtest/driver/Saves.h"
+
+#include "app/loading/LoadingRoot.h"
+#include "data/config/TsvHelper.h"
+#include "engine/assets/Resources.h"
+#include "host/GameHost.h"
+#include "playtest/driver/Windows.h"
+#include "ui/tutorial/TutorialsConfig.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <set>
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+
+/// Long enough for a window to close and the next pop-up to open.
+constexpr float SettleSeconds = 0.6f;
+constexpr int MostPopups = 10;
+
+std::set<std::string> AllTutorials() {
+    const auto columns = data::TsvHelper::ParseTsvWithHeaders(Resources::ReadFile("Configs/TutorialsConfig.tsv"));
+    std::set<std::string> names;
+    for (const std::string& step : columns.GetOr("StrId"))
+        names.insert(ui::TutorialData::ToNameAndStep(step).first);
+    return names;
+}
+
+} // namespace
+
+std::string PreparedSave(const std::string& name, std::string_view patch) {
+    std::ifstream file(host::CheckoutAssets().parent_path() / "tests/play/saves" / (name + ".json"));
+    if (!file)
+        Fail("There is no prepared save '{0}'", name);
+    Json progress = Json::parse(file);
+    if (!patch.empty())
+        progress.merge_patch(Json::parse(patch));
+    if (Json& tutorials = progress["Tutorials"]["_completedTutorials"]; tutorials == "all")
+        tutorials = AllTutorials();
+    return progress.dump();
+}
+
+void ReachMainWindow(Player& player) {
+    player.WaitUntil([] { return TopWindow() && !Scene::FindFirst<app::LoadingRoot>(); }, "the game to load");
+    for (int closed = 0; closed < MostPopups; ++closed) {
+        player.Wait(SettleSeconds);
+        const std::string top = TopWindowName();
+        if (top == "MainWindow")
+            return;
+        player.Tap(top + "/CloseButton");
+    }
+    Fail("Pop-ups keep covering the main window");
+}
+
+} // namespace playtest
