@@ -3,12 +3,13 @@
 #include "app/loading/LoadingRoot.h"
 #include "data/config/TsvHelper.h"
 #include "engine/assets/Resources.h"
-#include "host/GameHost.h"
+#include "host/BuildPaths.h"
 #include "playtest/driver/Windows.h"
 #include "ui/tutorial/TutorialsConfig.h"
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -32,7 +33,7 @@ std::set<std::string> AllTutorials() {
 } // namespace
 
 std::string PreparedSave(const std::string& name, std::string_view patch) {
-    std::ifstream file(host::CheckoutAssets().parent_path() / "tests/play/saves" / (name + ".json"));
+    std::ifstream file(std::filesystem::path(host::SourceFolder) / "tests/play/saves" / (name + ".json"));
     if (!file)
         Fail("There is no prepared save '{0}'", name);
     Json progress = Json::parse(file);
