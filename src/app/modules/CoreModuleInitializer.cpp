@@ -44,6 +44,7 @@
 #include "ui/input/InputBlocker.h"
 #include "ui/input/InputService.h"
 #include "ui/popups/InfoPushService.h"
+#include "app/debug/ScreenTapListener.h"
 #include "ui/widgets/SpriteLoader.h"
 
 namespace app {
@@ -113,6 +114,7 @@ void CoreModuleInitializer::RegisterAudioServices() {
 void CoreModuleInitializer::RegisterInputServices() {
     Register<ui::InputBlocker>();
     Register<ui::IInputService, ui::InputService>();
+    Register<ScreenTapListener>();
     Register<services::DebugLogsService>();
 }
 

@@ -34,6 +34,7 @@
 #include "ui/widgets/TopBarsWidget.h"
 #include "ui/windows/UiRoot.h"
 #include "ui/windows/UiVfxFactory.h"
+#include "app/menu/upgrades/UpgradeDataService.h"
 #include "ui/windows/WindowManager.h"
 
 namespace app {
@@ -90,6 +91,7 @@ void MainModuleInitializer::RegisterGameServices() {
     Register<meta::CharacteristicCalculator>();
     Register<battle::TurretSlotCollectionService>();
 
+    Register<UpgradeDataService>();
     Register<ui::TutorialService>();
     Register<ui::ITutorialService_Debug, ui::TutorialService>();
     Register<ui::CameraTextureService>();

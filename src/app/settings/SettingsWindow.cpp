@@ -4,14 +4,10 @@
 #include "app/settings/PrivacyWindow.h"
 #include "framework/di/DiWrapper.h"
 #include "services/audio/VolumeController.h"
+#include "ui/tutorial/TutorialOrder.h"
 #include "services/remote/AppVersionChecker.h"
 
 namespace app {
-namespace {
-
-constexpr int OrderAboveTutorials = 10000;
-
-} // namespace
 
 REGISTER_COMPONENT(SettingsWindow)
 
@@ -35,7 +31,7 @@ void SettingsWindowPresenter::Show() {
     Launch(Window().Show());
     Window().SetAppVersion(services::AppVersionPreset::Instance().GetInfo());
     _authViewPresenter->UpdateView();
-    Window().SetOrder(OrderAboveTutorials);
+    Window().SetOrder(ui::OrderAboveTutorials);
 }
 
 bool SettingsWindowPresenter::SoundsEnabled() const {

@@ -15,6 +15,7 @@ public:
     /// Raises `ValueChanged` if that is a change.
     void SetText(std::string text);
     void SetTextWithoutNotify(std::string text);
+    void SetTextColor(Color color) { _label->SetColor(color); }
     bool IsFocused() const;
     bool IsInteractable() const { return _interactable; }
     void SetInteractable(bool isInteractable) { _interactable = isInteractable; }
