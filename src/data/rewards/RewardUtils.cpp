@@ -14,6 +14,15 @@ bool RewardUtils::IsRandomReward(RewardType type) {
            type == RewardType::RandomRuneStone;
 }
 
+bool RewardUtils::HasSameSignature(const RewardList& rewards, const RewardData& reward) {
+    return std::ranges::any_of(rewards, [&](const RewardData& other) { return other.IsSameSignature(reward); });
+}
+
+const RewardData* RewardUtils::FindUnitReward(const RewardList& rewards) {
+    const auto found = std::ranges::find_if(rewards, [](const RewardData& reward) { return IsUnitReward(reward); });
+    return found != rewards.end() ? &*found : nullptr;
+}
+
 void RewardUtils::MergeRewards(RewardList& rewards, const RewardData& reward) {
     const auto same =
         std::ranges::find_if(rewards, [&](const RewardData& held) { return held.IsSameSignature(reward); });

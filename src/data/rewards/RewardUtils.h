@@ -12,6 +12,11 @@ public:
     static bool IsRandomReward(RewardType type);
     static bool IsRandomReward(const RewardData& reward) { return IsRandomReward(reward.Type()); }
 
+    /// Whether one of the rewards differs from `reward` in quantity at most.
+    static bool HasSameSignature(const RewardList& rewards, const RewardData& reward);
+    /// Null when there is none.
+    static const RewardData* FindUnitReward(const RewardList& rewards);
+
     /// Adds the reward to the first one of its signature, or else appends it.
     static void MergeRewards(RewardList& rewards, const RewardData& reward);
     /// Each signature once, where it first occurred, with its total quantity.
