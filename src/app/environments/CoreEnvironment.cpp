@@ -18,6 +18,8 @@
 #include "framework/time/EngineTimeService.h"
 #include "meta/collection/runes/RuneStoneBuffsConfig.h"
 #include "meta/collection/summons/SummonsConfig.h"
+#include "meta/shop/purchases/InAppLotsConfig.h"
+#include "meta/shop/purchases/ShopConfigValidators.h"
 #include "services/ads/IAdsService.h"
 #include "services/analytics/HalyardHandler.h"
 #include "services/analytics/MobileAnalyticsHandler.h"
@@ -50,8 +52,9 @@ void Validate() {
 }
 
 void RunSetupValidators() {
-    Validate<battle::MonstersConfigValidator, battle::MonsterAbilitiesConfigValidator, battle::AbilitiesConfigValidator,
-             battle::ZonesConfigValidator, meta::RuneStoneBuffsConfigValidator, meta::SummonsConfigValidator>();
+    Validate<meta::InAppLotsConfigValidator, meta::OfferGroupsConfigValidator, battle::MonstersConfigValidator,
+             battle::MonsterAbilitiesConfigValidator, battle::AbilitiesConfigValidator, battle::ZonesConfigValidator,
+             meta::RuneStoneBuffsConfigValidator, meta::SummonsConfigValidator>();
 }
 
 /// Goes no further: the pop-up that is showing ends the run.
@@ -192,7 +195,9 @@ Task<bool> CoreEnvironment::TryLoadProgress() {
 }
 
 void CoreEnvironment::ResolvePriceDependencies() {
-    ui::PriceWidget::Init({}, Resolve<services::IAdsService>());
+    const auto& lots = Resolve<meta::InAppLotsConfig>();
+    ui::PriceWidget::Init([&lots](const std::string& lotId) { return lots.GetPriceText(lotId); },
+                          Resolve<services::IAdsService>());
 }
 
 void CoreEnvironment::Report(LoadingProgressSteps step) {

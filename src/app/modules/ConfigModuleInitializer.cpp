@@ -28,6 +28,10 @@
 #include "meta/collection/summons/SummonsConfig.h"
 #include "meta/collection/units/UnitRaritiesConfig.h"
 #include "meta/progression/roadmap/RoadMapStepsConfig.h"
+#include "meta/shop/lots/BankLotsConfig.h"
+#include "meta/shop/offers/OfferConfigs.h"
+#include "meta/shop/promotions/PromoActionsConfig.h"
+#include "meta/shop/purchases/InAppLotsConfig.h"
 #include "services/audio/SoundData.h"
 #include "ui/popups/PushWindowPrioritiesConfig.h"
 #include "ui/tutorial/TutorialsConfig.h"
@@ -89,6 +93,13 @@ void ConfigModuleInitializer::Initialize() {
     RegisterConfig<ui::PushWindowPrioritiesConfig>();
 
     // Lots, offers, promotions and recharges
+    RegisterConfig<meta::BankLotsConfig>();
+    RegisterConfig<meta::BankLotGroupsConfig>();
+    RegisterConfig<meta::DailyLotsConfig>();
+    RegisterConfig<meta::InAppLotsConfig>();
+    RegisterConfig<meta::OfferGroupsConfig>();
+    RegisterConfig<meta::OfferLotsConfig>();
+    RegisterConfig<meta::PromoActionsConfig>();
 
     // Summons
     RegisterConfig<meta::SummonsConfig>();

@@ -21,6 +21,10 @@
 #include "meta/collection/summons/SummonsService.h"
 #include "meta/collection/units/CharacteristicsService.h"
 #include "meta/progression/quests/QuestTaskTracker.h"
+#include "meta/shop/lots/BankLotsService.h"
+#include "meta/shop/lots/DailyLotsService.h"
+#include "meta/shop/offers/OfferGroupsService.h"
+#include "meta/shop/promotions/PromoActionService.h"
 #include "ui/camera/CameraService.h"
 #include "ui/camera/CameraShaker.h"
 #include "ui/camera/CameraTextureService.h"
@@ -107,8 +111,15 @@ void MainModuleInitializer::RegisterGameServices() {
     Register<meta::SummonsService>();
     Register<meta::SummonRewardsGenerator>();
 
+    Register<meta::PromoActionService>();
     Register<ui::PushWindowService>();
     Register<ClaimBattleStarRewardsService>();
+
+    Register<meta::OfferGroupsService>();
+    Register<meta::OfferGroupsUpdater>();
+    Register<meta::DailyLotsService>();
+    Register<meta::BankLotsService>();
+    Register<meta::BankGroupsService>();
 }
 
 void MainModuleInitializer::RegisterQuestsServices() {

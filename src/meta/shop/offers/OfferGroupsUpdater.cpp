@@ -1,7 +1,7 @@
 #include "meta/shop/offers/OfferGroupsUpdater.h"
 
-#include "framework/time/ITimeService.h"
 #include "engine/core/Strings.h"
+#include "framework/time/ITimeService.h"
 #include "meta/shop/promotions/TimeUtils.h"
 #include "services/progress/ISaveLoadService.h"
 #include "services/progress/PlayerProgress.h"
@@ -136,8 +136,8 @@ void OfferGroupsUpdater::StartNewPeriod(const std::string& type, const OfferGrou
     for (const std::string& offerId : group.OfferIds)
         Section().RemoveGeneratedOffer(offerId);
     SetActiveGroup(type, group);
-    _saves.SaveProgress(SaveReason::OfferGroupRefreshed,
-                        fmt::format("type: {0}, group: {1}, offers: {2}", type, group.Id, fmt::join(group.OfferIds, ",")));
+    _saves.SaveProgress(SaveReason::OfferGroupRefreshed, fmt::format("type: {0}, group: {1}, offers: {2}", type,
+                                                                     group.Id, fmt::join(group.OfferIds, ",")));
 }
 
 void OfferGroupsUpdater::MoveOn(const std::string& type, const OfferGroupData& group, const Transition& transition) {
@@ -158,7 +158,7 @@ const OfferGroupData* OfferGroupsUpdater::FindSuccessor(const std::string& type,
     const std::array hopNames{std::string(transition.Name), fmt::format("{0}-{0}", transition.Name)};
     const OfferGroupData* reached = &group;
     for (const std::string& hopName : hopNames) {
-        if (IsBlank(reached->*transition.Target))
+        if (strings::IsBlank(reached->*transition.Target))
             return nullptr;
         reached = &_groups[reached->*transition.Target];
         if (!CanTransit(*reached)) {

@@ -23,15 +23,15 @@ namespace {
 constexpr int RewardSizeId = 1;
 
 void ShowUnlessBlank(SceneObject& container, data::TextWrapper& label, const std::string& key) {
-    container.SetActive(!IsBlank(key));
-    if (!IsBlank(key))
+    container.SetActive(!strings::IsBlank(key));
+    if (!strings::IsBlank(key))
         label.Localize(key);
 }
 
 } // namespace
 
 void PimpSaleView::Setup(const std::string& spriteName, const std::string& text) {
-    if (!IsBlank(spriteName))
+    if (!strings::IsBlank(spriteName))
         _image->Load(spriteName);
     ShowUnlessBlank(_text->Object(), *_text, text);
 }
@@ -43,9 +43,9 @@ const OfferLotData& BaseOfferView::Data() const {
 }
 
 void BaseOfferView::SetupExtraVisual(const std::string& bgArtSprite, const std::string& pimpText) {
-    if (_bgImage && !IsBlank(bgArtSprite))
+    if (_bgImage && !strings::IsBlank(bgArtSprite))
         _bgImage->Load(BankSpritesFolder + bgArtSprite);
-    _pimpSale->SetActive(!IsBlank(pimpText));
+    _pimpSale->SetActive(!strings::IsBlank(pimpText));
     _pimpSale->Setup({}, pimpText);
 }
 
