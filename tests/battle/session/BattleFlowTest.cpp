@@ -1,20 +1,28 @@
+#include "battle/effects/buffs/BuffsConfig.h"
 #include "battle/frame/tables/LevelsConfig.h"
+#include "battle/frame/tables/MonstersConfig.h"
 #include "battle/frame/views/EntityBehaviour.h"
 #include "battle/frame/views/ViewObject.h"
 #include "battle/session/BattleLifetimeAnalyzer.h"
 #include "battle/session/BattleStatistics.h"
 #include "battle/session/SessionTest.h"
 #include "battle/session/cards/BattleCardsApplier.h"
+#include "battle/session/cards/IBattleCardsWindowService.h"
 #include "battle/session/hud/BattleNewMonsterInfoService.h"
 #include "battle/session/points/BattlePointsProgressData.h"
 #include "battle/session/points/BattlePointsProgressFeature.h"
 #include "battle/session/result/IBattleResultWindowService.h"
+#include "battle/session/skills/BattleSkillsConfig.h"
+#include "battle/session/skills/BattleSkillsFactory.h"
 #include "battle/session/testing/TestLevelsConfig.h"
 #include "battle/units/enemies/EnemyContainer.h"
 #include "battle/units/enemies/SpawnData.h"
+#include "data/config/ConfigsLoader.h"
 #include "data/resources/ResourceService.h"
 #include "engine/scene/Scene.h"
 #include "meta/collection/champions/ChampionService.h"
+#include "meta/collection/champions/ChampionsConfig.h"
+#include "meta/collection/slots/ChampionBattleSlotCollectionService.h"
 #include "playtest/driver/Battles.h"
 #include "playtest/driver/Windows.h"
 #include "services/progress/ISaveLoadService.h"
@@ -74,6 +82,47 @@ TEST_F(BattleFlowTest, EveryEndEmptiesTheWorldAndPoolsEveryView) {
     EXPECT_EQ(Progress().Battles.BattleLevel, 2);
     EXPECT_EQ(Progress().Battles.StartedLevelsCount, 3);
     EXPECT_FALSE(Progress().Battles.IsBattleStarted);
+}
+
+TEST_F(BattleFlowTest, NoChampionCardSkillOrMonsterOutlivesItsBattle) {
+    data::ConfigsLoader::Load(Get<BuffsConfig>());
+    data::ConfigsLoader::Load(Get<BattleCardsConfig>());
+    const std::vector<int> monsters = Get<MonstersConfig>().Data().Keys();
+    FillTable(Get<WavePatternsConfig>(), fmt::format("2 | {0}", fmt::join(monsters, ",")));
+    const std::vector<int> champions = Get<meta::ChampionsConfig>().Data().Keys();
+    auto& applier = Get<BattleCardsApplier>();
+    const size_t rootsBefore = Scene::Roots().size();
+
+    for (size_t next = 0; next < champions.size();) {
+        playtest::StartBattle(ThePlayer, 2);
+        WaitFor("BattleCardsWindow");
+        Get<IBattleCardsWindowService>().ForceHide();
+        Game().GetGroup(GameMatcher::Castle).First()->ReplaceMaxHp(1e9f).ReplaceCurrentHp(1e9f);
+        Game().GetGroup(GameMatcher::BattlePointsProgressData).First()->SetDestructed();
+        ThePlayer.Wait(5);
+
+        for (; next < champions.size() && Get<meta::ChampionBattleSlotCollectionService>().HasFreeSlots(); ++next) {
+            const int id = champions[next];
+            Progress().Champions.AddNew(id, meta::UnitRarity::Common);
+            applier.ApplyCard(BattleCardData::Hire(-id, id));
+            for (const auto& [cardId, card] : Get<BattleCardsConfig>().Data())
+                if (card.IntValue == id)
+                    applier.ApplyCard(card);
+        }
+        for (const auto& [id, skill] : Get<BattleSkillsConfig>().Data()) {
+            Progress().BattleSkills.AddNew(id, skill.BaseRarity);
+            Get<IBattleSkillsFactory>().CastBattleSkill(id);
+        }
+        ThePlayer.Wait(7);
+
+        EndBattle(BattleResult::Cancel);
+        ExpectNothingLeftOfTheBattle();
+        WaitForMenu();
+        ThePlayer.Wait(3);
+        EXPECT_EQ(Game().GetEntities().Count(), 0) << "something was still waiting to spawn";
+        EXPECT_EQ(Scene::Roots().size(), rootsBefore) << "an effect or a beam is still on the field";
+    }
+    EXPECT_THAT(Logs.Messages(LogLevel::Error), ::testing::IsEmpty());
 }
 
 TEST_F(BattleFlowTest, TheLastWaveMustFinishSpawningAndAWinOutweighsALossInTheSameStep) {

@@ -94,6 +94,7 @@ void StartBattle(Player& player, int level) {
 
 std::optional<BattleReport> PlayBattle(Player& player, std::optional<int> maxCards) {
     constexpr float GlanceSeconds = 0.3f;
+    constexpr float ChoiceSeconds = 0.8f;
 
     player.WaitUntil(IsInBattle, "a battle", 10);
     const double deadline = Time::UnscaledElapsed() + LongestBattleSeconds;
@@ -108,8 +109,10 @@ std::optional<BattleReport> PlayBattle(Player& player, std::optional<int> maxCar
             player.Tap("UnlockEpicCardWindow/OkButton");
         } else if (BattleCardItem* card = BestCard()) {
             player.Tap(card->Object());
-            if (++cardsChosen == maxCards)
+            if (++cardsChosen == maxCards) {
+                player.Wait(ChoiceSeconds);
                 return std::nullopt;
+            }
         }
         player.TryWaitUntil([] { return !IsInBattle(); }, GlanceSeconds);
     }

@@ -42,7 +42,8 @@ AbilityEffectsExtractor::GetUniqueDamageTypes(const std::vector<std::string>& ab
     for (const auto& effects : {GetAbilityEffects(abilityIds), GetStatusEffects(abilityIds)})
         for (const EffectData* effect : effects)
             for (const EffectGroup group : effect->SetupData.EffectGroup)
-                AddOnce(groups, group);
+                if (group != EffectGroup::Unknown)
+                    AddOnce(groups, group);
 
     if (!groups.empty())
         return groups;
