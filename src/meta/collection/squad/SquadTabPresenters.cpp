@@ -196,6 +196,7 @@ void SquadCardCollectionPresenter::SelectCard(SquadCard& card) {
     if (!wasSelected) {
         _selectedCard = card;
         card.ShowInfoPanel();
+        _window->RevealButtonsOf(card.Object());
     }
 }
 

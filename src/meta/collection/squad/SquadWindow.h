@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/ScrollView.h"
+#include "engine/tween/Tween.h"
 #include "meta/collection/squad/SquadSlot.h"
 #include "ui/buttons/TabGroup.h"
 #include "ui/windows/BaseWindow.h"
@@ -24,6 +25,8 @@ public:
     void Init(ISquadWindowEventReceiver& receiver);
     void SetFoundCount(int owned, int total);
     void ScrollToTop();
+    /// Scrolls until there is room below the card for its buttons.
+    void RevealButtonsOf(const SceneObject& card);
 
     void OnFocusing() override { _receiver->OnWindowFocusing(); }
 
@@ -34,12 +37,15 @@ public:
 private:
     Ref<Label> _foundText;
     Ref<ScrollView> _scrollView;
+    /// How far a selected card reaches below its middle.
+    float _selectedCardReach = 0;
+    Tween _scrolling;
     Ref<ui::ButtonDefault> _closeButton;
     std::vector<Ref<ui::ButtonListener>> _backgroundButtons;
     Ref<ISquadWindowEventReceiver> _receiver;
 
-    FIELDS_WITH_BASE(BaseWindow, SquadSlots, CardsContainer, TabGroup, _foundText, _scrollView, _closeButton,
-                     _backgroundButtons)
+    FIELDS_WITH_BASE(BaseWindow, SquadSlots, CardsContainer, TabGroup, _foundText, _scrollView, _selectedCardReach,
+                     _closeButton, _backgroundButtons)
 };
 
 } // namespace meta

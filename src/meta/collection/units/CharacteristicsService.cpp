@@ -144,7 +144,11 @@ std::vector<std::string> CharacteristicsService::GetUnitAbilityIds(UnitType unit
 
 std::vector<battle::EffectGroup> CharacteristicsService::GetDamageTypesOfUnitAbilities(UnitType unitType,
                                                                                        int id) const {
-    return _extractor.GetUniqueDamageTypes(GetUnitAbilityIds(unitType, id));
+    std::vector<battle::EffectGroup> groups = _extractor.GetUniqueDamageTypes(GetUnitAbilityIds(unitType, id));
+    // That of an effect without an element, such as a knock-back, which is no second kind of damage.
+    if (groups.size() > 1)
+        std::erase(groups, battle::EffectGroup::Unknown);
+    return groups;
 }
 
 std::vector<CharacteristicData> CharacteristicsService::OfChampion(int id, int level, UnitRarity rarity) const {
