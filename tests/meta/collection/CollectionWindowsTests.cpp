@@ -123,6 +123,18 @@ TEST_F(CollectionTest, AUnitIsJustAddedOnlyWhenAllItsSoulsCameWithTheRewards) {
     EXPECT_ANY_THROW(units.ToUnitInfoData(data::RewardData{1, data::ResourceReward{ResourceType::Gold}}));
 }
 
+TEST_F(CollectionTest, GrantingTheDefaultsNeverPutsAChampionInTwoSlots) {
+    Progress().Battles.BattleLevel = 1;
+    Progress().Champions.ClearSlot(0);
+    Progress().Champions.ClearSlot(1);
+    Progress().Champions.PlaceUnitInSlot(3, 1);
+
+    Get<ChampionService>().TryInitDefaultChampions();
+
+    EXPECT_EQ(Progress().Champions.GetUnitInSlot(0), 1);
+    EXPECT_EQ(Progress().Champions.GetUnitInSlot(3), std::nullopt);
+}
+
 Task<> ShowInTurn(INewUnitWindowService& window, std::vector<UnitInfoData> units) {
     for (const UnitInfoData& unit : units)
         co_await window.ShowAsync(unit);

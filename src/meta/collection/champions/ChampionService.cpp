@@ -54,6 +54,8 @@ void ChampionService::TryInitDefaultChampions() {
     int slot = 0;
     for (const int id : ids) {
         Section().AddNew(id, GetBaseRarity(id));
+        if (const std::optional<int> oldSlot = Section().GetSlotWithUnit(id))
+            Section().ClearSlot(*oldSlot);
         Section().PlaceUnitInSlot(slot++, id);
     }
     _saves.SaveProgress(services::SaveReason::InitDefaultChampions, fmt::format("Champs: {0}", fmt::join(ids, ", ")));
