@@ -35,7 +35,7 @@ void CircularList::Initialize(int contentCount, Binder bind, int focusedContentI
 
 void CircularList::Refresh(std::optional<int> focusedContentId) {
     if (focusedContentId) {
-        _position = static_cast<float>(math::Clamp(*focusedContentId, 0, LastContentId()));
+        _position = ClampPosition(static_cast<float>(*focusedContentId));
         if (_destination)
             _destination = _position;
     }
@@ -58,7 +58,12 @@ Vector2 CircularList::Step() const {
 }
 
 void CircularList::HeadFor(float position) {
-    _destination = math::Clamp(_snaps ? std::round(position) : position, 0.0f, static_cast<float>(LastContentId()));
+    _destination = ClampPosition(_snaps ? std::round(position) : position);
+}
+
+float CircularList::ClampPosition(float position, float slack) const {
+    const float last = std::max(static_cast<float>(LastContentId()) - _endInset, _startInset);
+    return math::Clamp(position, _startInset - slack, last + slack);
 }
 
 void CircularList::OnBeginDrag(const PointerEvent&) {
@@ -73,7 +78,7 @@ void CircularList::OnDrag(const PointerEvent& event) {
     if (!_isDragging || step == Vector2())
         return;
     const float moved = glm::dot(event.Delta, step) / glm::dot(step, step);
-    _position = math::Clamp(_position - moved, -Overshoot, static_cast<float>(LastContentId()) + Overshoot);
+    _position = ClampPosition(_position - moved, Overshoot);
     PlaceBoxes(false);
 }
 

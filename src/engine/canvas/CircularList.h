@@ -61,6 +61,7 @@ private:
     int LastContentId() const { return std::max(_contentCount - 1, 0); }
     /// From one content to the next, in design pixels.
     Vector2 Step() const;
+    float ClampPosition(float position, float slack = 0) const;
     void HeadFor(float position);
     void LetGo();
     void Move();
@@ -76,6 +77,9 @@ private:
     bool _snaps = true;
     /// The scale of the boxes one step or more from the middle.
     float _sideScale = 1;
+    /// How many contents short of each end it stops.
+    float _startInset = 0;
+    float _endInset = 0;
     bool _interactable = true;
 
     Binder _bind;
@@ -90,7 +94,7 @@ private:
     std::optional<float> _destination;
     bool _isDragging = false;
 
-    FIELDS(_box, _boxCount, _spacing, _horizontal, _reversed, _snaps, _sideScale, _interactable)
+    FIELDS(_box, _boxCount, _spacing, _horizontal, _reversed, _snaps, _sideScale, _startInset, _endInset, _interactable)
 };
 
 } // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "meta/progression/battlepass/IBattlePassService.h"
+
+namespace framework {
+class ITimeService;
+}
+
+namespace data {
+class CommonConstantsConfig;
+}
+
+namespace services {
+class BattlePassSaveData;
+class ISaveLoadService;
+} // namespace services
+
+namespace meta {
+
+class BattlePassStepsConfig;
+
+/// Keeps the season's time. It only notices that a season is over: the pass window is what rolls it over.
+class BattlePassService final : public Owner, public IBattlePassService {
+public:
+    /// Refuses seasons of no length.
+    INJECT(BattlePassService(data::CommonConstantsConfig& constants, services::ISaveLoadService& saves,
+                             ITimeService& time, BattlePassStepsConfig& steps));
+
+    bool HasPremium() const override;
+    bool SeasonEnded() const override { return _seasonEnded; }
+    TimeSpan TimeToNextSeason() const override;
+    int SeasonLevels() const override;
+
+    void Initialize() override;
+    void CompleteNewSeason() override;
+    void UpgradeBp() override;
+    data::RewardList GetAllPremiumRewards() const override;
+
+private:
+    bool IsSeasonOver() const { return TimeToNextSeason() <= TimeSpan(); }
+    Task<> WatchSeason();
+
+    data::CommonConstantsConfig& _commonConstantsConfig;
+    services::BattlePassSaveData& _battlePassSaveData;
+    ITimeService& _time;
+    BattlePassStepsConfig& _battlePassStepsConfig;
+    bool _seasonEnded = false;
+};
+
+} // namespace meta

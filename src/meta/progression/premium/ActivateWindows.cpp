@@ -1,0 +1,8 @@
+#include "meta/progression/premium/ActivateWindows.h"
+
+namespace meta {
+
+REGISTER_COMPONENT(PremiumPassActivateWindow)
+REGISTER_COMPONENT(PremiumRoadmapActivateWindow)
+
+} // namespace meta
