@@ -11,6 +11,8 @@ namespace {
 std::optional<int> ChooseId(data::RandomRewardParamType paramType, const std::vector<int>& ownedIds) {
     if (paramType != data::RandomRewardParamType::InCollection)
         Fail("Unprocessed RandomRewardParamType{0}", paramType);
+    if (ownedIds.empty())
+        Log::Error("A random reward is dropped: the player owns no unit of its kind");
     return RandomExtensions::TryPickRandom(ownedIds);
 }
 
