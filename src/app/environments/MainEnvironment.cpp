@@ -59,6 +59,10 @@
 #include "ui/rewards/UnlockItems.h"
 #include "ui/tutorial/TutorialService.h"
 #include "ui/widgets/TopBarsWidget.h"
+#include "meta/collection/city/CityService.h"
+#include "meta/collection/runes/RuneItem.h"
+#include "meta/collection/runes/RuneStoneBuffsConfig.h"
+#include "meta/collection/runes/RuneStoneMergeCalculator.h"
 
 namespace app {
 
@@ -145,6 +149,7 @@ void MainEnvironment::InitDefaultData() {
     Resolve<IFastRaidResultService>().InitDefaultReward();
 
     Resolve<meta::IRuneStonesService>().InitRuneStones();
+    Resolve<meta::RuneStoneMergeCalculator>().ReinitMergeCache();
 
     Resolve<meta::ChampionService>().TryInitDefaultChampions();
     Resolve<meta::BattleSkillService>().TryInitDefaultSkills(Resolve<meta::ChampionService>());
@@ -181,6 +186,7 @@ void MainEnvironment::InitGameComponents() {
 
 void MainEnvironment::InitBattlefield() {
     Resolve<battle::BattlefieldService>().Load();
+    Resolve<meta::CityService>().Load();
     const battle::Battlefield& battlefield = Resolve<battle::BattlefieldService>().Current();
     Resolve<meta::CastleService>().Init(*battlefield.CastleView, Resolve<ui::ITopBarsWidgetService>().Widget());
     Resolve<meta::ChampionBattleSlotCollectionService>().Init(battlefield.ChampionSlots);
@@ -194,6 +200,7 @@ void MainEnvironment::SetViewHooks() {
     ui::RewardItem::Construct(Resolve<meta::UnitInfoDataService>(), Resolve<meta::IUnitInfoWindowService>());
     ui::UnitInfoRewardItem::Construct(Resolve<meta::UnitInfoDataService>());
     ui::SectorRewardItem::Construct(Resolve<battle::BattlefieldService>());
+    meta::RuneItem::Construct(Resolve<meta::RuneStoneBuffsConfig>());
     battle::CooldownEntityExtensions::Construct(Resolve<battle::ScaleDataService>());
     battle::CharacterAnimator::SetVfxFactory(Resolve<data::VfxFactory>());
 }

@@ -40,6 +40,9 @@
 #include "ui/windows/UiVfxFactory.h"
 #include "app/menu/upgrades/UpgradeDataService.h"
 #include "ui/windows/WindowManager.h"
+#include "meta/collection/city/BuildingInfoWindowPresenters.h"
+#include "meta/collection/city/ConstructionWindow.h"
+#include "meta/collection/city/GoldMiner.h"
 
 namespace app {
 
@@ -85,6 +88,13 @@ void MainModuleInitializer::RegisterWindowServices() {
 
     Register<ui::ClaimRewardWindowPresenter>();
     Register<ui::IClaimRewardWindowService, ui::ClaimRewardWindowService>();
+    Register<meta::IForgeInfoWindowService, meta::ForgeInfoWindowPresenter>();
+    Register<meta::IGoldMineInfoWindowService, meta::GoldMineInfoWindowPresenter>();
+    Register<meta::IArchersTowerInfoWindowService, meta::ArchersTowerInfoWindowPresenter>();
+    Register<meta::IMysteriousSourceInfoWindowService, meta::MysteriousSourceInfoWindowPresenter>();
+    Register<meta::IWorkshopInfoWindowService, meta::WorkshopInfoWindowPresenter>();
+    Register<meta::ITownHallInfoWindowService, meta::TownHallInfoWindowPresenter>();
+    Register<meta::IConstructionWindowService, meta::ConstructionWindowPresenter>();
 }
 
 void MainModuleInitializer::RegisterGameServices() {
@@ -103,10 +113,12 @@ void MainModuleInitializer::RegisterGameServices() {
     RegisterFromScene<WorldAnimator>();
 
     Register<meta::CityBusters>();
+    Register<meta::GoldMiner>();
     Register<battle::BattleCardsApplier>();
     Register<battle::ChampionCombinationsChecker>();
     Register<battle::EnemySpawnPositionGenerator>();
     Register<ui::IInsufficientResourceService, ui::InsufficientResourceWindowPresenter>();
+    Register<meta::CityBuyer>();
 
     Register<meta::SummonsService>();
     Register<meta::SummonRewardsGenerator>();

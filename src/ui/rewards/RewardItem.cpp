@@ -5,6 +5,7 @@
 #include "data/text/StringExtensions.h"
 #include "meta/collection/info/IUnitInfoWindowService.h"
 #include "meta/collection/units/UnitInfoDataService.h"
+#include "meta/collection/runes/RuneStoneUtils.h"
 
 namespace ui {
 namespace {
@@ -56,6 +57,19 @@ void RewardItem::Setup(int sizeId) {
         ShowPortrait(true);
         _unitIcon->Load(UnitOf(_rewardData).PortraitPath);
         break;
+    case data::RewardType::RuneStone: {
+        const auto& stone = _rewardData.As<data::RuneStoneReward>();
+        _icon->Load(meta::RuneStoneUtils::GetSpritePath(stone.FormId, stone.Rarity));
+        break;
+    }
+    case data::RewardType::RandomRuneStone: {
+        const meta::RuneStoneRarity rarity = _rewardData.As<data::RandomRuneStoneReward>().Rarity;
+        _icon->Load(meta::RuneStoneUtils::GetRandomFormSpritePath(rarity));
+        if (!_defaultIconColor)
+            _defaultIconColor = _icon->Image().GetColor();
+        _icon->Image().SetColor(meta::RuneItemPreset::Instance().GetData(rarity).BgColor);
+        break;
+    }
     case data::RewardType::RandomChampion:
     case data::RewardType::RandomBattleSkill: Fail("Can't show random reward: {0}", _rewardData.Type());
     default: Fail("No implementation of 'Setup()' for RewardData type '{0}'", _rewardData.KindName());

@@ -5,6 +5,7 @@
 #include "framework/states/GameStateMachine.h"
 #include "meta/collection/slots/ChampionBattleSlotCollectionService.h"
 #include "services/audio/AudioPlayer.h"
+#include "meta/collection/city/GoldMiner.h"
 
 namespace battle {
 
@@ -21,7 +22,12 @@ void EnterMenuState::Enter() {
 }
 
 void ActualizeProgressState::Enter() {
+    _goldMiner.Simulate();
     _states.Enter<MenuState>();
+}
+
+void MenuState::OnUpdate() {
+    _goldMiner.Simulate();
 }
 
 } // namespace battle

@@ -11,7 +11,8 @@ class IGameStateMachine;
 }
 namespace meta {
 class ChampionBattleSlotCollectionService;
-}
+class GoldMiner;
+} // namespace meta
 
 namespace battle {
 
@@ -36,15 +37,24 @@ private:
 /// Catches up with the time that passed while the player was away from the menu.
 class ActualizeProgressState final : public EndOfFrameExitState {
 public:
-    INJECT(ActualizeProgressState(IGameStateMachine& states)) : _states(states) {}
+    INJECT(ActualizeProgressState(meta::GoldMiner& goldMiner, IGameStateMachine& states)) : _goldMiner(goldMiner), _states(states) {}
 
     void Enter() override;
 
 private:
+    meta::GoldMiner& _goldMiner;
     IGameStateMachine& _states;
 };
 
 /// The game between battles.
-class MenuState final : public EndOfFrameExitState {};
+class MenuState final : public EndOfFrameExitState {
+public:
+    INJECT(MenuState(meta::GoldMiner& goldMiner)) : _goldMiner(goldMiner) {}
+
+private:
+    void OnUpdate() override;
+
+    meta::GoldMiner& _goldMiner;
+};
 
 } // namespace battle

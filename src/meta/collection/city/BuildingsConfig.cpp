@@ -2,6 +2,13 @@
 
 namespace meta {
 
+int BuildingData::Cost(data::ResourceType resource, int level) const {
+    const auto price = std::ranges::find(UpgradeCost, resource, &data::ResourceData::ResourceType);
+    if (price == UpgradeCost.end())
+        Fail("The building '{0}' has no price in {1}", Type, resource);
+    return math::TruncateToInt(price->Amount.GetByLevel(level));
+}
+
 BuildingData BuildingsConfig::ParseData(const data::ConfigRow& row) const {
     return {.Type = row.Enum<BuildingType>(0),
             .HeaderText = row[1],

@@ -26,6 +26,11 @@ struct BuildingData {
     /// The highest level allowed, by the town hall's level.
     data::PartLinearData UnlockLevelData;
     std::optional<meta::BuildingSetup> BuildingSetup;
+
+    std::string IconPath() const { return "Buildings/" + Icon; }
+    std::string BackgroundPath() const { return "Buildings/" + Background; }
+    /// What reaching that level costs in one resource, which the price must name.
+    int Cost(data::ResourceType resource, int level) const;
 };
 
 /// The buildings of the city.

@@ -1,0 +1,77 @@
+#include "meta/collection/city/BuildingInfoWindow.h"
+
+#include "data/resources/ResourceUtils.h"
+#include "services/audio/AudioPlayer.h"
+
+namespace meta {
+
+using data::ResourceType;
+using data::ResourceUtils;
+
+REGISTER_COMPONENT(BuildingInfoWindow)
+REGISTER_COMPONENT(UnlockItem)
+REGISTER_COMPONENT(TownHallInfoWindow)
+
+void BaseBuildingInfoWindow::Setup(const BuildingInfoWindowDTO& building,
+                                   IBaseBuildingInfoWindowEventReceiver& receiver) {
+    _nameText->Localize(building.HeaderText);
+    _infoText->Localize(building.InfoText);
+    _levelText->SetParameter(building.Level).Localize("#card_level");
+    _levelText->SetActive(building.Level > 0);
+    _icon->Load(building.IconPath);
+    _backgroundImage->Load(building.BackgroundPath);
+    for (const auto& button : _closeButtons)
+        button->SetClickAction([&receiver] { receiver.OnCloseClicked(); });
+
+    _maxLevelNote->SetActive(building.IsMaxLevel);
+    _nextLevelPanel->SetActive(!building.IsMaxLevel);
+    _scrollText->SetText(ScrollPriceText(building.OwnedScrolls, building.RequiredScrolls));
+    _actionButton->SetPrice(ToPriceString(building.GoldPrice));
+    if (building.State == InfoDataState::Upgrade)
+        _actionButton->Localize("#upgrade").SetClickAction([&receiver] { receiver.TryUpgrade(); });
+    else
+        _actionButton->Localize("#buy").SetClickAction([&receiver] { receiver.TryBuy(); });
+}
+
+void BaseBuildingInfoWindow::VisualizeUpgrade() {
+    if (_updateCardFX)
+        _updateCardFX->Restart();
+    services::AudioPlayer::Play("Upgrade");
+}
+
+void BaseBuildingInfoWindow::VisualizeBuy() {
+    services::AudioPlayer::Play("Buy");
+}
+
+std::string BaseBuildingInfoWindow::ToPriceString(int price) {
+    return ResourceUtils::GetColoredDelta(ResourceType::Gold, price, false, true);
+}
+
+std::string BaseBuildingInfoWindow::ScrollPriceText(int owned, int required) {
+    const std::string amount = std::to_string(owned);
+    return fmt::format("{0}/{1}{2}", owned >= required ? amount : "<color=red>" + amount + "</color>", required,
+                       ResourceUtils::GetIconText(ResourceType::Scroll));
+}
+
+void BuildingInfoWindow::VisualizeUpgrade() {
+    _characteristicsContainer->PlayUpgrade();
+    BaseBuildingInfoWindow::VisualizeUpgrade();
+}
+
+void UnlockItem::Setup(const UnlockItemData& item) {
+    _image->Load(item.SpritePath);
+    _nameText->Localize(item.NameText);
+    _levelText->SetParameter(item.LevelValue).Localize("#building_level");
+}
+
+void TownHallInfoWindow::SetUnlockItems(const std::vector<UnlockItemData>& items) {
+    _unlockItemsHeader->Localize("#town_hall_unlock_items_header");
+    _unlockItemsPanel->SetActive(!items.empty());
+    for (size_t i = 0; i < _unlockItems.size(); ++i) {
+        _unlockItems[i]->Object().SetActive(i < items.size());
+        if (i < items.size())
+            _unlockItems[i]->Setup(items[i]);
+    }
+}
+
+} // namespace meta
