@@ -1,8 +1,8 @@
 #include "meta/collection/runes/RuneStoneUtils.h"
 
 #include "battle/frame/damagetypes/DamageTypesWidget.h"
-#include "meta/collection/runes/RuneStoneBuffsConfig.h"
 #include "engine/core/Strings.h"
+#include "meta/collection/runes/RuneStoneBuffsConfig.h"
 
 namespace meta {
 
@@ -11,7 +11,7 @@ using battle::EffectGroup;
 namespace {
 
 std::string LowerCaseName(RuneStoneRarity rarity) {
-    return ToLower(fmt::format("{0}", rarity));
+    return engine::strings::ToLower(fmt::format("{0}", rarity));
 }
 
 } // namespace
