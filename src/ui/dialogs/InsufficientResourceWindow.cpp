@@ -5,6 +5,7 @@
 #include "data/resources/ResourceUtils.h"
 #include "data/text/StringExtensions.h"
 #include "meta/shop/bank/IBankWindowService.h"
+#include "meta/shop/lots/BankLotsService.h"
 
 namespace ui {
 
@@ -23,8 +24,8 @@ void InsufficientResourceWindow::UpdateText(std::string header, std::string desc
     _goToButton->Localize(std::move(button));
 }
 
-InsufficientResourceWindowPresenter::InsufficientResourceWindowPresenter(meta::IBankWindowService& bankWindowService)
-    : _bankWindowService(bankWindowService) {}
+InsufficientResourceWindowPresenter::InsufficientResourceWindowPresenter(meta::IBankWindowService& bankWindowService, meta::BankGroupsService& bankGroups)
+    : _bankWindowService(bankWindowService), _bankGroups(bankGroups) {}
 
 void InsufficientResourceWindowPresenter::ShowLackOfResources(data::ResourceType resource, int lackAmount) {
     _isCards = false;
@@ -55,7 +56,12 @@ void InsufficientResourceWindowPresenter::ShowLackOfCards(meta::UnitType unitTyp
 
 void InsufficientResourceWindowPresenter::OnMainButtonClicked() {
     Launch(Window().Hide());
-    _bankWindowService.Show(_isCards ? meta::BankPageType::Summon : meta::BankPageType::Offers);
+    if (_isCards) {
+        _bankWindowService.Show(meta::BankPageType::Summon);
+        return;
+    }
+    const auto group = _bankGroups.TryGetGroupByReward({_lackAmount, data::ResourceReward{_resource}});
+    _bankWindowService.Show(group ? meta::BankPageType::Primary : meta::BankPageType::Offers, group);
 }
 
 } // namespace ui

@@ -6,6 +6,7 @@
 #include "ui/windows/BasePresenter.h"
 
 namespace meta {
+class BankGroupsService;
 class IBankWindowService;
 }
 
@@ -43,7 +44,7 @@ class InsufficientResourceWindowPresenter final : public BasePresenter<Insuffici
                                                   public IInsufficientResourceService,
                                                   public IInsufficientResourceWindowEventReceiver {
 public:
-    INJECT(InsufficientResourceWindowPresenter(meta::IBankWindowService& bankWindowService));
+    INJECT(InsufficientResourceWindowPresenter(meta::IBankWindowService& bankWindowService, meta::BankGroupsService& bankGroups));
 
     void ShowLackOfResources(data::ResourceType resource, int lackAmount) override;
     void ShowLackOfCards(meta::UnitType unitType, int lackAmount) override;
@@ -54,6 +55,7 @@ private:
     void OnWindowLoaded(InsufficientResourceWindow& window) override { window.Init(*this); }
 
     meta::IBankWindowService& _bankWindowService;
+    meta::BankGroupsService& _bankGroups;
     data::ResourceType _resource{};
     bool _isCards = false;
     int _lackAmount = 0;

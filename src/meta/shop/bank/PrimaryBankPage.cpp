@@ -21,9 +21,9 @@ namespace meta {
 REGISTER_COMPONENT(PrimaryBankPage)
 
 PrimaryBankPagePresenter::PrimaryBankPagePresenter(PrimaryBankPage& page, PurchaseService& purchaseService,
-                                                   data::RewardClaimer& rewardClaimer, data::ResourceService& resources,
+                                                   data::RewardClaimer& rewardClaimer,
                                                    DailyLotsService& dailyLots, BankLotsService& limits)
-    : BankPagePresenter(page, purchaseService, rewardClaimer), _resources(resources), _dailyLots(dailyLots),
+    : BankPagePresenter(page, purchaseService, rewardClaimer), _dailyLots(dailyLots),
       _limits(limits) {
     const DailyLotsCollectionPresenter::BuyCallback buyDailyLot =
         std::bind_front(&PrimaryBankPagePresenter::OnDailyLotBuyClicked, this);
@@ -74,7 +74,7 @@ void PrimaryBankPagePresenter::OnDailyLotBuyClicked(const DailyLotData& lot, Bas
 }
 
 bool PrimaryBankPagePresenter::CheckPrice(const data::PriceData& price, BaseLotView& view) const {
-    const std::optional<data::ResourceAmount> lack = _resources.FindLack(price);
+    const std::optional<data::ResourceAmount> lack = _purchaseService.FindLack(price);
     if (lack)
         ui::FlyTextService::Create(*view.FlyTextContainer, data::ResourceUtils::GetNotEnoughText(lack->Type, lack->Amount));
     return !lack;

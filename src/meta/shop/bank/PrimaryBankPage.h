@@ -4,10 +4,6 @@
 #include "meta/shop/bank/BankPage.h"
 #include "meta/shop/lots/BankLotsConfig.h"
 
-namespace data {
-class ResourceService;
-}
-
 namespace meta {
 
 class BankLotsService;
@@ -29,7 +25,7 @@ public:
 class PrimaryBankPagePresenter final : public BankPagePresenter {
 public:
     INJECT(PrimaryBankPagePresenter(PrimaryBankPage& page, PurchaseService& purchaseService,
-                                    data::RewardClaimer& rewardClaimer, data::ResourceService& resources,
+                                    data::RewardClaimer& rewardClaimer,
                                     DailyLotsService& dailyLots, BankLotsService& limits));
 
     bool NeedShowPimp() override;
@@ -46,7 +42,6 @@ private:
     Task<> BuyDailyLot(DailyLotData lot);
     Task<bool> Pay(std::string lotId, data::PriceData price);
 
-    data::ResourceService& _resources;
     DailyLotsService& _dailyLots;
     BankLotsService& _limits;
     std::shared_ptr<DailyLotsCollectionPresenter> _dailyPanel;

@@ -59,12 +59,12 @@ void SummonLot::SetupButton(ui::ButtonPrice& button, const SummonData& summon, b
 
 SummonBankPagePresenter::SummonBankPagePresenter(SummonBankPage& page, PurchaseService& purchaseService,
                                                  data::RewardClaimer& rewardClaimer, data::IPrefabFactory& prefabFactory,
-                                                 SummonsService& summons, data::ResourceService& resources,
+                                                 SummonsService& summons,
                                                  IChestOpenWindowService& chestWindow, services::ISaveLoadService& saves,
                                                  QuestTaskTracker& questTracker, battle::IStaticDataService& staticData,
                                                  ui::IInsufficientResourceService& insufficientResources)
     : BankPagePresenter(page, purchaseService, rewardClaimer), _page(page), _prefabFactory(prefabFactory),
-      _summons(summons), _resources(resources), _chestWindow(chestWindow), _saves(saves), _questTracker(questTracker),
+      _summons(summons), _chestWindow(chestWindow), _saves(saves), _questTracker(questTracker),
       _staticData(staticData), _insufficientResources(insufficientResources) {}
 
 bool SummonBankPagePresenter::NeedShowPimp() {
@@ -116,7 +116,7 @@ std::string SummonBankPagePresenter::GetBaseInfoText(const SummonData& summon) c
 }
 
 Task<> SummonBankPagePresenter::BuyLot(SummonData summon) {
-    if (const std::optional<data::ResourceAmount> lack = _resources.FindLack(summon.Price))
+    if (const std::optional<data::ResourceAmount> lack = _purchaseService.FindLack(summon.Price))
         _insufficientResources.ShowLackOfResources(lack->Type, lack->Amount);
     else if (co_await _purchaseService.Purchase(summon.Uid, summon.Price))
         GrantSummon(summon);

@@ -10,7 +10,6 @@ class IStaticDataService;
 
 namespace data {
 class IPrefabFactory;
-class ResourceService;
 class TextWrapper;
 } // namespace data
 
@@ -73,7 +72,7 @@ class SummonBankPagePresenter final : public BankPagePresenter {
 public:
     INJECT(SummonBankPagePresenter(SummonBankPage& page, PurchaseService& purchaseService,
                                    data::RewardClaimer& rewardClaimer, data::IPrefabFactory& prefabFactory,
-                                   SummonsService& summons, data::ResourceService& resources,
+                                   SummonsService& summons,
                                    IChestOpenWindowService& chestWindow, services::ISaveLoadService& saves,
                                    QuestTaskTracker& questTracker, battle::IStaticDataService& staticData,
                                    ui::IInsufficientResourceService& insufficientResources));
@@ -91,7 +90,6 @@ private:
     Ref<SummonBankPage> _page;
     data::IPrefabFactory& _prefabFactory;
     SummonsService& _summons;
-    data::ResourceService& _resources;
     IChestOpenWindowService& _chestWindow;
     services::ISaveLoadService& _saves;
     QuestTaskTracker& _questTracker;

@@ -15,6 +15,12 @@ namespace meta {
 
 REGISTER_COMPONENT(OfferWindow)
 
+namespace {
+
+constexpr std::string_view ExpiresKey = "#offer_expires_in_time";
+
+} // namespace
+
 void OfferWindow::Init(IOfferWindowEventReceiver& receiver) {
     _fadeButton->SetClickAction([&receiver] { receiver.OnCloseClicked(); });
 }

@@ -16,6 +16,14 @@ PurchaseService::PurchaseService(InAppLotsConfig& config, services::ISaveLoadSer
                                  ITimeService& dateTimeService)
     : _config(config), _saves(saveLoadService), _resources(resourceService), _ads(adsService), _time(dateTimeService) {}
 
+std::optional<data::ResourceAmount> PurchaseService::FindLack(const data::PriceData& price) const {
+    const auto* paid = price.TryAs<data::RewardPrice>();
+    const auto* resource = paid ? paid->Reward.TryAs<data::ResourceReward>() : nullptr;
+    if (const int lack = resource ? _resources.GetLack(resource->ResourceType, paid->Reward.Quantity) : 0; lack > 0)
+        return data::ResourceAmount{resource->ResourceType, lack};
+    return std::nullopt;
+}
+
 Task<bool> PurchaseService::Purchase(std::string productId, data::PriceData priceData) {
     if (const auto* real = priceData.TryAs<data::RealPrice>()) {
         const InAppLotData* lot = _config.Find(productId);

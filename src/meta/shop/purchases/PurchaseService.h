@@ -8,7 +8,8 @@ class ITimeService;
 
 namespace data {
 class ResourceService;
-}
+struct ResourceAmount;
+} // namespace data
 
 namespace services {
 class IAdsService;
@@ -27,6 +28,9 @@ public:
     INJECT(PurchaseService(InAppLotsConfig& config, services::ISaveLoadService& saveLoadService,
                            data::ResourceService& resourceService, services::IAdsService& adsService,
                            ITimeService& dateTimeService));
+
+    /// What the player is short of; none for a price that can be paid, or that is not in a resource.
+    std::optional<data::ResourceAmount> FindLack(const data::PriceData& price) const;
 
     /// False, with nothing changed, when the price was not paid. Only an advert makes it wait.
     Task<bool> Purchase(std::string productId, data::PriceData priceData);
