@@ -63,6 +63,8 @@
 #include "meta/collection/runes/RuneItem.h"
 #include "meta/collection/runes/RuneStoneBuffsConfig.h"
 #include "meta/collection/runes/RuneStoneMergeCalculator.h"
+#include "meta/shop/offers/OfferGroupsUpdater.h"
+#include "meta/shop/offers/OfferPushService.h"
 
 namespace app {
 
@@ -101,6 +103,9 @@ Task<> MainEnvironment::Load(ProgressNode /*progressNode*/) {
     StartAudio();
     StartSession();
 
+    Resolve<meta::OfferGroupsUpdater>().RemoveNonExistingGroups();
+    Resolve<meta::OfferGroupsUpdater>().UpdateActualGroups();
+
     Resolve<IMainWindowService>().Show();
     Resolve<ui::InputBlocker>().RemoveBlocker(MainLoadingBlockKey);
 }
@@ -125,7 +130,9 @@ Task<> MainEnvironment::OnBattleEnvironmentReady() {
 void MainEnvironment::RegisterPushWindows() {
     auto& pushes = Resolve<ui::PushWindowService>();
 
+    pushes.AddCommonPush(Resolve<meta::OfferPushService>().CreatePushWindowDto());
     pushes.AddCustomPush(Resolve<RateUsPushService>().CreatePushWindowDto());
+    pushes.AddCustomPush(Resolve<meta::OfferPushService>().CreateRandomOfferPushWindowDto());
 }
 
 Task<> MainEnvironment::PrewarmPools() {

@@ -43,6 +43,10 @@
 #include "meta/collection/city/BuildingInfoWindowPresenters.h"
 #include "meta/collection/city/ConstructionWindow.h"
 #include "meta/collection/city/GoldMiner.h"
+#include "meta/shop/bank/BankWindow.h"
+#include "meta/shop/lots/LotViews.h"
+#include "meta/shop/offers/OfferPushService.h"
+#include "meta/shop/offers/OfferWindow.h"
 
 namespace app {
 
@@ -85,6 +89,9 @@ void MainModuleInitializer::RegisterWindowServices() {
     Register<ISettingsWindowService, SettingsWindowPresenter>();
 
     Register<meta::IRarityUpgradeWindowService, meta::RarityUpgradeWindowPresenter>();
+
+    Register<meta::IBankWindowService, meta::BankWindowService>();
+    Register<meta::SmallLotViewBuilder>();
 
     Register<ui::ClaimRewardWindowPresenter>();
     Register<ui::IClaimRewardWindowService, ui::ClaimRewardWindowService>();
@@ -129,6 +136,8 @@ void MainModuleInitializer::RegisterGameServices() {
 
     Register<meta::OfferGroupsService>();
     Register<meta::OfferGroupsUpdater>();
+    Register<meta::OfferPushService>();
+    Register<meta::IOfferWindowService, meta::OfferWindowPresenter>();
     Register<meta::DailyLotsService>();
     Register<meta::BankLotsService>();
     Register<meta::BankGroupsService>();
