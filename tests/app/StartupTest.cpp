@@ -3,6 +3,7 @@
 #include "framework/environments/GameController.h"
 #include "framework/startup/Startup.h"
 #include "services/progress/PlayerProgress.h"
+#include "framework/startup/StartupConfig.h"
 #include "support/GameTest.h"
 
 namespace tests {
@@ -37,6 +38,11 @@ TEST_F(StartupTest, ReportsEveryStepOnceAndInOrder) {
     for (const int step : {0, 1, 2, 3, 4, 10, 40, 45, 50, 70, 90, 100})
         expected.push_back(fmt::format(R"({{"step":"{0}","session":"{1}"}})", step, step < 50 ? "<no data>" : "isFirst"));
     EXPECT_EQ(reported, expected);
+}
+
+TEST_F(StartupTest, EveryServiceOfEveryEnvironmentCanBeBuilt) {
+    engine::Resources::LoadData<framework::StartupSettings>("Presets/StartupSettings").GameConfig.Validate(true);
+    EXPECT_TRUE(Logs.Contains("Validation succeed"));
 }
 
 TEST_F(StartupTest, OfflineItWaitsForARetry) {

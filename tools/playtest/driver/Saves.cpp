@@ -25,8 +25,11 @@ constexpr int MostPopups = 10;
 std::set<std::string> AllTutorials() {
     const auto columns = data::TsvHelper::ParseTsvWithHeaders(Resources::ReadFile("Configs/TutorialsConfig.tsv"));
     std::set<std::string> names;
-    for (const std::string& step : columns.GetOr("StrId"))
-        names.insert(ui::TutorialData::ToNameAndStep(step).first);
+    const std::vector<std::string>& steps = columns.at("StrId");
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (columns.at("IsRepeatable").at(i) != "1")
+            names.insert(ui::TutorialData::ToNameAndStep(steps[i]).first);
+    }
     return names;
 }
 

@@ -31,6 +31,12 @@ void BattleLevelItem::UpdateDisplayContent(const BattleLevelItemListContent& con
     _title->Localize(content.Title);
     _stage->SetParameter(content.LevelId).Localize("#stage_text");
     _picture->SetSprite(content.Picture);
+    for (size_t i = 0; i < _figures.size(); ++i) {
+        _figures[i]->Object().SetActive(i < content.Figures.size());
+        if (i < content.Figures.size())
+            _figures[i]->Load(content.Figures[i]);
+    }
+    _figures.at(0)->Object().SetLocalScale(Vector3(content.HasBoss ? _bossScale : 1));
     _lockFade->SetActive(content.IsLocked);
 
     SetReadyStarsCompleted(content.ClaimedChestsCount);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/canvas/CircularList.h"
+#include "engine/animation/Figure.h"
 #include "ui/buttons/ButtonDefault.h"
 
 namespace app {
@@ -11,6 +12,9 @@ struct BattleLevelItemListContent {
     /// A localization key.
     std::string Title;
     Sprite Picture;
+    /// The figures that pose in the picture, the foremost first.
+    std::vector<std::string> Figures;
+    bool HasBoss = false;
     int LevelId = 0;
     int CompletedStarsCount = 0;
     int ClaimedChestsCount = 0;
@@ -59,10 +63,13 @@ private:
     Ref<data::TextWrapper> _title;
     Ref<data::TextWrapper> _stage;
     Ref<Image> _picture;
+    std::vector<Ref<Figure>> _figures;
+    /// Brings a boss down to the size of the picture.
+    float _bossScale = 1;
     Ref<SceneObject> _lockFade;
     std::vector<Ref<BattleLevelStarItem>> _starItems;
 
-    FIELDS(_title, _stage, _picture, _lockFade, _starItems)
+    FIELDS(_title, _stage, _picture, _figures, _bossScale, _lockFade, _starItems)
 };
 
 } // namespace app

@@ -6,7 +6,11 @@
 #include "battle/session/battlefield/BattlefieldService.h"
 #include "services/progress/ISaveLoadService.h"
 #include "services/progress/PlayerProgress.h"
+#include "battle/frame/tables/MonstersConfig.h"
+#include "services/analytics/LevelAnalyzer.h"
 #include "ui/tutorial/TutorialService.h"
+
+#include <algorithm>
 
 namespace app {
 namespace {
@@ -18,9 +22,9 @@ constexpr float ChestsOpenDelay = 0.5f;
 
 BattleLevelSelectorPresenter::BattleLevelSelectorPresenter(BattleLevelSelectorView& view, services::ISaveLoadService& saves,
     battle::LevelsConfig& levels, battle::BattlefieldService& battlefields, battle::BattleLifetimeAnalyzer& battleAnalyzer,
-    ui::TutorialService& tutorials, ClaimBattleStarRewardsService& starRewards)
+    ui::TutorialService& tutorials, ClaimBattleStarRewardsService& starRewards, services::LevelAnalyzer& levelAnalyzer, battle::MonstersConfig& monsters)
     : _view(view), _battles(saves.Progress().Battles), _levels(levels), _battlefields(battlefields),
-      _battleAnalyzer(battleAnalyzer), _tutorials(tutorials), _starRewards(starRewards) {
+      _battleAnalyzer(battleAnalyzer), _tutorials(tutorials), _starRewards(starRewards), _levelAnalyzer(levelAnalyzer), _monsters(monsters) {
     Listen(ScrollList().BoxCreated, [this](ListBox& box) { OnBoxCreated(box); });
     Listen(ScrollList().FocusingBoxChanged, [this](ListBox*, ListBox& current) { OnFocusingBoxChanged(current); });
     Listen(tutorials.TutorialActiveChanged, [this](bool) { UpdateScrollInteractable(); });
@@ -67,10 +71,22 @@ BattleLevelItemListContent BattleLevelSelectorPresenter::CreateListContent(int b
     const bool hidesNewStars = _isRevealingStars && level == _battleAnalyzer.CurrentBattleLevel();
     return {.Title = _battlefields.GetSectorName(level),
             .Picture = _battlefields.GetPresetData(_battlefields.GetBgPattern(level)).BgImage,
+            .Figures = GetEnemyFigures(level),
+            .HasBoss = _levelAnalyzer.GetBattleLevelType(level) == services::BattleLevelType::Boss,
             .LevelId = level,
             .CompletedStarsCount = hidesNewStars ? claimed : _battles.GetAchievedStarsCount(level),
             .ClaimedChestsCount = claimed,
             .IsLocked = level > LastReachedBattleLevel()};
+}
+
+std::vector<std::string> BattleLevelSelectorPresenter::GetEnemyFigures(int level) const {
+    // Bosses and the enemies that are met later have the higher ids.
+    std::vector<int> ids = _levelAnalyzer.GetEnemiesCount(level).Keys();
+    std::ranges::sort(ids, std::greater());
+    std::vector<std::string> figures;
+    for (const int id : ids)
+        figures.push_back("Enemies/" + _monsters[id].SpriteName);
+    return figures;
 }
 
 void BattleLevelSelectorPresenter::UpdateScrollInteractable() {

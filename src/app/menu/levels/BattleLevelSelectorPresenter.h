@@ -8,11 +8,13 @@ class TutorialService;
 namespace services {
 class BattlesSaveData;
 class ISaveLoadService;
+class LevelAnalyzer;
 } // namespace services
 namespace battle {
 class BattleLifetimeAnalyzer;
 class BattlefieldService;
 class LevelsConfig;
+class MonstersConfig;
 } // namespace battle
 
 namespace app {
@@ -25,7 +27,7 @@ public:
     INJECT(BattleLevelSelectorPresenter(BattleLevelSelectorView& view, services::ISaveLoadService& saves,
                                         battle::LevelsConfig& levels, battle::BattlefieldService& battlefields,
                                         battle::BattleLifetimeAnalyzer& battleAnalyzer, ui::TutorialService& tutorials,
-                                        ClaimBattleStarRewardsService& starRewards));
+                                        ClaimBattleStarRewardsService& starRewards, services::LevelAnalyzer& levelAnalyzer, battle::MonstersConfig& monsters));
 
     /// Puts the highest level that may be played in focus.
     void Init();
@@ -50,6 +52,7 @@ private:
     CircularList& ScrollList() const { return *_view->ScrollList; }
 
     BattleLevelItemListContent CreateListContent(int boxIndex) const;
+    std::vector<std::string> GetEnemyFigures(int level) const;
     void UpdateScrollInteractable();
     void SetRevealingStars(bool isRevealing);
     void OnBoxCreated(ListBox& box);
@@ -64,6 +67,8 @@ private:
     battle::BattleLifetimeAnalyzer& _battleAnalyzer;
     ui::TutorialService& _tutorials;
     ClaimBattleStarRewardsService& _starRewards;
+    services::LevelAnalyzer& _levelAnalyzer;
+    battle::MonstersConfig& _monsters;
     int _focusedBattleLevel = 0;
     bool _isRevealingStars = false;
 };

@@ -1,0 +1,89 @@
+#include "MenuTest.h"
+#include "app/loading/LoadingRoot.h"
+#include "app/rateus/NativeStoreRateUsWindow.h"
+#include "app/rateus/RateUsPushService.h"
+#include "app/settings/PrivacyWindow.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Platform.h"
+
+namespace tests {
+namespace {
+
+using namespace engine;
+
+class RatingTest : public MenuTest {
+protected:
+    RatingTest() { Open(R"({"RateUs": null})"); }
+
+    static ui::PushWindowDto Offer() { return Get<app::RateUsPushService>().CreatePushWindowDto(); }
+
+    void Answer(const std::string& target) {
+        Offer().Show();
+        ThePlayer.Wait(0.6f);
+        Tap("RateUsWindow/" + target);
+    }
+};
+
+TEST_F(RatingTest, ComesBackADayLaterAndEndsWithTheSecondRefusal) {
+    ASSERT_TRUE(Offer().CanPush());
+    Answer("CloseButton");
+    SkipHours(23);
+    EXPECT_FALSE(Offer().CanPush());
+    SkipHours(1);
+    ASSERT_TRUE(Offer().CanPush());
+    playtest::ReachMainWindow(ThePlayer);
+    Answer("CloseButton");
+    SkipHours(48);
+    EXPECT_FALSE(Offer().CanPush());
+    EXPECT_FALSE(Progress().RateUs.IsRated);
+}
+
+TEST_F(RatingTest, ThreeStarsLeadToSupportAndFourToTheStoreOnce) {
+    Answer("Star3");
+    EXPECT_TRUE(Progress().RateUs.IsRated);
+    Tap("Copy address");
+    EXPECT_THAT(Platform::Get<IClipboard>().Text(), ::testing::HasSubstr("@"));
+
+    Faults().ReviewFails = true;
+    EXPECT_FALSE(Await(app::NativeStoreRateUsWindow::Show()));
+    Faults().ReviewFails = false;
+    playtest::ReachMainWindow(ThePlayer);
+    Answer("Star4");
+    ThePlayer.Wait(2);
+    EXPECT_FALSE(ThePlayer.Sees("Contact us"));
+    EXPECT_FALSE(Await(app::NativeStoreRateUsWindow::Show()));
+}
+
+using PrivacyTest = MenuTest;
+
+TEST_F(PrivacyTest, OnlyTheLinkOpensThePolicyAndAgreeingIsSaved) {
+    struct Browser final : ILinkOpener {
+        bool OpenChecked(const std::string&) override { return ++Opened > 0; }
+        int Opened = 0;
+    };
+    Open();
+    const auto browser = std::make_shared<Browser>();
+    Platform::Install<ILinkOpener>(browser);
+    Scene::FindFirst<app::LoadingRoot>(true)->Object().SetActive(true);
+    Task<> agreed = Get<app::IPrivacyWindowService>().Show();
+    ThePlayer.Wait(0.6f);
+
+    const Label& text = playtest::Player::Find("PrivacyWindow/MainText").at(0)->RequireComponent<Label>();
+    const Rect area = text.Object().WorldRect();
+    ThePlayer.TapAt(area.Min + 2.0f);
+    EXPECT_EQ(browser->Opened, 0);
+    Vector2 point(area.Min.x, area.Max.y - 20);
+    while (point.x < area.Max.x && !text.LinkAt(point))
+        point.x += 10;
+    ThePlayer.TapAt(point);
+    EXPECT_EQ(browser->Opened, 1);
+
+    EXPECT_FALSE(agreed.IsDone());
+    Tap("AgreeButton");
+    EXPECT_TRUE(agreed.IsDone());
+    Restart();
+    EXPECT_TRUE(Progress().Settings.ConfirmedPolicy);
+}
+
+} // namespace
+} // namespace tests
