@@ -163,6 +163,7 @@ TEST_F(MainWindowTest, OverlappingWorldChangesEndTogether) {
     EXPECT_FALSE(toCity.IsDone());
     EXPECT_EQ(worlds.CurrentWorldType(), WorldType::City);
     Await(std::move(back));
+    ThePlayer.RunFrames();
     EXPECT_TRUE(toCity.IsDone());
     EXPECT_TRUE(Shows("BattleButton"));
     EXPECT_FALSE(Shows("WorldAnimator/Clouds"));

@@ -2,7 +2,6 @@
 
 #include "app/cheats/ICheatsWindowService.h"
 #include "app/environments/BattleEnvironments.h"
-#include "app/menu/FindService.h"
 #include "app/menu/MainButtonsPresenter.h"
 #include "app/menu/levels/BattleLevelSelectorPresenter.h"
 #include "app/world/WorldService.h"
@@ -22,10 +21,10 @@ constexpr const char* StarsBlockKey = "AnimateReadyStars";
 
 } // namespace
 
-MainWindowPresenter::MainWindowPresenter(IGameStateMachine& stateMachine, WorldService& worlds,
+MainWindowPresenter::MainWindowPresenter(IGameStateMachine& stateMachine, ICheatsWindowService& cheatsWindow, WorldService& worlds,
                                          battle::BattleLifetimeAnalyzer& battleAnalyzer, ui::InputBlocker& inputBlocker,
                                          ui::PushWindowService& pushWindows, ui::TutorialService& tutorials)
-    : _stateMachine(stateMachine),
+    : _stateMachine(stateMachine), _cheatsWindow(cheatsWindow),
       _worlds(worlds),
       _battleAnalyzer(battleAnalyzer),
       _inputBlocker(inputBlocker),
@@ -107,8 +106,7 @@ void MainWindowPresenter::OnWindowFocused() {
 }
 
 void MainWindowPresenter::OnCheatsClicked() {
-    if (auto* cheats = FindService<ICheatsWindowService>())
-        cheats->Show();
+    _cheatsWindow.Show();
 }
 
 void MainWindowPresenter::OnButtonClicked(MainBottomButtonType buttonType, SceneObject& button) {

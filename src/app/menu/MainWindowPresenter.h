@@ -28,7 +28,7 @@ class MainWindowPresenter final : public ui::BasePresenter<MainWindow>,
                                   public IMainWindowService,
                                   public IMainWindowEventReceiver {
 public:
-    INJECT(MainWindowPresenter(IGameStateMachine& stateMachine, WorldService& worlds,
+    INJECT(MainWindowPresenter(IGameStateMachine& stateMachine, ICheatsWindowService& cheatsWindow, WorldService& worlds,
                                battle::BattleLifetimeAnalyzer& battleAnalyzer, ui::InputBlocker& inputBlocker,
                                ui::PushWindowService& pushWindows, ui::TutorialService& tutorials));
 
@@ -51,6 +51,7 @@ private:
     Task<> CelebrateStars(int oldStarsCount, int newStarsCount);
 
     IGameStateMachine& _stateMachine;
+    ICheatsWindowService& _cheatsWindow;
     WorldService& _worlds;
     battle::BattleLifetimeAnalyzer& _battleAnalyzer;
     ui::InputBlocker& _inputBlocker;

@@ -42,6 +42,7 @@
 #include "ui/windows/WindowManager.h"
 #include "meta/collection/city/BuildingInfoWindowPresenters.h"
 #include "meta/collection/city/ConstructionWindow.h"
+#include "app/cheats/CheatsWindow.h"
 #include "meta/collection/city/GoldMiner.h"
 #include "meta/shop/bank/BankWindow.h"
 #include "meta/shop/lots/LotViews.h"
@@ -147,6 +148,8 @@ void MainModuleInitializer::RegisterQuestsServices() {
     Register<meta::QuestTaskTracker>();
 }
 
-void MainModuleInitializer::RegisterCheatServices() {}
+void MainModuleInitializer::RegisterCheatServices() {
+    Register<ICheatsWindowService, CheatsWindowPresenter>();
+}
 
 } // namespace app
