@@ -39,15 +39,24 @@ void CharacterAnimator::SetVfxFactory(data::VfxFactory& vfx) {
 }
 
 void CharacterAnimator::PlayMovement() {
+    _isWalking = true;
     PlayAnimationCrossFade("Run", TransitionDuration);
 }
 
 void CharacterAnimator::PlayIdle() {
+    _isWalking = false;
     PlayAnimationCrossFade("Idle", TransitionDuration);
 }
 
 void CharacterAnimator::PlayRevive() {
     PlayAnimationCrossFade("Revive", TransitionDuration);
+}
+
+void CharacterAnimator::EnteredState(const std::string& state, float eventTime) {
+    TimedAttackAnimator::EnteredState(state, eventTime);
+    // An attack ends in "Idle", but a monster that summons or burrows on its way has not stopped.
+    if (state == "Idle" && _isWalking)
+        PlayMovement();
 }
 
 void CharacterAnimator::StartAnimating() {
@@ -78,6 +87,7 @@ void CharacterAnimator::PlayFx(const std::string& path) {
 
 void CharacterAnimator::CleanupWhenReturnToPool() {
     // A unit may leave the battle buried or fallen, and the next one must not inherit that.
+    _isWalking = false;
     View->SetActive(true);
     Animator().Rebind();
 }

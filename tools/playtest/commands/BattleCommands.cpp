@@ -23,6 +23,9 @@ const Command ChooseCards("choose-cards COUNT", "play the battle until that many
                                   engine::Fail("The battle ended first: {0}", report->ToString());
                           });
 
+const Command GiveCard("give-card ID", "apply a battle card at once; -N hires champion N, -100N casts skill N",
+                       [](Session&, Arguments& arguments) { ApplyCard(arguments.Integer()); });
+
 const Command TestLevel("test-level ID SPEED", "run a scripted test battle and print its report",
                         [](Session& game, Arguments& arguments) {
                             const int testId = arguments.Integer();

@@ -4,6 +4,7 @@
 #include "battle/model/GameEntity.h"
 #include "battle/session/BattleLifetimeAnalyzer.h"
 #include "battle/session/cards/BattleCardItem.h"
+#include "battle/session/cards/BattleCardsApplier.h"
 #include "battle/session/states/BattleStates.h"
 #include "battle/session/states/MenuStates.h"
 #include "battle/session/testing/DebugBattleServices.h"
@@ -125,6 +126,18 @@ std::optional<BattleReport> PlayBattle(Player& player, std::optional<int> maxCar
                         .CastleHp = std::max(record.CastleCurrentHp, 0),
                         .CastleMaxHp = record.CastleMaxHp,
                         .CardsChosen = cardsChosen};
+}
+
+void ApplyCard(int cardId) {
+    constexpr int SkillCardsBase = -1000;
+
+    if (!IsInBattle())
+        Fail("Cards can only be applied in a battle");
+    auto& applier = Get<BattleCardsApplier>();
+    if (cardId < SkillCardsBase)
+        applier.ApplyCard({.Id = cardId, .CardType = BattleCardType::AbilityCast, .IntValue = SkillCardsBase - cardId});
+    else
+        applier.ApplyCard(cardId < 0 ? BattleCardData::Hire(cardId, -cardId) : Get<BattleCardsConfig>()[cardId]);
 }
 
 std::string RunTestLevel(Player& player, int testId, float speed) {

@@ -32,6 +32,10 @@ void StartBattle(Player& player, int level);
 /// With `maxCards`, it returns nothing as soon as it has chosen that many.
 std::optional<BattleReport> PlayBattle(Player& player, std::optional<int> maxCards = std::nullopt);
 
+/// Applies a row of the table "BattleCards" without an offer. As in the pool, -n hires champion n and -1000 - n casts
+/// battle skill n.
+void ApplyCard(int cardId);
+
 /// Runs a row of the table "TestLevels" from the menu, and gives its report.
 std::string RunTestLevel(Player& player, int testId, float speed);
 

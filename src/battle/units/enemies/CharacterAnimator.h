@@ -21,6 +21,8 @@ public:
     /// The fall of a unit that will get up again.
     void PlayRevive();
 
+    void EnteredState(const std::string& state, float eventTime) override;
+
     void StartAnimating() override;
     void StopAnimating() override;
 
@@ -38,6 +40,9 @@ public:
     Ref<battle::FxContainer> FxContainer;
 
     FIELDS_WITH_BASE(TimedAttackAnimator, Root, View, HpBar, FxContainer)
+
+private:
+    bool _isWalking = false;
 };
 
 } // namespace battle

@@ -1,0 +1,353 @@
+#include "battle/frame/tables/AbilitiesConfig.h"
+#include "battle/frame/tables/AlliesConfig.h"
+#include "battle/frame/tables/EffectsConfig.h"
+#include "battle/frame/tables/LevelsConfig.h"
+#include "battle/frame/tables/MonstersConfig.h"
+#include "battle/frame/tables/StatusesConfig.h"
+#include "battle/frame/tables/ZonesConfig.h"
+#include "battle/effects/OnHitEffectPreset.h"
+#include "battle/effects/ShockwavePreset.h"
+#include "battle/effects/buffs/BuffsConfig.h"
+#include "battle/frame/presets/StaticDataService.h"
+#include "battle/session/battlefield/BattlefieldService.h"
+#include "battle/session/cards/BattleCardService.h"
+#include "battle/session/cards/BattleCardData.h"
+#include "battle/session/combinations/CombinationsConfig.h"
+#include "battle/session/skills/BattleSkillsConfig.h"
+#include "battle/session/testing/TestLevelsConfig.h"
+#include "battle/units/traps/TrapsConfig.h"
+#include "battle/units/turrets/TurretsConfig.h"
+#include "data/config/ParseUtils.h"
+#include "data/localization/LocalizationService.h"
+#include "data/presets/SpritePreset.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/Material.h"
+#include "framework/di/ClassInfo.h"
+#include "meta/collection/champions/ChampionsConfig.h"
+#include "meta/collection/units/CharacteristicsService.h"
+#include "services/audio/SoundData.h"
+#include "services/remote/AppVersionChecker.h"
+#include "support/GameTest.h"
+#include "ui/bars/ResourceBar.h"
+#include "ui/fly/FlyIcon.h"
+
+#include <fstream>
+#include <gmock/gmock.h>
+#include <regex>
+#include <set>
+
+namespace tests {
+namespace {
+
+using namespace battle;
+using namespace engine;
+using data::LocalizationService;
+
+/// Calls `visit` with the first group of every match in the files below a folder of the checkout.
+void ForEachMention(const std::string& folder, const std::set<std::string>& extensions, std::string_view hint,
+                    const std::regex& pattern, const std::function<void(const std::string&)>& visit) {
+    for (const auto& file : std::filesystem::recursive_directory_iterator(host::CheckoutAssets() / ".." / folder)) {
+        if (!extensions.contains(file.path().extension()))
+            continue;
+        SCOPED_TRACE(file.path().filename());
+        std::ifstream lines(file.path());
+        for (std::string line; std::getline(lines, line);) {
+            // Regular expressions are slow under the sanitizers.
+            if (line.find(hint) == line.npos || strings::Trim(line).starts_with("//"))
+                continue;
+            for (std::sregex_iterator match(line.begin(), line.end(), pattern), end; match != end; ++match)
+                visit((*match)[1]);
+        }
+    }
+}
+
+struct RegisteredTables {
+    INJECT(RegisteredTables(DependencyCollection<data::IConfigParser> tables)) : Tables(tables.Collection()) {}
+
+    std::vector<data::IConfigParser*> Tables;
+};
+
+/// Checks the game's own assets against each other. A debug start loads every table and runs the validators.
+class ContentTest : public GameTest {
+protected:
+    void CheckFiles();
+    void CheckMentions();
+    void CheckAbilities();
+    void CheckEffectsAndStatuses();
+    void CheckEffect(const EffectSetupData& effect);
+    void CheckCollection();
+    void CheckFieldUnits();
+    void CheckCards();
+    void CheckLevels();
+
+    template <class Table>
+    static void ForEachRow(const auto& check) {
+        for (const auto& [key, row] : Get<Table>().Data()) {
+            SCOPED_TRACE(fmt::format("{0}, row {1}", Get<Table>().ConfigName(), key));
+            ExpectLoads([&] { check(row); });
+        }
+    }
+
+    static void ExpectLoads(const std::function<void()>& load) {
+        try {
+            load();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
+
+    template <class Table>
+    static void ExpectRow(const auto& key) {
+        EXPECT_TRUE(Get<Table>().Find(key)) << Get<Table>().ConfigName() << " has no row " << key;
+    }
+
+    static void ExpectAbilities(const std::vector<std::string>& names) {
+        for (const std::string& name : names)
+            if (!name.empty())
+                ExpectRow<AbilitiesConfig>(name);
+    }
+
+    static void ExpectTree(const std::string& path) {
+        EXPECT_TRUE(Resources::Exists(path + ".xml")) << "no object tree " << path;
+    }
+
+    static void ExpectFx(const std::string& name) {
+        if (!name.empty())
+            ExpectTree("Vfx/" + name);
+    }
+
+    static void ExpectSprite(const std::string& path) {
+        EXPECT_TRUE(Resources::Exists("Sprites/" + path + ".svg")) << "no sprite " << path;
+    }
+
+    static void ExpectText(const std::string& key) {
+        EXPECT_TRUE(Get<LocalizationService>().TryGetLocalization(key)) << "no text " << key;
+    }
+
+    static void ExpectTexts(std::initializer_list<std::string_view> prefixes, int id) {
+        for (const std::string_view prefix : prefixes)
+            ExpectText(fmt::format("{0}{1}", prefix, id));
+    }
+};
+
+void ContentTest::CheckFiles() {
+    std::set<std::string> tables{"PartLinearsConfig", "HardLocalizationsConfig"};
+    const auto registered = DiWrapper::Create<RegisteredTables>();
+    for (const data::IConfigParser* table : registered->Tables)
+        tables.insert(table->ConfigName());
+    for (const std::string& path : Resources::List("Configs", ".tsv"))
+        EXPECT_TRUE(tables.contains(path.substr(path.find('/') + 1))) << "nothing loads " << path;
+
+    // The start has read the presets that are not read on first use.
+    for (const auto& load : std::vector<std::function<void()>>{
+             BattlefieldPreset::Instance, data::SpritePreset::Instance, data::ResourceCardPreset::Instance,
+             services::AppVersionPreset::Instance, ui::FlyIconPreset::Instance, ui::ResourceBarPreset::Instance})
+        ExpectLoads(load);
+
+    const auto loadAll = [](std::string_view folder, std::string_view extension, const auto& load) {
+        for (const std::string& path : Resources::List(folder, extension))
+            ExpectLoads([&] { load(path); });
+    };
+    const auto withoutFolder = [](const std::string& path) { return path.substr(path.find('/') + 1); };
+    loadAll("", ".xml", [](const std::string& path) {
+        if (!path.starts_with("Templates/") && !path.starts_with("Styles/"))
+            Resources::LoadTemplate(path);
+    });
+    loadAll("Sprites", ".svg", [&](const std::string& path) { Sprite::Load(withoutFolder(path)); });
+    loadAll("Animations", ".json", [&](const std::string& path) { AnimatorController::Load(withoutFolder(path)); });
+    loadAll("Materials", ".json", Material::Load);
+    ForEachRow<services::AudioConfig>([](const services::AudioData& sound) {
+        EXPECT_THAT(AudioClip::LoadAll("Audio/" + sound.Path), testing::Not(testing::IsEmpty()));
+    });
+}
+
+void ContentTest::CheckMentions() {
+    // A key that ends in "_" is the start of several, which are checked with the rows that complete it.
+    const auto expectKey = [](const std::string& key) {
+        static const std::regex color("#[0-9a-fA-F]{6}([0-9a-fA-F]{2})?");
+        if (!key.ends_with('_') && !std::regex_match(key, color))
+            ExpectText(key);
+    };
+    ForEachMention("src", {".cpp", ".h"}, "\"#", std::regex(R"re("(#\w+)")re"), expectKey);
+    ForEachMention("assets", {".xml", ".json"}, "#", std::regex(R"re(["'](#\w+)["'])re"), expectKey);
+    ForEachMention("assets/Configs", {".tsv"}, "#", std::regex(R"re([\t,"](#\w+)(?=[\t,"]|$))re"), expectKey);
+
+    ForEachMention("src", {".cpp"}, "Play(\"", std::regex(R"re(AudioPlayer::Play\("(\w+)")re"),
+                   [](const std::string& key) { ExpectRow<services::AudioConfig>(key); });
+    ForEachMention("src", {".cpp", ".h"}, "\"fx_", std::regex(R"re("(fx_\w+)")re"), [](const std::string& name) {
+        if (!Resources::Exists("Gui/" + name + ".xml"))
+            ExpectFx(name);
+    });
+}
+
+void ContentTest::CheckAbilities() {
+    ForEachRow<AbilitiesConfig>([](const AbilityData& row) {
+        const AbilityStats& ability = row.Common;
+        // An unknown name in these columns would read as "Unknown" without a word.
+        EXPECT_NE(ability.AbilityType, AbilityType::Unknown);
+        EXPECT_NE(ability.ArmamentType, ArmamentType::Unknown);
+        EXPECT_NE(ability.TargetsType, TargetsType::Unknown);
+        EXPECT_TRUE(Get<IStaticDataService>().HitEffectPreset().TargetColor.contains(ability.HitEffectType));
+        if (!ability.HitSound.empty())
+            ExpectRow<services::AudioConfig>(ability.HitSound);
+        ExpectFx(ability.ProducerFx);
+        if (ability.ProjectileSetup)
+            ExpectTree("Projectiles/" + ability.ProjectileSetup->Projectile);
+        if (ability.FullAreaSetup)
+            ExpectFx(ability.FullAreaSetup->CastVFX);
+        if (ability.HitAreaSetup)
+            ExpectFx(ability.HitAreaSetup->Vfx);
+        if (ability.TeslaSetup)
+            Material::Load(ability.TeslaSetup->LightningMaterial);
+        if (ability.LaserSetup)
+            Material::Load(ability.LaserSetup->LightningMaterial);
+    });
+    ForEachRow<CombinationsConfig>([](const auto& combination) { ExpectAbilities(combination.AbilityIds); });
+}
+
+void ContentTest::CheckEffectsAndStatuses() {
+    ForEachRow<EffectsConfig>([this](const EffectData& row) { CheckEffect(row.SetupData); });
+    ForEachRow<StatusesConfig>([](const StatusData& row) {
+        ExpectFx(row.SetupData.Fx.value_or(""));
+        ExpectAbilities({row.SetupData.StringValueData});
+    });
+}
+
+void ContentTest::CheckEffect(const EffectSetupData& effect) {
+    ExpectFx(effect.EffectFx.value_or(""));
+    switch (effect.EffectTypeId) {
+    case EffectTypeId::Unknown: ADD_FAILURE() << "unknown type"; break;
+    case EffectTypeId::CastAbility:
+    case EffectTypeId::DeathAbility:
+    case EffectTypeId::Fragments: ExpectRow<AbilitiesConfig>(effect.StringValue); break;
+    case EffectTypeId::Trap: ExpectRow<TrapsConfig>(data::ParseUtils::StringToInt(effect.StringValue)); break;
+    case EffectTypeId::ShockWave:
+        EXPECT_TRUE(Get<IStaticDataService>().ShockwavePreset().WaveData.contains(
+            math::TruncateToInt(effect.ToSetup(1).ValueData.value().GetValue())));
+        break;
+    case EffectTypeId::Turret:
+        ExpectRow<TurretsConfig>(effect.TurretData.value().TurretId);
+        ExpectFx(effect.TurretData->SpawnFx);
+        break;
+    case EffectTypeId::Summon:
+        if (effect.SummonData.value().SummonType == SummonUnitType::Enemy)
+            ExpectRow<MonstersConfig>(effect.SummonData->SummonId);
+        else
+            ExpectRow<AlliesConfig>(effect.SummonData->SummonId);
+        break;
+    default: break;
+    }
+}
+
+void ContentTest::CheckCollection() {
+    ForEachRow<meta::ChampionsConfig>([](const meta::ChampionData& champion) {
+        ExpectRow<AbilitiesConfig>(champion.Attack);
+        ExpectTree("Units/Champions/" + champion.Model);
+        ExpectSprite("Champions/" + champion.Icon);
+        ExpectSprite("Skills/" + champion.SkillIcon);
+        ExpectTexts({"#champ_name_", "#skill_description_"}, champion.Id);
+        EXPECT_THAT(
+            Get<meta::CharacteristicsService>().GetDamageTypesOfUnitAbilities(meta::UnitType::Champion, champion.Id),
+            testing::SizeIs(1));
+        EXPECT_TRUE(Get<BattleCardsConfig>().FindFirst(
+            [&](const BattleCardData& card) { return card.IntValue == champion.Id && card.IsEpicCard; }));
+    });
+    ForEachRow<TurretsConfig>([](const TurretData& turret) {
+        ExpectRow<AbilitiesConfig>(turret.Attack);
+        ExpectTree("Turrets/" + turret.Model);
+        ExpectSprite("Turrets/" + turret.Icon);
+        ExpectSprite("Skills/" + turret.SkillIcon);
+        ExpectTexts({"#turret_name_", "#turret_skill_description_"}, turret.Id);
+    });
+    ForEachRow<BattleSkillsConfig>([](const BattleSkillData& skill) {
+        ExpectAbilities(skill.AbilityIds);
+        ExpectSprite("BattleSkills/" + skill.Icon);
+        ExpectSprite("Skills/" + skill.SkillIcon);
+        ExpectTexts({"#battle_skill_name_", "#battle_skill_skill_description_"}, skill.Id);
+        ExpectText("#battle_card_ability_cast_" + skill.AbilityIds.at(0));
+    });
+}
+
+void ContentTest::CheckFieldUnits() {
+    ForEachRow<MonstersConfig>(
+        [](const MonsterData& monster) { ExpectTexts({"#enemy_name_", "#enemy_description_"}, monster.Id); });
+    ForEachRow<AlliesConfig>([](const AllyConfigData& ally) {
+        ExpectAbilities({ally.Attack, ally.AbilityOnSpawn});
+        ExpectTree("Units/Champions/" + ally.Visual);
+    });
+    ForEachRow<TrapsConfig>([](const TrapData& trap) {
+        ExpectAbilities(trap.Attacks);
+        ExpectTree("Traps/" + trap.Visual);
+    });
+    ForEachRow<ZonesConfig>([](const ZoneData& zone) {
+        ExpectTree("Units/Zones/" + zone.View);
+        ExpectFx(zone.PreView);
+    });
+}
+
+void ContentTest::CheckCards() {
+    ForEachRow<BattleCardsConfig>([](const BattleCardData& card) {
+        if (card.CardType == BattleCardType::AbilityCast)
+            ExpectAbilities(card.AbilityIds);
+        else
+            ExpectRow<meta::ChampionsConfig>(card.IntValue);
+        // This fails for a missing buff, and logs a missing text. The card's label localizes the result once more.
+        const std::string text = LocalizationService::Localize(Get<BattleCardService>().GetSkillInfo(card));
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr("#battle_card")));
+    });
+    ForEachRow<BuffsConfig>([](const BuffData& buff) {
+        if (buff.BuffType == BuffType::ExtraEffect)
+            ExpectRow<EffectsConfig>(buff.StringValue);
+    });
+}
+
+void ContentTest::CheckLevels() {
+    ForEachRow<WavePatternsConfig>([](const WavePatternData& wave) {
+        for (const int monster : wave.MonsterIds)
+            ExpectRow<MonstersConfig>(monster);
+    });
+    ForEachRow<LevelsConfig>([](const LevelData& level) {
+        for (const int wave : level.WavePatternIds)
+            ExpectRow<WavePatternsConfig>(wave);
+        EXPECT_TRUE(BattlefieldPreset::Instance().Patterns.contains(level.BgPattern));
+        ExpectText("#battle_sector_name_" + level.BgPattern);
+        for (const data::RewardList* chest : {&level.StarRewards1, &level.StarRewards2, &level.StarRewards3}) {
+            for (const data::RewardData& reward : *chest) {
+                if (const auto* champion = reward.TryAs<data::ChampionReward>())
+                    ExpectRow<meta::ChampionsConfig>(champion->ChampionId);
+                if (const auto* skill = reward.TryAs<data::BattleSkillReward>())
+                    ExpectRow<BattleSkillsConfig>(skill->BattleSkillId);
+            }
+        }
+    });
+    ForEachRow<TestLevelsConfig>([](const TestLevelData& test) {
+        ExpectRow<LevelsConfig>(test.BattleLevel);
+        for (const int card : test.BattleCards) {
+            if (card < 0)
+                ExpectRow<meta::ChampionsConfig>(-card);
+            else
+                ExpectRow<BattleCardsConfig>(card);
+        }
+    });
+}
+
+TEST_F(ContentTest, EveryAssetLoadsAndNamesOnlyWhatExists) {
+    Options.IsDebug = true;
+    Relaunch();
+    Boot();
+
+    CheckFiles();
+    CheckMentions();
+    CheckAbilities();
+    CheckEffectsAndStatuses();
+    CheckCollection();
+    CheckFieldUnits();
+    CheckCards();
+    CheckLevels();
+
+    EXPECT_THAT(Logs.Messages(LogLevel::Error), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace tests
