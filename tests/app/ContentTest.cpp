@@ -1,3 +1,7 @@
+#include "battle/effects/OnHitEffectPreset.h"
+#include "battle/effects/ShockwavePreset.h"
+#include "battle/effects/buffs/BuffsConfig.h"
+#include "battle/frame/presets/StaticDataService.h"
 #include "battle/frame/tables/AbilitiesConfig.h"
 #include "battle/frame/tables/AlliesConfig.h"
 #include "battle/frame/tables/EffectsConfig.h"
@@ -5,13 +9,9 @@
 #include "battle/frame/tables/MonstersConfig.h"
 #include "battle/frame/tables/StatusesConfig.h"
 #include "battle/frame/tables/ZonesConfig.h"
-#include "battle/effects/OnHitEffectPreset.h"
-#include "battle/effects/ShockwavePreset.h"
-#include "battle/effects/buffs/BuffsConfig.h"
-#include "battle/frame/presets/StaticDataService.h"
 #include "battle/session/battlefield/BattlefieldService.h"
-#include "battle/session/cards/BattleCardService.h"
 #include "battle/session/cards/BattleCardData.h"
+#include "battle/session/cards/BattleCardService.h"
 #include "battle/session/combinations/CombinationsConfig.h"
 #include "battle/session/skills/BattleSkillsConfig.h"
 #include "battle/session/testing/TestLevelsConfig.h"
@@ -24,6 +24,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/render/Material.h"
 #include "framework/di/ClassInfo.h"
+#include "host/BuildPaths.h"
 #include "meta/collection/champions/ChampionsConfig.h"
 #include "meta/collection/units/CharacteristicsService.h"
 #include "services/audio/SoundData.h"
@@ -47,7 +48,8 @@ using data::LocalizationService;
 /// Calls `visit` with the first group of every match in the files below a folder of the checkout.
 void ForEachMention(const std::string& folder, const std::set<std::string>& extensions, std::string_view hint,
                     const std::regex& pattern, const std::function<void(const std::string&)>& visit) {
-    for (const auto& file : std::filesystem::recursive_directory_iterator(host::CheckoutAssets() / ".." / folder)) {
+    for (const auto& file :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(host::SourceFolder) / folder)) {
         if (!extensions.contains(file.path().extension()))
             continue;
         SCOPED_TRACE(file.path().filename());
