@@ -79,7 +79,7 @@ TEST_F(BankTest, AnOfferThatHasEndedIsNeitherShownNorSold) {
     playtest::WaitForWindow(ThePlayer, "OfferWindow");
     SkipHours(100);
     ThePlayer.Tap("OfferWindow/BuyButton");
-    playtest::WaitForWindow(ThePlayer, "MainWindow");
+    playtest::ReachMainWindow(ThePlayer);
     show();
 
     EXPECT_EQ(answers, std::vector({false, false}));
