@@ -21,8 +21,12 @@ public:
         void Show(std::vector<meta::ChestRewards>) override {}
     };
     struct NoPassWindow final : meta::IPremiumPassWindowService {
-        ui::PushWindowDto CreatePushWindowDto() override { return {"", [] { return false; }, {}}; }
-        data::RewardData BpPremiumReward() const override { return {}; }
+        ui::PushWindowDto CreatePushWindowDto() override {
+            return {"", [] { return false; }, {}};
+        }
+        data::RewardData BpPremiumReward() const override {
+            return {1, data::CustomReward{data::CustomRewardType::BpPremium}};
+        }
         Task<bool> ShowAndBuy() override { co_return false; }
     };
 

@@ -6,7 +6,15 @@ namespace ui {
 
 REGISTER_COMPONENT(HintWidget)
 
+void HintWidget::Show() {
+    _shownAtFrame = Time::FrameCount();
+    _tweener.Show(_animTime);
+}
+
 void HintWidget::OnUpdate() {
+    // A quick tap comes down and goes up in one frame, and must not close the hint that it has opened.
+    if (_shownAtFrame == Time::FrameCount())
+        return;
     for (const Vector2& tap : TapsOfThisFrame()) {
         if (!RectContainsScreenPoint(Object(), tap))
             Hide();

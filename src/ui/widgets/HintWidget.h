@@ -10,7 +10,7 @@ class HintWidget : public Component {
 public:
     static constexpr bool NeedsRect = true;
 
-    void Show() { _tweener.Show(_animTime); }
+    void Show();
     void Hide() { _tweener.Hide(_animTime); }
 
 private:
@@ -23,6 +23,7 @@ private:
     Vector2 _startOffset{100, 50};
     Curve _animationCurve = Curve::EaseInOut(0, 0, 1, 1);
     std::optional<Vector2> _initialPosition;
+    std::optional<int> _shownAtFrame;
     InterruptibleTweener _tweener{[this](bool isActive) { Object().SetActive(isActive); },
                                   [this](float progress) { ApplyProgress(progress); }};
 
