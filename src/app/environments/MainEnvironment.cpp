@@ -65,6 +65,13 @@
 #include "meta/collection/runes/RuneStoneMergeCalculator.h"
 #include "meta/shop/offers/OfferGroupsUpdater.h"
 #include "meta/shop/offers/OfferPushService.h"
+#include "meta/progression/battlepass/IBattlePassService.h"
+#include "meta/progression/battlepass/IPremiumPassWindowService.h"
+#include "meta/progression/roadmap/IPremiumRoadmapWindowService.h"
+#include "meta/shop/recharge/RechargeService.h"
+#include "meta/shop/servergifts/ServerRewardsService.h"
+#include "meta/shop/adrewards/IRewardForAdsService.h"
+#include "data/rewards/ApplyRewardService.h"
 
 namespace app {
 
@@ -106,6 +113,7 @@ Task<> MainEnvironment::Load(ProgressNode /*progressNode*/) {
     Resolve<meta::OfferGroupsUpdater>().RemoveNonExistingGroups();
     Resolve<meta::OfferGroupsUpdater>().UpdateActualGroups();
 
+    Resolve<meta::ServerRewardsService>().CheckRewardsToClaim();
     Resolve<IMainWindowService>().Show();
     Resolve<ui::InputBlocker>().RemoveBlocker(MainLoadingBlockKey);
 }
@@ -122,6 +130,7 @@ Task<> MainEnvironment::OnBattleEnvironmentReady() {
 
     Resolve<IGameStateMachine>().Enter<battle::ActualizeProgressState>();
     ui::TutorialService::SendTrigger("GameStarted");
+    Resolve<meta::IBattlePassService>().Initialize();
 
     RegisterPushWindows();
     Resolve<ui::PushWindowService>().TryShowNextPush(ui::PushWindowService::MainWindow);
@@ -133,6 +142,11 @@ void MainEnvironment::RegisterPushWindows() {
     pushes.AddCommonPush(Resolve<meta::OfferPushService>().CreatePushWindowDto());
     pushes.AddCustomPush(Resolve<RateUsPushService>().CreatePushWindowDto());
     pushes.AddCustomPush(Resolve<meta::OfferPushService>().CreateRandomOfferPushWindowDto());
+    pushes.AddCommonPush(Resolve<meta::RechargeService>().CreatePushWindowDto());
+    pushes.AddCommonPush(Resolve<meta::IPremiumPassWindowService>().CreatePushWindowDto());
+    pushes.AddCommonPush(Resolve<meta::IPremiumRoadmapWindowService>().CreatePushWindowDto());
+    pushes.AddCustomPush(Resolve<RateUsPushService>().CreatePushWindowDto());
+    pushes.AddCustomPush(Resolve<meta::IRewardForAdsService>().CreatePushWindowDto());
 }
 
 Task<> MainEnvironment::PrewarmPools() {
@@ -178,6 +192,7 @@ void MainEnvironment::InitGameServices() {
     Resolve<ui::CameraTextureService>().Load();
     Resolve<WorldService>().Initialize();
 
+    Resolve<data::ApplyRewardService>().Init(Resolve<meta::IBattlePassService>());
     Resolve<data::RewardClaimer>().Init(Resolve<ui::IClaimRewardWindowService>());
 }
 

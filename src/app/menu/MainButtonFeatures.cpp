@@ -12,6 +12,7 @@
 #include "meta/progression/roadmap/IRoadmapWindowService.h"
 #include "meta/shop/adrewards/IRewardForAdsService.h"
 #include "meta/shop/bank/IBankWindowService.h"
+#include "meta/shop/servergifts/ServerRewardsService.h"
 
 namespace app {
 namespace {
@@ -59,6 +60,10 @@ MainButtonFeature RewardForAds(meta::IRewardForAdsService& reward, WorldService&
     return {.Open = [&] { reward.Show(); },
             .IsShown = [&] { return worlds.CurrentWorldType() == WorldType::Castle && reward.CanShowRewardForAds(); },
             .Caption = [&] { return reward.GetButtonText(); }};
+}
+
+MainButtonFeature ServerReward(meta::ServerRewardsService& gifts) {
+    return {.Open = [&] { gifts.ClaimRewards(); }, .IsShown = [&] { return gifts.HasRewardsToClaim(); }};
 }
 
 MainButtonFeature EnemyLibrary(meta::IEnemyLibraryService& library) {
@@ -109,6 +114,7 @@ MainButtonFeatures CreateMainButtonFeatures() {
     Add(features, Type::City, City);
     Add(features, Type::Castle, Castle);
     Add(features, Type::RuneStones, RuneStones);
+    Add(features, Type::ServerReward, ServerReward);
     return features;
 }
 

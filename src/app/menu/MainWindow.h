@@ -8,6 +8,7 @@
 #include "app/world/WorldType.h"
 #include "ui/widgets/TimerWidget.h"
 #include "ui/windows/BaseWindow.h"
+#include "meta/progression/battlepass/BattlePassButton.h"
 
 namespace app {
 
@@ -46,6 +47,7 @@ public:
     Ref<SceneObject> OfferButtonsContainer;
     Ref<app::AllVictoryChestsClaimerView> AllVictoryChestsClaimerView;
     Ref<app::FastRaidButtonView> FastRaidButtonView;
+    Ref<meta::BattlePassButtonView> BattlePassButtonView;
     Ref<ui::ButtonDefault> CustomDailyRewardButton;
     Ref<ui::TimerWidget> CustomDailyRewardTimer;
 
@@ -58,7 +60,7 @@ private:
     IMainWindowEventReceiver* _eventReceiver = nullptr;
 
     FIELDS_WITH_BASE(BaseWindow, CheatsButton, BattleButtonView, BattleLevelSelectorView, OfferButtonsContainer,
-                     AllVictoryChestsClaimerView, FastRaidButtonView, CustomDailyRewardButton, CustomDailyRewardTimer,
+                     AllVictoryChestsClaimerView, FastRaidButtonView, BattlePassButtonView, CustomDailyRewardButton, CustomDailyRewardTimer,
                      _hasNewRunesPimp, _buttons, _castleBg, _castleBottomPanel, _cityBottomPanel)
 };
 

@@ -13,6 +13,7 @@
 #include "ui/input/InputBlocker.h"
 #include "ui/popups/PushWindowService.h"
 #include "ui/tutorial/TutorialService.h"
+#include "meta/progression/daily/CustomDailyRewardButtonPresenter.h"
 
 namespace app {
 namespace {
@@ -50,11 +51,15 @@ void MainWindowPresenter::OnWindowLoaded(MainWindow& window) {
     Listen(_chestsClaimer->OnClaimed, [this] { _levelSelector->UpdateVisuals(); });
 
     _fastRaidButton = DiWrapper::Create<FastRaidButtonPresenter>(window.FastRaidButtonView);
+    _battlePassButton = DiWrapper::Create<meta::BattlePassButtonPresenter>(window.BattlePassButtonView);
+    _noviceRewardButton = DiWrapper::Create<meta::CustomDailyRewardButtonPresenter>(window.CustomDailyRewardButton, window.CustomDailyRewardTimer);
 
     Listen(_worlds.OnWorldChange, [this](WorldType world) { OnWorldChangeEvent(world); });
 }
 
 void MainWindowPresenter::OnDisposed() {
+    _noviceRewardButton.reset();
+    _battlePassButton.reset();
     _fastRaidButton.reset();
     _chestsClaimer.reset();
     _levelSelector.reset();
@@ -72,6 +77,8 @@ void MainWindowPresenter::Show() {
     _buttons->UpdateAll();
     _levelSelector->UpdateVisuals();
     _fastRaidButton->UpdateView();
+    _battlePassButton->UpdateView();
+    _noviceRewardButton->UpdateView();
 }
 
 void MainWindowPresenter::ShowAfterBattle() {
@@ -98,6 +105,8 @@ Task<> MainWindowPresenter::CelebrateStars(int oldStarsCount, int newStarsCount)
 }
 
 void MainWindowPresenter::OnWindowFocusing() {
+    // The premium pass may have been bought in the bank or in a pop-up.
+    _battlePassButton->UpdateView();
     _buttons->UpdateByOwnRules();
 }
 
@@ -120,6 +129,7 @@ void MainWindowPresenter::OnWorldChangeEvent(WorldType world) {
     _levelSelector->SetViewActive(isCastle);
     _chestsClaimer->SetViewActive(isCastle);
     _fastRaidButton->SetVisible(isCastle);
+    _noviceRewardButton->SetViewActive(isCastle);
     _buttons->UpdateByOwnRules();
 }
 

@@ -16,6 +16,10 @@ namespace battle {
 class BattleLifetimeAnalyzer;
 }
 
+namespace meta {
+class CustomDailyRewardButtonPresenter;
+}
+
 namespace app {
 
 class BattleLevelSelectorPresenter;
@@ -63,6 +67,8 @@ private:
     std::shared_ptr<BattleLevelSelectorPresenter> _levelSelector;
     std::shared_ptr<AllVictoryChestsClaimerPresenter> _chestsClaimer;
     std::shared_ptr<FastRaidButtonPresenter> _fastRaidButton;
+    std::shared_ptr<meta::BattlePassButtonPresenter> _battlePassButton;
+    std::shared_ptr<meta::CustomDailyRewardButtonPresenter> _noviceRewardButton;
 };
 
 } // namespace app

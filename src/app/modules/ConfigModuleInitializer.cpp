@@ -35,6 +35,9 @@
 #include "services/audio/SoundData.h"
 #include "ui/popups/PushWindowPrioritiesConfig.h"
 #include "ui/tutorial/TutorialsConfig.h"
+#include "meta/progression/battlepass/BattlePassStepsConfig.h"
+#include "meta/progression/daily/NoviceRewardsService.h"
+#include "meta/shop/recharge/RechargesConfig.h"
 
 namespace app {
 
@@ -100,17 +103,20 @@ void ConfigModuleInitializer::Initialize() {
     RegisterConfig<meta::OfferGroupsConfig>();
     RegisterConfig<meta::OfferLotsConfig>();
     RegisterConfig<meta::PromoActionsConfig>();
+    RegisterConfig<meta::RechargesConfig>();
 
     // Summons
     RegisterConfig<meta::SummonsConfig>();
 
     // Road maps, the battle pass, quests and chests
     RegisterConfig<meta::RoadMapStepsConfig>();
+    RegisterConfig<meta::BattlePassStepsConfig>();
 
     // Rune stones
     RegisterConfig<meta::RuneStoneBuffsConfig>();
 
     // Daily rewards
+    RegisterConfig<meta::DailyRewardsConfig>();
 }
 
 void ConfigModuleInitializer::RegisterConfigsForManualLoading() {

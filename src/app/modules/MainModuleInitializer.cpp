@@ -48,6 +48,13 @@
 #include "meta/shop/lots/LotViews.h"
 #include "meta/shop/offers/OfferPushService.h"
 #include "meta/shop/offers/OfferWindow.h"
+#include "meta/progression/battlepass/BattlePassService.h"
+#include "meta/progression/battlepass/BattlePassWindow.h"
+#include "meta/progression/battlepass/PremiumPassWindow.h"
+#include "meta/progression/premium/ActivateWindows.h"
+#include "meta/progression/premium/PremiumRoadMapWindow.h"
+#include "meta/shop/recharge/RechargeService.h"
+#include "meta/shop/servergifts/ServerRewardsService.h"
 
 namespace app {
 
@@ -93,6 +100,12 @@ void MainModuleInitializer::RegisterWindowServices() {
 
     Register<meta::IBankWindowService, meta::BankWindowService>();
     Register<meta::SmallLotViewBuilder>();
+    Register<meta::IPremiumRoadmapWindowService, meta::PremiumRoadmapWindowPresenter>();
+    Register<meta::IPremiumRoadmapActivateWindowService, meta::PremiumRoadmapActivateWindowPresenter>();
+    Register<meta::IBattlePassWindowService, meta::BattlePassWindowPresenter>();
+    Register<meta::BattlePassStepsCorePresenter>();
+    Register<meta::IPremiumPassWindowService, meta::PremiumPassWindowPresenter>();
+    Register<meta::IPremiumPassActivateWindowService, meta::PremiumPassActivateWindowPresenter>();
 
     Register<ui::ClaimRewardWindowPresenter>();
     Register<ui::IClaimRewardWindowService, ui::ClaimRewardWindowService>();
@@ -125,6 +138,7 @@ void MainModuleInitializer::RegisterGameServices() {
     Register<battle::BattleCardsApplier>();
     Register<battle::ChampionCombinationsChecker>();
     Register<battle::EnemySpawnPositionGenerator>();
+    Register<meta::IBattlePassService, meta::BattlePassService>();
     Register<ui::IInsufficientResourceService, ui::InsufficientResourceWindowPresenter>();
     Register<meta::CityBuyer>();
 
@@ -132,6 +146,7 @@ void MainModuleInitializer::RegisterGameServices() {
     Register<meta::SummonRewardsGenerator>();
 
     Register<meta::PromoActionService>();
+    Register<meta::RechargeService>();
     Register<ui::PushWindowService>();
     Register<ClaimBattleStarRewardsService>();
 
@@ -142,6 +157,7 @@ void MainModuleInitializer::RegisterGameServices() {
     Register<meta::DailyLotsService>();
     Register<meta::BankLotsService>();
     Register<meta::BankGroupsService>();
+    Register<meta::ServerRewardsService>();
 }
 
 void MainModuleInitializer::RegisterQuestsServices() {

@@ -34,6 +34,7 @@ public:
     void Quit();
     void SkipHours(double hours) { _startTime = _startTime.AddHours(hours); }
 
+    const std::filesystem::path& DataDirectory() const { return _options.Host.DataDirectory; }
     /// The stored progress as JSON; empty when nothing is stored.
     static std::string StoredProgress();
     /// Throws the first fault logged since the last call, if there was one.
