@@ -24,6 +24,7 @@ void RoadMapBigItem::SetState(ui::RewardState state) {
     _featureUnlockItem->SetState(state);
     for (const auto& item : _rewardItems)
         item->SetState(state);
+    _lock->SetActive(state == ui::RewardState::Locked);
     _claimedFade->SetActive(state == ui::RewardState::Claimed);
     _claimButton->SetActive(state == ui::RewardState::ReadyToClaim);
 }

@@ -38,6 +38,7 @@ private:
 
     Ref<ui::ButtonDefault> _claimButton;
     Ref<RoadMapStepProgress> _stepProgress;
+    Ref<SceneObject> _lock;
     Ref<SceneObject> _claimedFade;
     Ref<ui::ObjectAutoDisabler> _claimVfx;
     Ref<SceneObject> _newUnitContainer;
@@ -52,7 +53,7 @@ private:
     Ref<ui::FeatureUnlockItem> _featureUnlockItem;
     std::vector<Ref<ui::RewardItem>> _rewardItems;
 
-    FIELDS(_claimButton, _stepProgress, _claimedFade, _claimVfx, _newUnitContainer, _newUnitCardReward,
+    FIELDS(_claimButton, _stepProgress, _lock, _claimedFade, _claimVfx, _newUnitContainer, _newUnitCardReward,
            _newUnitExtraLabel, _unitCardsContainer, _unitCardRewards, _battleBgContainer, _sectorRewardItem,
            _rewardsContainer, _rewardItemsTitle, _featureUnlockItem, _rewardItems)
 };
