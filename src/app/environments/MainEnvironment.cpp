@@ -40,6 +40,9 @@
 #include "meta/collection/slots/ChampionBattleSlotCollectionService.h"
 #include "meta/collection/units/UnitInfoCard.h"
 #include "meta/collection/units/UnitInfoDataService.h"
+#include "meta/progression/chests/ChestViews.h"
+#include "meta/progression/quests/IQuestsService.h"
+#include "meta/progression/quests/QuestTaskTracker.h"
 #include "services/analytics/AnalyticsInit.h"
 #include "services/audio/AudioPlayer.h"
 #include "services/audio/SoundData.h"
@@ -132,6 +135,9 @@ Task<> MainEnvironment::OnBattleEnvironmentReady() {
     ui::TutorialService::SendTrigger("GameStarted");
     Resolve<meta::IBattlePassService>().Initialize();
 
+    Resolve<meta::IQuestsService>().Initialize();
+    Resolve<meta::QuestTaskTracker>().SendEnterGameTask();
+
     RegisterPushWindows();
     Resolve<ui::PushWindowService>().TryShowNextPush(ui::PushWindowService::MainWindow);
 }
@@ -221,6 +227,7 @@ void MainEnvironment::SetViewHooks() {
     meta::UnitInfoCard::Construct(Resolve<meta::IUnitInfoWindowService>());
     ui::RewardItem::Construct(Resolve<meta::UnitInfoDataService>(), Resolve<meta::IUnitInfoWindowService>());
     ui::UnitInfoRewardItem::Construct(Resolve<meta::UnitInfoDataService>());
+    meta::ChestOpenCard::Construct(Resolve<data::IPrefabFactory>());
     ui::SectorRewardItem::Construct(Resolve<battle::BattlefieldService>());
     meta::RuneItem::Construct(Resolve<meta::RuneStoneBuffsConfig>());
     battle::CooldownEntityExtensions::Construct(Resolve<battle::ScaleDataService>());

@@ -27,6 +27,7 @@
 #include "meta/collection/slots/SlotsConfig.h"
 #include "meta/collection/summons/SummonsConfig.h"
 #include "meta/collection/units/UnitRaritiesConfig.h"
+#include "meta/progression/quests/QuestsConfig.h"
 #include "meta/progression/roadmap/RoadMapStepsConfig.h"
 #include "meta/shop/lots/BankLotsConfig.h"
 #include "meta/shop/offers/OfferConfigs.h"
@@ -111,6 +112,9 @@ void ConfigModuleInitializer::Initialize() {
     // Road maps, the battle pass, quests and chests
     RegisterConfig<meta::RoadMapStepsConfig>();
     RegisterConfig<meta::BattlePassStepsConfig>();
+    RegisterConfig<meta::QuestsConfig>();
+    RegisterConfig<meta::ChestsConfig>();
+    RegisterConfig<meta::QuestConditionsConfig>();
 
     // Rune stones
     RegisterConfig<meta::RuneStoneBuffsConfig>();

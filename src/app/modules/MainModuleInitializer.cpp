@@ -20,7 +20,14 @@
 #include "meta/collection/slots/ChampionBattleSlotCollectionService.h"
 #include "meta/collection/summons/SummonsService.h"
 #include "meta/collection/units/CharacteristicsService.h"
+#include "meta/progression/chests/ChestOpenWindowPresenter.h"
+#include "meta/progression/quests/ChestCollectionPresenter.h"
+#include "meta/progression/quests/QuestCardCollectionPresenter.h"
+#include "meta/progression/quests/QuestTaskDetailsWindow.h"
 #include "meta/progression/quests/QuestTaskTracker.h"
+#include "meta/progression/quests/QuestWindowPresenter.h"
+#include "meta/progression/quests/QuestsService.h"
+#include "meta/progression/roadmap/RoadmapWindowPresenter.h"
 #include "meta/shop/lots/BankLotsService.h"
 #include "meta/shop/lots/DailyLotsService.h"
 #include "meta/shop/offers/OfferGroupsService.h"
@@ -95,6 +102,10 @@ void MainModuleInitializer::RegisterWindowServices() {
     Register<IMainWindowService, MainWindowPresenter>();
     Register<ui::ITopBarsWidgetService, ui::TopBarsWidgetPresenter>();
     Register<ISettingsWindowService, SettingsWindowPresenter>();
+    Register<meta::IQuestWindowService, meta::QuestWindowPresenter>();
+    Register<meta::IQuestTaskDetailsWindowService, meta::QuestTaskDetailsWindowPresenter>();
+    Register<meta::RoadmapWindowPresenter>();
+    Register<meta::IRoadmapWindowService, meta::RoadmapWindowService>();
 
     Register<meta::IRarityUpgradeWindowService, meta::RarityUpgradeWindowPresenter>();
 
@@ -109,6 +120,7 @@ void MainModuleInitializer::RegisterWindowServices() {
 
     Register<ui::ClaimRewardWindowPresenter>();
     Register<ui::IClaimRewardWindowService, ui::ClaimRewardWindowService>();
+    Register<meta::IChestOpenWindowService, meta::ChestOpenWindowPresenter>();
     Register<meta::IForgeInfoWindowService, meta::ForgeInfoWindowPresenter>();
     Register<meta::IGoldMineInfoWindowService, meta::GoldMineInfoWindowPresenter>();
     Register<meta::IArchersTowerInfoWindowService, meta::ArchersTowerInfoWindowPresenter>();
@@ -162,6 +174,12 @@ void MainModuleInitializer::RegisterGameServices() {
 
 void MainModuleInitializer::RegisterQuestsServices() {
     Register<meta::QuestTaskTracker>();
+    Register<meta::IQuestsService, meta::QuestsService>();
+    Register<meta::IQuestFactory, meta::QuestFactory>();
+    Register<meta::IQuestCardFactory, meta::QuestCardFactory>();
+    Register<meta::ChestCollectionPresenter>();
+    Register<meta::IConditionFactory, meta::ConditionFactory>();
+    Register<meta::QuestCardCollectionPresenter>();
 }
 
 void MainModuleInitializer::RegisterCheatServices() {

@@ -4,6 +4,7 @@
 #include "battle/units/turrets/TurretSlotCollectionService.h"
 #include "framework/states/GameStateMachine.h"
 #include "meta/collection/slots/ChampionBattleSlotCollectionService.h"
+#include "meta/progression/quests/IQuestsService.h"
 #include "services/audio/AudioPlayer.h"
 #include "meta/collection/city/GoldMiner.h"
 
@@ -28,6 +29,7 @@ void ActualizeProgressState::Enter() {
 
 void MenuState::OnUpdate() {
     _goldMiner.Simulate();
+    _quests.UpdateQuestsState();
 }
 
 } // namespace battle

@@ -12,6 +12,7 @@ class IGameStateMachine;
 namespace meta {
 class ChampionBattleSlotCollectionService;
 class GoldMiner;
+class IQuestsService;
 } // namespace meta
 
 namespace battle {
@@ -49,12 +50,14 @@ private:
 /// The game between battles.
 class MenuState final : public EndOfFrameExitState {
 public:
-    INJECT(MenuState(meta::GoldMiner& goldMiner)) : _goldMiner(goldMiner) {}
+    INJECT(MenuState(meta::GoldMiner& goldMiner, meta::IQuestsService& quests))
+        : _goldMiner(goldMiner), _quests(quests) {}
 
 private:
     void OnUpdate() override;
 
     meta::GoldMiner& _goldMiner;
+    meta::IQuestsService& _quests;
 };
 
 } // namespace battle
