@@ -26,6 +26,7 @@
 #include "data/resources/MaxResourceService.h"
 #include "data/resources/ResourceService.h"
 #include "data/resources/RestoreResourceService.h"
+#include "data/rewards/ApplyRewardService.h"
 #include "data/rewards/RewardClaimer.h"
 #include "framework/di/DiWrapper.h"
 #include "framework/states/GameStateMachine.h"
@@ -34,15 +35,27 @@
 #include "meta/collection/champions/ChampionService.h"
 #include "meta/collection/city/BuildingsConfig.h"
 #include "meta/collection/city/CityBusters.h"
+#include "meta/collection/city/CityService.h"
 #include "meta/collection/info/IUnitInfoWindowService.h"
+#include "meta/collection/runes/RuneItem.h"
+#include "meta/collection/runes/RuneStoneBuffsConfig.h"
+#include "meta/collection/runes/RuneStoneMergeCalculator.h"
 #include "meta/collection/runes/RuneStonesService.h"
 #include "meta/collection/skills/BattleSkillService.h"
 #include "meta/collection/slots/ChampionBattleSlotCollectionService.h"
 #include "meta/collection/units/UnitInfoCard.h"
 #include "meta/collection/units/UnitInfoDataService.h"
+#include "meta/progression/battlepass/IBattlePassService.h"
+#include "meta/progression/battlepass/IPremiumPassWindowService.h"
 #include "meta/progression/chests/ChestViews.h"
 #include "meta/progression/quests/IQuestsService.h"
 #include "meta/progression/quests/QuestTaskTracker.h"
+#include "meta/progression/roadmap/IPremiumRoadmapWindowService.h"
+#include "meta/shop/adrewards/IRewardForAdsService.h"
+#include "meta/shop/offers/OfferGroupsUpdater.h"
+#include "meta/shop/offers/OfferPushService.h"
+#include "meta/shop/recharge/RechargeService.h"
+#include "meta/shop/servergifts/ServerRewardsService.h"
 #include "services/analytics/AnalyticsInit.h"
 #include "services/audio/AudioPlayer.h"
 #include "services/audio/SoundData.h"
@@ -62,19 +75,6 @@
 #include "ui/rewards/UnlockItems.h"
 #include "ui/tutorial/TutorialService.h"
 #include "ui/widgets/TopBarsWidget.h"
-#include "meta/collection/city/CityService.h"
-#include "meta/collection/runes/RuneItem.h"
-#include "meta/collection/runes/RuneStoneBuffsConfig.h"
-#include "meta/collection/runes/RuneStoneMergeCalculator.h"
-#include "meta/shop/offers/OfferGroupsUpdater.h"
-#include "meta/shop/offers/OfferPushService.h"
-#include "meta/progression/battlepass/IBattlePassService.h"
-#include "meta/progression/battlepass/IPremiumPassWindowService.h"
-#include "meta/progression/roadmap/IPremiumRoadmapWindowService.h"
-#include "meta/shop/recharge/RechargeService.h"
-#include "meta/shop/servergifts/ServerRewardsService.h"
-#include "meta/shop/adrewards/IRewardForAdsService.h"
-#include "data/rewards/ApplyRewardService.h"
 
 namespace app {
 
@@ -115,8 +115,8 @@ Task<> MainEnvironment::Load(ProgressNode /*progressNode*/) {
 
     Resolve<meta::OfferGroupsUpdater>().RemoveNonExistingGroups();
     Resolve<meta::OfferGroupsUpdater>().UpdateActualGroups();
-
     Resolve<meta::ServerRewardsService>().CheckRewardsToClaim();
+
     Resolve<IMainWindowService>().Show();
     Resolve<ui::InputBlocker>().RemoveBlocker(MainLoadingBlockKey);
 }
@@ -145,13 +145,12 @@ Task<> MainEnvironment::OnBattleEnvironmentReady() {
 void MainEnvironment::RegisterPushWindows() {
     auto& pushes = Resolve<ui::PushWindowService>();
 
-    pushes.AddCommonPush(Resolve<meta::OfferPushService>().CreatePushWindowDto());
-    pushes.AddCustomPush(Resolve<RateUsPushService>().CreatePushWindowDto());
-    pushes.AddCustomPush(Resolve<meta::OfferPushService>().CreateRandomOfferPushWindowDto());
     pushes.AddCommonPush(Resolve<meta::RechargeService>().CreatePushWindowDto());
     pushes.AddCommonPush(Resolve<meta::IPremiumPassWindowService>().CreatePushWindowDto());
+    pushes.AddCommonPush(Resolve<meta::OfferPushService>().CreatePushWindowDto());
     pushes.AddCommonPush(Resolve<meta::IPremiumRoadmapWindowService>().CreatePushWindowDto());
     pushes.AddCustomPush(Resolve<RateUsPushService>().CreatePushWindowDto());
+    pushes.AddCustomPush(Resolve<meta::OfferPushService>().CreateRandomOfferPushWindowDto());
     pushes.AddCustomPush(Resolve<meta::IRewardForAdsService>().CreatePushWindowDto());
 }
 
