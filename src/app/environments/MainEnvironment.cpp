@@ -6,7 +6,6 @@
 #include "app/loading/PoolPrewarmer.h"
 #include "app/menu/IMainWindowService.h"
 #include "app/modules/Modules.h"
-#include "app/modules/PendingModuleInitializer.h"
 #include "app/raid/FastRaidResultService.h"
 #include "app/rateus/RateUsPushService.h"
 #include "app/world/WorldService.h"
@@ -99,7 +98,6 @@ void MainEnvironment::FillModules() {
     Add<FastRaidResultModuleInitializer>();
     Add<RuneStonesModuleInitializer>();
     Add<CustomDailyRewardModuleInitializer>();
-    Add<PendingModuleInitializer>();
 }
 
 Task<> MainEnvironment::Load(ProgressNode /*progressNode*/) {
