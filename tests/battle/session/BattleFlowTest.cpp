@@ -88,7 +88,7 @@ TEST_F(BattleFlowTest, NoChampionCardSkillOrMonsterOutlivesItsBattle) {
     data::ConfigsLoader::Load(Get<BuffsConfig>());
     data::ConfigsLoader::Load(Get<BattleCardsConfig>());
     const std::vector<int> monsters = Get<MonstersConfig>().Data().Keys();
-    FillTable(Get<WavePatternsConfig>(), fmt::format("2 | {0}", fmt::join(monsters, ",")));
+    FillTable(Get<WavePatternsConfig>(), fmt::format("1 | 1 \n 2 | {0}", fmt::join(monsters, ",")));
     const std::vector<int> champions = Get<meta::ChampionsConfig>().Data().Keys();
     auto& applier = Get<BattleCardsApplier>();
     const size_t rootsBefore = Scene::Roots().size();
