@@ -1,0 +1,106 @@
+#include "data/constants/CommonConstantsConfig.h"
+#include "meta/progression/daily/NoviceRewardsService.h"
+#include "meta/shop/adrewards/IRewardForAdsService.h"
+#include "meta/shop/adrewards/RewardForAdsWindow.h"
+#include "meta/shop/purchases/PurchaseService.h"
+#include "meta/shop/recharge/RechargeService.h"
+#include "meta/shop/recharge/RechargesConfig.h"
+#include "meta/shop/servergifts/ServerRewardsService.h"
+#include "support/MidGameTest.h"
+#include "ui/popups/PushWindowQueue.h"
+
+namespace tests {
+namespace {
+
+using namespace meta;
+using data::ResourceType;
+
+class GiftsTest : public MidGameTest {
+protected:
+    static bool AskForToken() { return Get<IRewardForAdsService>().CreatePushWindowDto().CanPush(); }
+
+    void WatchAdvert(int taps = 1) {
+        Get<IRewardForAdsService>().Show();
+        Until("RewardForAdsWindow");
+        for (int tap = 0; tap < taps; ++tap)
+            Get<RewardForAdsPresenter>().OnWatchAdsClicked();
+    }
+
+    void BuyForMoney() { Await(Get<PurchaseService>().Purchase("roadmap_1", {data::RealPrice{1}})); }
+};
+
+TEST_F(GiftsTest, NoviceGiftsRunOut) {
+    BootWith();
+    auto& novice = Get<NoviceRewardsService>();
+    const size_t count = Get<DailyRewardsConfig>().Data().size();
+    for (size_t claim = 0; claim <= count; ++claim) {
+        EXPECT_EQ(novice.HasActiveReward(), claim < count);
+        novice.ClaimRewards();
+        Home();
+    }
+    EXPECT_EQ(Progress().DailyRewards.NoviceClaimedRewards().size(), count);
+}
+
+TEST_F(GiftsTest, AdvertTokensPauseRunOutAndComeBackWithTheCycle) {
+    BootWith();
+    const auto& constants = Get<data::CommonConstantsConfig>();
+    for (int token = 1; token <= constants.BattleLostAdsTokensLimit(); ++token) {
+        ASSERT_TRUE(AskForToken());
+        WatchAdvert(2);
+        Until("ClaimRewardWindow");
+        Home();
+        EXPECT_EQ(Progress().Ads.BattleLostClaimedTokensCount, token);
+        EXPECT_FALSE(AskForToken());
+        SkipHours(constants.BattleLostAdsTokenCooldown().TotalHours());
+    }
+    EXPECT_FALSE(AskForToken());
+
+    SkipHours(constants.BattleLostAdsRefreshCooldown().TotalHours());
+    EXPECT_TRUE(AskForToken());
+    EXPECT_EQ(Progress().Ads.BattleLostClaimedTokensCount, 0);
+}
+
+TEST_F(GiftsTest, AnAdvertWhoseTokenWentMeanwhilePaysNothing) {
+    BootWith(R"({"Ads": {"IsBattleLostTokenActive": true}})");
+    const int gold = Amount(ResourceType::Gold);
+    WatchAdvert();
+    Progress().Ads.IsBattleLostTokenActive = false;
+    ThePlayer.Wait(10);
+    EXPECT_EQ(Amount(ResourceType::Gold), gold);
+}
+
+TEST_F(GiftsTest, ARechargeThatLeftTheTableGivesWayAndTwoPurchasesEarnOne) {
+    BootWith(R"({"Recharges": {"_activeRecharge": "withdrawn"}, "Battles": {"BattleLevel": 30}})");
+    auto& recharges = Get<RechargeService>();
+    ASSERT_TRUE(recharges.HasActiveRecharge());
+    EXPECT_EQ(recharges.GetActiveRecharge()->Id, "first");
+
+    BuyForMoney();
+    BuyForMoney();
+    recharges.ShowWindow();
+    Home();
+    EXPECT_EQ(recharges.GetActiveRecharge()->Id, "second");
+    EXPECT_FALSE(recharges.CanClaim());
+}
+
+TEST_F(GiftsTest, BadRemoteGiftsNeitherStopTheGameNorPayTwice) {
+    WriteFile("device/remote-config.json", R"({
+        "server_reward_text": "{oops",
+        "server_reward_unlock": {"unlocks": "Nonsense:1", "rewards": "Resource:1:Gem"},
+        "server_reward_empty": {"unlocks": ""},
+        "server_reward_half": {"unlocks": "", "rewards": "Resource:10:Gem,Champion:1:999"}})");
+    BootWith();
+    EXPECT_TRUE(Logs.Contains("missed 'unlocks' in server reward data: {oops"));
+    EXPECT_TRUE(Logs.Contains("missed 'rewards' in server reward data: "));
+    Logs.Clear();
+
+    const int gems = Amount(ResourceType::Gem);
+    auto& gifts = Get<ServerRewardsService>();
+    EXPECT_ANY_THROW(gifts.ClaimRewards());
+    EXPECT_FALSE(gifts.HasRewardsToClaim());
+    gifts.ClaimRewards();
+    EXPECT_EQ(Amount(ResourceType::Gem), gems + 10);
+}
+
+} // namespace
+} // namespace tests
