@@ -7,6 +7,8 @@
 #include "battle/session/BattleLifetimeAnalyzer.h"
 #include "meta/collection/castle/CastleConfig.h"
 #include "meta/progression/quests/QuestTaskTracker.h"
+#include "playtest/driver/Tutorials.h"
+#include "ui/tutorial/TutorialService.h"
 #include "ui/input/IInputService.h"
 
 namespace tests {
@@ -42,6 +44,7 @@ protected:
         battle.CastleCurrentHp = healthPercent;
         Progress().Battles.ProcessAchieveStarsAfterWin(FocusedLevel(), battle.GetNewStarsCount());
         Progress().Battles.UpdateBattleLevel(FocusedLevel());
+        ui::TutorialService::SendTrigger(fmt::format("BattleWon_{0}", FocusedLevel()));
         Get<app::IMainWindowService>().ShowAfterBattle();
     }
 
@@ -146,6 +149,27 @@ TEST_F(MainWindowTest, OpenAllPaysEveryWaitingChest) {
     EXPECT_EQ(Amount(ResourceType::Gold), expected);
     EXPECT_EQ(Progress().Battles.LastFullChestClaimedLevel(), 10);
     EXPECT_FALSE(Shows("ClaimAllButton"));
+}
+
+TEST_F(MainWindowTest, TutorialsLeadToEachFeatureAsItOpens) {
+    const std::map<int, std::string> shownAfterWin{{1, "SquadWindow"}, {2, "RoadMapWindow"}, {3, "BankWindow"}, {4, "QuestWindow"},
+        {5, "MainWindow/CityPanel"}, {6, "EnemyLibraryWindow"}, {8, "RuneStonesWindow"}};
+    Open(R"({"Battles": null, "Tutorials": {"_completedTutorials": []}})");
+    for (const auto& [level, shown] : shownAfterWin) {
+        Progress().Battles.BattleLevel = level;
+        Levels().Refresh(level - 1);
+        ReturnFromWin(100);
+        playtest::FollowTutorial(ThePlayer);
+        if (level == 1) {
+            Tap("ClaimRewardWindow/CloseButton");
+            playtest::FollowTutorial(ThePlayer);
+        }
+        EXPECT_TRUE(Shows(shown)) << shown;
+        EXPECT_FALSE(Get<ui::TutorialService>().HasActiveTutorials()) << shown;
+        if (Shows("CastleButton"))
+            Tap("CastleButton");
+        playtest::ReachMainWindow(ThePlayer);
+    }
 }
 
 TEST_F(MainWindowTest, OverlappingWorldChangesEndTogether) {

@@ -1,6 +1,5 @@
 #include "app/menu/buttons/BattleButton.h"
 
-#include "app/menu/FindService.h"
 #include "data/constants/CommonConstantsConfig.h"
 #include "data/presets/SpritePreset.h"
 #include "data/resources/ResourceService.h"
@@ -47,10 +46,7 @@ void BattleButtonPresenter::OnClicked() {
     _resources.TrySpend(
         data::ResourceType::BattleEnergy, _constants.BattleEnergyPrice(), services::SaveReason::BattleStarted,
         [this] { BattlePriceSpent.Invoke(); },
-        [](data::ResourceType resource, int lack) {
-            if (auto* window = FindService<ui::IInsufficientResourceService>())
-                window->ShowLackOfResources(resource, lack);
-        });
+        [this](data::ResourceType resource, int lack) { _insufficientResource.ShowLackOfResources(resource, lack); });
 }
 
 } // namespace app

@@ -7,6 +7,9 @@ namespace data {
 class CommonConstantsConfig;
 class ResourceService;
 } // namespace data
+namespace ui {
+class IInsufficientResourceService;
+}
 
 namespace app {
 
@@ -28,8 +31,8 @@ private:
 class BattleButtonPresenter final {
 public:
     INJECT(BattleButtonPresenter(BattleButtonView& view, data::CommonConstantsConfig& constants,
-                                 data::ResourceService& resources))
-        : _view(view), _constants(constants), _resources(resources) {}
+                                 data::ResourceService& resources, ui::IInsufficientResourceService& insufficientResource))
+        : _view(view), _constants(constants), _resources(resources), _insufficientResource(insufficientResource) {}
 
     void Init();
     void SetIsAvailableVisual(bool isAvailable);
@@ -43,6 +46,7 @@ private:
     Ref<BattleButtonView> _view;
     data::CommonConstantsConfig& _constants;
     data::ResourceService& _resources;
+    ui::IInsufficientResourceService& _insufficientResource;
     bool _isAvailable = true;
 };
 

@@ -8,6 +8,9 @@ class CommonConstantsConfig;
 class ResourceService;
 class RestoreResourceService;
 } // namespace data
+namespace ui {
+class IInsufficientResourceService;
+}
 
 namespace app {
 
@@ -32,7 +35,7 @@ class FastRaidButtonPresenter final : public Owner {
 public:
     INJECT(FastRaidButtonPresenter(FastRaidButtonView& view, data::ResourceService& resources,
                                    data::RestoreResourceService& restore, IFastRaidResultService& raids,
-                                   data::CommonConstantsConfig& constants));
+                                   data::CommonConstantsConfig& constants, ui::IInsufficientResourceService& insufficientResource));
 
     bool IsUnlocked() const;
     void UpdateView();
@@ -46,6 +49,7 @@ private:
     data::RestoreResourceService& _restore;
     IFastRaidResultService& _raids;
     data::CommonConstantsConfig& _constants;
+    ui::IInsufficientResourceService& _insufficientResource;
 };
 
 } // namespace app
