@@ -181,19 +181,16 @@ void MainEnvironment::InitDefaultData() {
 
 void MainEnvironment::InitGameServices() {
     Resolve<ui::IInputService>().SetCameraService(Resolve<ui::ICameraService>());
-
+    Resolve<ui::CameraTextureService>().Load();
+    Resolve<WorldService>().Initialize();
     Resolve<battle::IStaticDataService>().LoadAll();
     ui::ResourceBarsContainer::Construct(Resolve<data::ResourceService>(), Resolve<data::IPrefabFactory>(),
                                          Resolve<ui::ActiveResourceBarsService>(),
                                          Resolve<data::RestoreResourceService>(), Resolve<data::MaxResourceService>(),
                                          Resolve<services::TimersUpdateService>());
     Resolve<ui::ITopBarsWidgetService>().Init();
-
-    Resolve<ui::ITopBarsWidgetService>().Init();
     Resolve<services::SoundDataProvider>().Initialize();
     Resolve<meta::CityBusters>().Initialize(Resolve<meta::BuildingsConfig>());
-    Resolve<ui::CameraTextureService>().Load();
-    Resolve<WorldService>().Initialize();
 
     Resolve<data::ApplyRewardService>().Init(Resolve<meta::IBattlePassService>());
     Resolve<data::RewardClaimer>().Init(Resolve<ui::IClaimRewardWindowService>());
@@ -201,6 +198,7 @@ void MainEnvironment::InitGameServices() {
 
 void MainEnvironment::InitGameComponents() {
     InitBattlefield();
+    Resolve<meta::CityService>().Load();
 
     Resolve<ui::TutorialService>().Init();
     ui::TutorialService::SetInstance(Resolve<ui::TutorialService>());
@@ -211,7 +209,6 @@ void MainEnvironment::InitGameComponents() {
 
 void MainEnvironment::InitBattlefield() {
     Resolve<battle::BattlefieldService>().Load();
-    Resolve<meta::CityService>().Load();
     const battle::Battlefield& battlefield = Resolve<battle::BattlefieldService>().Current();
     Resolve<meta::CastleService>().Init(*battlefield.CastleView, Resolve<ui::ITopBarsWidgetService>().Widget());
     Resolve<meta::ChampionBattleSlotCollectionService>().Init(battlefield.ChampionSlots);

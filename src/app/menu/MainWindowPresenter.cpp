@@ -13,6 +13,8 @@
 #include "ui/input/InputBlocker.h"
 #include "ui/popups/PushWindowService.h"
 #include "ui/tutorial/TutorialService.h"
+#include "app/menu/buttons/OfferButtons.h"
+#include "meta/shop/promotions/PromoActionService.h"
 #include "meta/progression/daily/CustomDailyRewardButtonPresenter.h"
 
 namespace app {
@@ -24,12 +26,12 @@ constexpr const char* StarsBlockKey = "AnimateReadyStars";
 
 MainWindowPresenter::MainWindowPresenter(IGameStateMachine& stateMachine, ICheatsWindowService& cheatsWindow, WorldService& worlds,
                                          battle::BattleLifetimeAnalyzer& battleAnalyzer, ui::InputBlocker& inputBlocker,
-                                         ui::PushWindowService& pushWindows, ui::TutorialService& tutorials)
+                                         meta::PromoActionService& promoActions, ui::PushWindowService& pushWindows, ui::TutorialService& tutorials)
     : _stateMachine(stateMachine), _cheatsWindow(cheatsWindow),
       _worlds(worlds),
       _battleAnalyzer(battleAnalyzer),
       _inputBlocker(inputBlocker),
-      _pushWindows(pushWindows),
+      _promoActions(promoActions), _pushWindows(pushWindows),
       _tutorials(tutorials) {}
 
 void MainWindowPresenter::OnWindowLoaded(MainWindow& window) {
@@ -47,6 +49,8 @@ void MainWindowPresenter::OnWindowLoaded(MainWindow& window) {
            [this] { _battleButton->SetIsAvailableVisual(_levelSelector->IsFocusedLevelAvailable()); });
     Listen(_levelSelector->StarChestsClaimed, [this] { _chestsClaimer->UpdateView(); });
 
+    _offerButtons = DiWrapper::Create<OfferButtonsCollectionPresenter>(window.OfferButtonsContainer);
+
     _chestsClaimer = DiWrapper::Create<AllVictoryChestsClaimerPresenter>(window.AllVictoryChestsClaimerView);
     Listen(_chestsClaimer->OnClaimed, [this] { _levelSelector->UpdateVisuals(); });
 
@@ -62,6 +66,7 @@ void MainWindowPresenter::OnDisposed() {
     _battlePassButton.reset();
     _fastRaidButton.reset();
     _chestsClaimer.reset();
+    _offerButtons.reset();
     _levelSelector.reset();
     _battleButton.reset();
     _buttons.reset();
@@ -73,6 +78,8 @@ void MainWindowPresenter::OnButtonInit(MainBottomButtonType type, SceneObject& b
 
 void MainWindowPresenter::Show() {
     Launch(Window().Show(true, true));
+    _promoActions.CheckActionsRefresh();
+    _offerButtons->UpdateButtons();
     _chestsClaimer->UpdateView();
     _buttons->UpdateAll();
     _levelSelector->UpdateVisuals();
@@ -105,6 +112,7 @@ Task<> MainWindowPresenter::CelebrateStars(int oldStarsCount, int newStarsCount)
 }
 
 void MainWindowPresenter::OnWindowFocusing() {
+    _offerButtons->UpdateButtons();
     // The premium pass may have been bought in the bank or in a pop-up.
     _battlePassButton->UpdateView();
     _buttons->UpdateByOwnRules();

@@ -18,6 +18,7 @@ class BattleLifetimeAnalyzer;
 
 namespace meta {
 class CustomDailyRewardButtonPresenter;
+class PromoActionService;
 }
 
 namespace app {
@@ -25,6 +26,7 @@ namespace app {
 class BattleLevelSelectorPresenter;
 class ICheatsWindowService;
 class MainButtonsPresenter;
+class OfferButtonsCollectionPresenter;
 class WorldService;
 
 /// Runs the main menu: ties its smaller presenters together, follows the world, and starts battles.
@@ -34,7 +36,7 @@ class MainWindowPresenter final : public ui::BasePresenter<MainWindow>,
 public:
     INJECT(MainWindowPresenter(IGameStateMachine& stateMachine, ICheatsWindowService& cheatsWindow, WorldService& worlds,
                                battle::BattleLifetimeAnalyzer& battleAnalyzer, ui::InputBlocker& inputBlocker,
-                               ui::PushWindowService& pushWindows, ui::TutorialService& tutorials));
+                               meta::PromoActionService& promoActions, ui::PushWindowService& pushWindows, ui::TutorialService& tutorials));
 
     void Show() override;
     void ShowAfterBattle() override;
@@ -59,12 +61,14 @@ private:
     WorldService& _worlds;
     battle::BattleLifetimeAnalyzer& _battleAnalyzer;
     ui::InputBlocker& _inputBlocker;
+    meta::PromoActionService& _promoActions;
     ui::PushWindowService& _pushWindows;
     ui::TutorialService& _tutorials;
 
     std::shared_ptr<MainButtonsPresenter> _buttons;
     std::shared_ptr<BattleButtonPresenter> _battleButton;
     std::shared_ptr<BattleLevelSelectorPresenter> _levelSelector;
+    std::shared_ptr<OfferButtonsCollectionPresenter> _offerButtons;
     std::shared_ptr<AllVictoryChestsClaimerPresenter> _chestsClaimer;
     std::shared_ptr<FastRaidButtonPresenter> _fastRaidButton;
     std::shared_ptr<meta::BattlePassButtonPresenter> _battlePassButton;
