@@ -9,6 +9,7 @@
 #include "meta/progression/quests/QuestTaskTracker.h"
 #include "playtest/driver/Tutorials.h"
 #include "ui/tutorial/TutorialService.h"
+#include "data/constants/CommonConstantsConfig.h"
 #include "ui/input/IInputService.h"
 
 namespace tests {
@@ -152,7 +153,7 @@ TEST_F(MainWindowTest, OpenAllPaysEveryWaitingChest) {
 }
 
 TEST_F(MainWindowTest, TutorialsLeadToEachFeatureAsItOpens) {
-    const std::map<int, std::string> shownAfterWin{{1, "SquadWindow"}, {2, "RoadMapWindow"}, {3, "BankWindow"}, {4, "QuestWindow"},
+    const std::map<int, std::string> shownAfterWin{{1, "SquadWindow"}, {2, "RoadmapWindow"}, {3, "BankWindow"}, {4, "QuestWindow"},
         {5, "MainWindow/CityPanel"}, {6, "EnemyLibraryWindow"}, {8, "RuneStonesWindow"}};
     Open(R"({"Battles": null, "Tutorials": {"_completedTutorials": []}})");
     for (const auto& [level, shown] : shownAfterWin) {
@@ -170,6 +171,22 @@ TEST_F(MainWindowTest, TutorialsLeadToEachFeatureAsItOpens) {
             Tap("CastleButton");
         playtest::ReachMainWindow(ThePlayer);
     }
+}
+
+TEST_F(MainWindowTest, OfferButtonsShareTheirLimitWithTheRechargeButton) {
+    Open();
+    const auto buttons = [] { return playtest::Player::Find("OfferButtonsContainer").at(0)->Children(); };
+    const std::vector<SceneObject*> before = buttons();
+    ASSERT_EQ(std::ssize(before), Get<data::CommonConstantsConfig>().OfferButtonsLimit());
+    Tap(before.at(0)->Path());
+    EXPECT_EQ(TopWindowName(), "RechargeWindow");
+    playtest::ReachMainWindow(ThePlayer);
+    EXPECT_EQ(buttons(), before);
+
+    Progress().Battles.BattleLevel = 1;
+    Tap(before.at(1)->Path());
+    playtest::ReachMainWindow(ThePlayer);
+    EXPECT_FALSE(Shows("RechargeButton"));
 }
 
 TEST_F(MainWindowTest, OverlappingWorldChangesEndTogether) {

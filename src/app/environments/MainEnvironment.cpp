@@ -131,9 +131,9 @@ Task<> MainEnvironment::OnBattleEnvironmentReady() {
 
     Resolve<IGameStateMachine>().Enter<battle::ActualizeProgressState>();
     ui::TutorialService::SendTrigger("GameStarted");
-    Resolve<meta::IBattlePassService>().Initialize();
 
     Resolve<meta::IQuestsService>().Initialize();
+    Resolve<meta::IBattlePassService>().Initialize();
     Resolve<meta::QuestTaskTracker>().SendEnterGameTask();
 
     RegisterPushWindows();

@@ -1,6 +1,5 @@
 #include "app/menu/MainButtonFeatures.h"
 
-#include "app/menu/FindService.h"
 #include "app/world/WorldService.h"
 #include "meta/collection/bestiary/IEnemyLibraryService.h"
 #include "meta/collection/city/IConstructionWindowService.h"
@@ -92,30 +91,22 @@ MainButtonFeature RuneStones(meta::IRuneStonesWindowService& runes) {
             .HasNews = [&] { return runes.HasNewRunes(); }};
 }
 
-template <class... Services>
-void Add(MainButtonFeatures& features, MainBottomButtonType type, MainButtonFeature (*create)(Services&...)) {
-    if ((FindService<Services>() && ...))
-        features.Add(type, create(*FindService<Services>()...));
-}
-
 } // namespace
 
-MainButtonFeatures CreateMainButtonFeatures() {
+MainButtonFeatures::MainButtonFeatures(WorldService& worlds, meta::IBankWindowService& bank, meta::IRoadmapWindowService& roadmap, meta::ISquadWindowService& squad, meta::IQuestWindowService& questWindow, meta::IQuestsService& quests, meta::IConstructionWindowService& construction, meta::IRewardForAdsService& rewardForAds, meta::IPremiumRoadmapWindowService& premiumRoadmap, meta::IEnemyLibraryService& enemyLibrary, meta::IRuneStonesWindowService& runeStones, meta::ServerRewardsService& serverRewards) {
     using Type = MainBottomButtonType;
-    MainButtonFeatures features;
-    Add(features, Type::Squad, Squad);
-    Add(features, Type::Bank, Bank);
-    Add(features, Type::Roadmap, Roadmap);
-    Add(features, Type::PremiumRoadmap, PremiumRoadmap);
-    Add(features, Type::Quest, Quest);
-    Add(features, Type::Build, Build);
-    Add(features, Type::RewardForAds, RewardForAds);
-    Add(features, Type::EnemyLibrary, EnemyLibrary);
-    Add(features, Type::City, City);
-    Add(features, Type::Castle, Castle);
-    Add(features, Type::RuneStones, RuneStones);
-    Add(features, Type::ServerReward, ServerReward);
-    return features;
+    ByButton.Add(Type::Squad, Squad(squad));
+    ByButton.Add(Type::Bank, Bank(bank));
+    ByButton.Add(Type::Roadmap, Roadmap(roadmap));
+    ByButton.Add(Type::PremiumRoadmap, PremiumRoadmap(premiumRoadmap));
+    ByButton.Add(Type::Quest, Quest(questWindow, quests));
+    ByButton.Add(Type::Build, Build(construction, worlds));
+    ByButton.Add(Type::RewardForAds, RewardForAds(rewardForAds, worlds));
+    ByButton.Add(Type::EnemyLibrary, EnemyLibrary(enemyLibrary));
+    ByButton.Add(Type::City, City(worlds));
+    ByButton.Add(Type::Castle, Castle(worlds));
+    ByButton.Add(Type::RuneStones, RuneStones(runeStones));
+    ByButton.Add(Type::ServerReward, ServerReward(serverRewards));
 }
 
 } // namespace app

@@ -4,7 +4,23 @@
 #include "data/resources/ResourceType.h"
 #include "framework/Prelude.h"
 
+namespace meta {
+class IBankWindowService;
+class IConstructionWindowService;
+class IEnemyLibraryService;
+class IPremiumRoadmapWindowService;
+class IQuestWindowService;
+class IQuestsService;
+class IRewardForAdsService;
+class IRoadmapWindowService;
+class IRuneStonesWindowService;
+class ISquadWindowService;
+class ServerRewardsService;
+} // namespace meta
+
 namespace app {
+
+class WorldService;
 
 /// What stands behind one button of the main window. Only `Open` is required.
 struct MainButtonFeature {
@@ -24,9 +40,11 @@ struct MainButtonFeature {
     std::optional<data::ResourceType> BadgeResource{};
 };
 
-using MainButtonFeatures = OrderedMap<MainBottomButtonType, MainButtonFeature>;
+/// The one place where the main window's buttons meet the features behind them.
+struct MainButtonFeatures {
+    INJECT(MainButtonFeatures(WorldService& worlds, meta::IBankWindowService& bank, meta::IRoadmapWindowService& roadmap, meta::ISquadWindowService& squad, meta::IQuestWindowService& questWindow, meta::IQuestsService& quests, meta::IConstructionWindowService& construction, meta::IRewardForAdsService& rewardForAds, meta::IPremiumRoadmapWindowService& premiumRoadmap, meta::IEnemyLibraryService& enemyLibrary, meta::IRuneStonesWindowService& runeStones, meta::ServerRewardsService& serverRewards));
 
-/// A button whose feature is not registered gets no entry, and stays hidden.
-MainButtonFeatures CreateMainButtonFeatures();
+    OrderedMap<MainBottomButtonType, MainButtonFeature> ByButton;
+};
 
 } // namespace app

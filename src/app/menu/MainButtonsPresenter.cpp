@@ -13,11 +13,9 @@ constexpr float LockedTextHeight = 70;
 
 } // namespace
 
-MainButtonsPresenter::MainButtonsPresenter(MainWindow& window, MainButtonFeatures features,
+MainButtonsPresenter::MainButtonsPresenter(MainWindow& window, const MainButtonFeatures& features,
                                            data::CommonConstantsConfig& constants, data::ResourceService& resources)
-    : _window(window), _features(std::move(features)), _constants(constants) {
-    for (const MainBottomButtonType type : EnumValues<MainBottomButtonType>())
-        window.SetButtonActive(type, _features.contains(type));
+    : _window(window), _features(features.ByButton), _constants(constants) {
     for (const auto& [type, feature] : _features) {
         if (feature.BadgeEvent)
             Listen(*feature.BadgeEvent, [this, type] { UpdatePimpActive(type); });
@@ -27,7 +25,7 @@ MainButtonsPresenter::MainButtonsPresenter(MainWindow& window, MainButtonFeature
 
 void MainButtonsPresenter::UpdateAll() {
     for (const auto& [type, unlock] : _constants.MainButtonsShowUnlocks())
-        _window->SetButtonActive(type, _features.contains(type) && !unlock->IsLocked());
+        _window->SetButtonActive(type, !unlock->IsLocked());
     for (const auto& [type, unlock] : _constants.MainButtonsUnfadeUnlocks())
         _window->SetButtonLocked(type, unlock->IsLocked());
     UpdateByOwnRules();

@@ -15,7 +15,7 @@ class MainWindow;
 /// Shows, locks and badges the main window's feature buttons by the unlock tables and the features' own rules.
 class MainButtonsPresenter final : public Owner {
 public:
-    INJECT(MainButtonsPresenter(MainWindow& window, MainButtonFeatures features, data::CommonConstantsConfig& constants,
+    INJECT(MainButtonsPresenter(MainWindow& window, const MainButtonFeatures& features, data::CommonConstantsConfig& constants,
                                 data::ResourceService& resources));
 
     void UpdateAll();
@@ -30,7 +30,7 @@ private:
     void OnResourceChanged(data::ResourceType resource);
 
     Ref<MainWindow> _window;
-    MainButtonFeatures _features;
+    OrderedMap<MainBottomButtonType, MainButtonFeature> _features;
     data::CommonConstantsConfig& _constants;
 };
 

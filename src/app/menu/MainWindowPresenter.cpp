@@ -37,7 +37,7 @@ MainWindowPresenter::MainWindowPresenter(IGameStateMachine& stateMachine, ICheat
 void MainWindowPresenter::OnWindowLoaded(MainWindow& window) {
     window.Init(*this, [this](MainBottomButtonType type, SceneObject& button) { OnButtonInit(type, button); });
     window.ShowCheatsButton(DebugUtils::IsDebug());
-    _buttons = DiWrapper::Create<MainButtonsPresenter>(window, CreateMainButtonFeatures());
+    _buttons = DiWrapper::Create<MainButtonsPresenter>(window, *DiWrapper::Create<MainButtonFeatures>());
 
     _battleButton = DiWrapper::Create<BattleButtonPresenter>(window.BattleButtonView);
     _battleButton->Init();

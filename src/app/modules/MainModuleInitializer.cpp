@@ -85,6 +85,7 @@ void MainModuleInitializer::RegisterUiServices() {
     Register<ui::FlyIconService>();
     RegisterEffectServices();
     RegisterWindowServices();
+    Register<meta::SmallLotViewBuilder>();
 }
 
 void MainModuleInitializer::RegisterEffectServices() {
@@ -96,31 +97,25 @@ void MainModuleInitializer::RegisterWindowServices() {
     Register<ui::WindowManager>();
     Register<IPrivacyWindowService, PrivacyWindowPresenter>();
     Register<IRateUsWindowService, RateUsWindowPresenter>();
-
     Register<ui::IRemoveProgressWindowService, ui::RemoveProgressWindowWindowPresenter>();
     Register<RateUsPushService>();
     Register<IMainWindowService, MainWindowPresenter>();
     Register<ui::ITopBarsWidgetService, ui::TopBarsWidgetPresenter>();
     Register<ISettingsWindowService, SettingsWindowPresenter>();
+    Register<meta::IRarityUpgradeWindowService, meta::RarityUpgradeWindowPresenter>();
     Register<meta::IQuestWindowService, meta::QuestWindowPresenter>();
     Register<meta::IQuestTaskDetailsWindowService, meta::QuestTaskDetailsWindowPresenter>();
+    Register<meta::IBankWindowService, meta::BankWindowService>();
     Register<meta::RoadmapWindowPresenter>();
     Register<meta::IRoadmapWindowService, meta::RoadmapWindowService>();
-
-    Register<meta::IRarityUpgradeWindowService, meta::RarityUpgradeWindowPresenter>();
-
-    Register<meta::IBankWindowService, meta::BankWindowService>();
-    Register<meta::SmallLotViewBuilder>();
     Register<meta::IPremiumRoadmapWindowService, meta::PremiumRoadmapWindowPresenter>();
     Register<meta::IPremiumRoadmapActivateWindowService, meta::PremiumRoadmapActivateWindowPresenter>();
     Register<meta::IBattlePassWindowService, meta::BattlePassWindowPresenter>();
     Register<meta::BattlePassStepsCorePresenter>();
     Register<meta::IPremiumPassWindowService, meta::PremiumPassWindowPresenter>();
     Register<meta::IPremiumPassActivateWindowService, meta::PremiumPassActivateWindowPresenter>();
-
     Register<ui::ClaimRewardWindowPresenter>();
     Register<ui::IClaimRewardWindowService, ui::ClaimRewardWindowService>();
-    Register<meta::IChestOpenWindowService, meta::ChestOpenWindowPresenter>();
     Register<meta::IForgeInfoWindowService, meta::ForgeInfoWindowPresenter>();
     Register<meta::IGoldMineInfoWindowService, meta::GoldMineInfoWindowPresenter>();
     Register<meta::IArchersTowerInfoWindowService, meta::ArchersTowerInfoWindowPresenter>();
@@ -128,6 +123,7 @@ void MainModuleInitializer::RegisterWindowServices() {
     Register<meta::IWorkshopInfoWindowService, meta::WorkshopInfoWindowPresenter>();
     Register<meta::ITownHallInfoWindowService, meta::TownHallInfoWindowPresenter>();
     Register<meta::IConstructionWindowService, meta::ConstructionWindowPresenter>();
+    Register<meta::IChestOpenWindowService, meta::ChestOpenWindowPresenter>();
 }
 
 void MainModuleInitializer::RegisterGameServices() {
@@ -137,14 +133,12 @@ void MainModuleInitializer::RegisterGameServices() {
     Register<meta::CharacteristicsService>();
     Register<meta::CharacteristicCalculator>();
     Register<battle::TurretSlotCollectionService>();
-
     Register<UpgradeDataService>();
     Register<ui::TutorialService>();
     Register<ui::ITutorialService_Debug, ui::TutorialService>();
     Register<ui::CameraTextureService>();
     Register<WorldService>();
     RegisterFromScene<WorldAnimator>();
-
     Register<meta::CityBusters>();
     Register<meta::GoldMiner>();
     Register<battle::BattleCardsApplier>();
@@ -153,15 +147,12 @@ void MainModuleInitializer::RegisterGameServices() {
     Register<meta::IBattlePassService, meta::BattlePassService>();
     Register<ui::IInsufficientResourceService, ui::InsufficientResourceWindowPresenter>();
     Register<meta::CityBuyer>();
-
-    Register<meta::SummonsService>();
-    Register<meta::SummonRewardsGenerator>();
-
     Register<meta::PromoActionService>();
     Register<meta::RechargeService>();
     Register<ui::PushWindowService>();
     Register<ClaimBattleStarRewardsService>();
-
+    Register<meta::SummonsService>();
+    Register<meta::SummonRewardsGenerator>();
     Register<meta::OfferGroupsService>();
     Register<meta::OfferGroupsUpdater>();
     Register<meta::OfferPushService>();

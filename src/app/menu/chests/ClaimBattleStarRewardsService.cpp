@@ -1,6 +1,5 @@
 #include "app/menu/chests/ClaimBattleStarRewardsService.h"
 
-#include "app/menu/FindService.h"
 #include "battle/frame/tables/LevelsConfig.h"
 #include "data/rewards/RewardClaimer.h"
 #include "meta/progression/chests/IChestOpenWindowService.h"
@@ -24,8 +23,7 @@ void ClaimBattleStarRewardsService::TryClaimRewards(int oldStarsCount, int newSt
     _saves.SaveProgress(SaveReason::ClaimStarReward, fmt::format("CurrentBattleLevel: {0}, OldStars: {1}, NewStars: {2}",
                                                                  currentBattleLevel, oldStarsCount, newStarsCount));
     _questTracker.SendOpenChestTask(static_cast<int>(chests.size()));
-    if (auto* window = FindService<meta::IChestOpenWindowService>())
-        window->Show(std::move(chests));
+    _chestWindow.Show(std::move(chests));
 }
 
 void ClaimBattleStarRewardsService::FillStarRewards(int oldStarsCount, int newStarsCount, int level,

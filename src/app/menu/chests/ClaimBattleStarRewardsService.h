@@ -12,6 +12,7 @@ namespace battle {
 class LevelsConfig;
 }
 namespace meta {
+class IChestOpenWindowService;
 class QuestTaskTracker;
 }
 
@@ -20,9 +21,9 @@ namespace app {
 /// Grants and shows the contents of star chests. Callers first record the chests as claimed.
 class ClaimBattleStarRewardsService final {
 public:
-    INJECT(ClaimBattleStarRewardsService(battle::LevelsConfig& levels, meta::QuestTaskTracker& questTracker,
+    INJECT(ClaimBattleStarRewardsService(battle::LevelsConfig& levels, meta::IChestOpenWindowService& chestWindow, meta::QuestTaskTracker& questTracker,
                                          services::ISaveLoadService& saves, data::RewardClaimer& claimer))
-        : _levels(levels), _questTracker(questTracker), _saves(saves), _claimer(claimer) {}
+        : _levels(levels), _chestWindow(chestWindow), _questTracker(questTracker), _saves(saves), _claimer(claimer) {}
 
     /// Opens one level's chests above the old count and up to the new, one after another.
     void TryClaimRewards(int oldStarsCount, int newStarsCount, int currentBattleLevel);
@@ -35,6 +36,7 @@ private:
     const data::RewardList& GetStarRewardsRewardsData(int level, int star) const;
 
     battle::LevelsConfig& _levels;
+    meta::IChestOpenWindowService& _chestWindow;
     meta::QuestTaskTracker& _questTracker;
     services::ISaveLoadService& _saves;
     data::RewardClaimer& _claimer;
