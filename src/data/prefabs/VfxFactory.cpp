@@ -21,11 +21,14 @@ SceneObject& VfxFactory::SetupParticles(SceneObject& vfx, float destroyAfterSeco
 }
 
 Task<> VfxFactory::ReleaseAfter(Ref<SceneObject> vfx, float seconds) {
+    // Whoever asked for it may resize it, and the next user may not.
+    const Vector3 scale = vfx->LocalScale();
     co_await Delay(seconds);
     if (!vfx)
         co_return;
     if (auto* particles = vfx->GetComponent<ParticleSystem>())
         particles->StopAndClear();
+    vfx->SetLocalScale(scale);
     _prefabFactory.Release(*vfx);
 }
 

@@ -1,6 +1,6 @@
-#include "battle/abilities/AbilityTest.h"
 #include "battle/abilities/damage/ScaleDataService.h"
 #include "battle/frame/tables/AbilitySetups.h"
+#include "support/BattleTest.h"
 
 namespace tests {
 namespace {
@@ -62,11 +62,15 @@ const Volley Volleys[] = {
     {"ModeWithoutASearchIsDiscarded", {.Targets = "FastArrowTargets", .Selection = "{}"}, {0, 0, 0, 0}},
 };
 
-class VolleyTest : public AbilityTest, public testing::WithParamInterface<Volley> {};
+class ArmamentsTest : public BattleTest {
+protected:
+    GameEntity& Champion = NewCaster();
+};
+
+class VolleyTest : public ArmamentsTest, public testing::WithParamInterface<Volley> {};
 
 TEST_P(VolleyTest, DealsItsDamageAndLeavesNothingBehind) {
     Random::SetSource([] { return 0.99; });
-    Define({.Id = "blast", .Type = NoTarget, .Armament = "HitArea", .HitArea = R"({"Radius":"2.5"})"});
     const std::array enemies{&NewEnemy({0, 0, 4}), &NewEnemy({0, 0, 6}), &NewEnemy({5, 0, 8}), &NewEnemy({9, 0, -8})};
     const int entitiesBefore = Game.Count();
 
@@ -85,8 +89,6 @@ TEST_P(VolleyTest, DealsItsDamageAndLeavesNothingBehind) {
 
 INSTANTIATE_TEST_SUITE_P(Abilities, VolleyTest, testing::ValuesIn(Volleys),
                          [](const auto& each) { return each.param.Name; });
-
-using ArmamentsTest = AbilityTest;
 
 TEST_F(ArmamentsTest, TheUnitsStatsAndBuffsShapeWhatItLaunches) {
     NewEnemy({0, 0, 10});
@@ -125,6 +127,19 @@ TEST_F(ArmamentsTest, AProjectileOutlivesItsTargetAndItsCaster) {
     Step(20);
     EXPECT_EQ(Count(M::Armament), 0);
     EXPECT_EQ(Count(M::Ability), 0);
+}
+
+// With a stride of 0.75, it is too far from its point to arrive both before and after passing it.
+TEST_F(ArmamentsTest, ALobbedProjectileLandsHoweverNarrowlyItPassesItsPoint) {
+    const GameEntity& enemy = NewEnemy({0, 0, 4.125f});
+    Give(Champion, {.Armament = "TargetPositionProjectile",
+                    .Effects = "burst",
+                    .Cooldown = "n100",
+                    .Series = 0,
+                    .Projectile = R"({"Projectile":"TestDot","ProjectileSpeed":6})"});
+    Wait(3);
+    EXPECT_EQ(Count(M::Armament), 0);
+    EXPECT_EQ(DamageOf(enemy), 10);
 }
 
 TEST_F(ArmamentsTest, ACritAgainstTheFrozenIsDecidedForEachTargetOfAnArea) {

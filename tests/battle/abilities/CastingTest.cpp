@@ -1,7 +1,10 @@
-#include "battle/abilities/AbilityTest.h"
+#include "battle/frame/views/Animators.h"
 #include "battle/frame/views/ChainViews.h"
 #include "battle/frame/views/FxContainer.h"
 #include "battle/frame/views/ViewObject.h"
+#include "battle/units/enemies/EnemyFactory.h"
+#include "data/prefabs/VfxFactory.h"
+#include "support/BattleTest.h"
 
 namespace tests {
 namespace {
@@ -10,7 +13,7 @@ using namespace battle;
 using M = GameMatcher;
 using testing::ElementsAre;
 
-class CastingTest : public AbilityTest {
+class CastingTest : public BattleTest {
 protected:
     /// Runs some steps and tells, counting from 1, in which of them the enemy lost health.
     std::vector<int> StepsThatHurt(int count) {
@@ -24,6 +27,7 @@ protected:
         return steps;
     }
 
+    GameEntity& Champion = NewCaster();
     GameEntity& Enemy = NewEnemy({0, 0, 4});
 };
 
@@ -53,10 +57,10 @@ TEST_F(CastingTest, AFrozenUnitsCooldownStandsStill) {
 }
 
 TEST_F(CastingTest, OneAbilityCastsInAStep_AndThoseThatCannotDoNotHoldItUp) {
-    Give(Champion, {.Id = "waits", .Targets = "Castle"});
-    const GameEntity& idle = Give(Champion, {.Id = "idle", .Type = "AbilityByRequest"});
-    Give(Champion, {.Id = "first"});
-    Give(Champion, {.Id = "second"});
+    Give(Champion, {.Targets = "None"});
+    const GameEntity& idle = Give(Champion, {.Type = "AbilityByRequest"});
+    Give(Champion, {});
+    Give(Champion, {});
     EXPECT_THAT(StepsThatHurt(6), ElementsAre(3, 4));
     EXPECT_FALSE(idle.IsReadyToCast());
     EXPECT_EQ(Count(M::Executed) + Count(M::AbilityWaitForCast) + Count(M::ProcessingAttack), 0);
@@ -71,7 +75,7 @@ TEST_F(CastingTest, AnAbilityWithSeveralTargetsCountsItsCastEvenWithNone) {
 
 TEST_F(CastingTest, BookedDamageSendsTheNextShotElsewhere) {
     const GameEntity& behind = NewEnemy({0, 0, 9});
-    Give(Champion, {.Id = "lethal", .Armament = "Projectile", .BooksAhead = true, .Effects = "slay"});
+    Give(Champion, {.Armament = "Projectile", .BooksAhead = true, .Effects = "slay"});
     Give(Champion, {});
     Step(5);
     EXPECT_TRUE(Enemy.IsPotentiallyDead());
@@ -91,9 +95,9 @@ TEST_F(CastingTest, ACasterThatDiesWindingUpGivesBackWhatItBooked) {
 }
 
 TEST_F(CastingTest, CastsAndAbilitiesDoNotOutliveWhatTheyBelongTo) {
-    GameEntity& doomed = Give(Champion, {.Id = "doomed", .CastTime = "5"});
-    Give(Champion, {.Id = "area", .Type = "AbilityWithoutTarget", .Armament = "FullArea", .CastTime = "0.5"});
-    Give(Champion, {.Id = "waits", .Targets = "Castle"});
+    GameEntity& doomed = Give(Champion, {.CastTime = "5"});
+    Give(Champion, {.Type = "AbilityWithoutTarget", .Armament = "FullArea", .CastTime = "0.5"});
+    Give(Champion, {.Targets = "None"});
     Step(2);
     ASSERT_EQ(Count(M::AbilityCast), 2);
 
@@ -109,7 +113,7 @@ TEST_F(CastingTest, AProjectileThatLosesItsTargetIsReplacedForFree) {
         SCOPED_TRACE(kind);
         GameEntity& victim = NewEnemy({0, 0, 2});
         GameEntity& ability =
-            Give(Champion, {.Id = kind, .Armament = kind, .Cooldown = "n100", .CastTime = "5", .Series = 0});
+            Give(Champion, {.Armament = kind, .Cooldown = "n100", .CastTime = "5", .Series = 0});
         Step();
         victim.SetDestructed();
         Step(3);
@@ -122,7 +126,7 @@ TEST_F(CastingTest, AProjectileThatLosesItsTargetIsReplacedForFree) {
 
 TEST_F(CastingTest, AChampionWhoseTargetDiedNeitherStallsOthersNorStaysOnTheCorpse) {
     const GameEntity& behind = NewEnemy({0, 0, 9});
-    Give(Champion, {.Id = "bow", .Armament = "Projectile", .Targets = "AbilityProducerTarget", .CastTime = "0.5", .Series = 0});
+    Give(Champion, {.Armament = "Projectile", .Targets = "AbilityProducerTarget", .CastTime = "0.5", .Series = 0});
     Step();
     Enemy.SetDead();
     Step(2);
@@ -148,6 +152,50 @@ TEST_F(CastingTest, LightningChainsThroughASeries_WhileALaserKeepsOneBeam) {
     EXPECT_EQ(Champion.LaserView().TargetsCount(), 2);
     Step(3);
     EXPECT_EQ(Champion.LightningView().TargetsCount(), 2);
+}
+
+class AttackRecorder final : public IAttackAnimator, public Tracked {
+public:
+    void PlayAttack(std::optional<float> castTime) override { CastTimes.push_back(castTime.value()); }
+    std::vector<float> CastTimes;
+};
+
+TEST_F(CastingTest, OnlyAnAttackIsAnimated_FittedToEachCastTime) {
+    AttackRecorder animator;
+    Champion.AddAttackAnimator(animator);
+    Give(Champion, {.CastTime = "0.25,0.125", .Casts = 2}).SetAttackAbility();
+    Give(Champion, {.CastTime = "0.5"});
+    Wait(2);
+    EXPECT_THAT(animator.CastTimes, ElementsAre(0.25f, 0.125f));
+}
+
+TEST_F(CastingTest, AHitAreasEffectHasItsSizeOnlyUntilItIsPooled) {
+    Champion.AddExplosionRadiusScale(2);
+    Give(Champion, {.Type = "AbilityWithoutTarget",
+                    .Armament = "HitArea",
+                    .HitArea = R"({"Radius":"3:ExplosionRadiusScale","Vfx":"fx_shock_wave","VfxStartScale":0.5})"});
+    Step(2);
+    const SceneObject* effect = Scene::Find("fx_shock_wave");
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->LocalScale(), Vector3(3));
+
+    Wait(4);
+    ASSERT_EQ(&Get<data::VfxFactory>().SpawnVfxAt("fx_shock_wave", {}), effect);
+    EXPECT_EQ(effect->LocalScale(), Vector3(1));
+}
+
+TEST_F(CastingTest, APassiveAttackStartsSoonAfterItsEnemyAppears_IfThatIsStillThere) {
+    Define({.Id = "wail", .Targets = "Castle"});
+    EnemyStats stats = Get<IStatsFactory>().GetEnemyStats(Dummy, 1, std::nullopt);
+    stats.PassiveAttack = Get<IStatsFactory>().GetAbilityStats("wail", Enemy);
+    Get<IEnemyFactory>().CreateEnemy({-3, 0, 5}, stats);
+    GameEntity& fleeting = Get<IEnemyFactory>().CreateEnemy({3, 0, 5}, stats);
+    Step();
+    EXPECT_EQ(Count(M::Ability), 0);
+
+    fleeting.SetDestructed();
+    Wait(2);
+    EXPECT_EQ(DamageOf(Castle()), 10);
 }
 
 } // namespace

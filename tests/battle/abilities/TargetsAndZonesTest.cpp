@@ -1,7 +1,7 @@
-#include "battle/abilities/AbilityTest.h"
 #include "battle/abilities/areas/ZoneFactory.h"
 #include "battle/frame/stats/IStatsFactory.h"
 #include "battle/frame/tables/ZonesConfig.h"
+#include "support/BattleTest.h"
 
 #include <set>
 
@@ -11,9 +11,9 @@ namespace {
 using namespace battle;
 using M = GameMatcher;
 
-class TargetsTest : public AbilityTest {
+class TargetsTest : public BattleTest {
 protected:
-    /// It reaches a castle whose centre is nearer than 1.25.
+    /// It reaches the castle from a depth of -7.5.
     GameEntity& NewRaider(Vector3 position) {
         return NewEnemy(position)
             .AddHitRadius(1)
@@ -22,6 +22,8 @@ protected:
             .AddEnemyAttackRange(2)
             .SetSearchingTarget();
     }
+
+    GameEntity& Champion = NewCaster();
 };
 
 TEST_F(TargetsTest, AreasMarkWhoIsInside_HoweverManyTheyAre) {
@@ -51,7 +53,7 @@ TEST_F(TargetsTest, AChampionPicksAtRandomFromTheFrontRank) {
 }
 
 TEST_F(TargetsTest, AnEnemyTurnsOnWhatIsWithinRange_AndOtherwiseHeadsForTheCastle) {
-    const GameEntity& castle = NewCastle({});
+    const GameEntity& castle = Castle();
     const GameEntity& raider = NewRaider({0, 0, 10});
     GameEntity& ally = NewEntityAt({6, 0, 8}).SetEnemyTarget();
     Step();
@@ -67,21 +69,21 @@ TEST_F(TargetsTest, AnEnemyTurnsOnWhatIsWithinRange_AndOtherwiseHeadsForTheCastl
 }
 
 TEST_F(TargetsTest, CastleSelfAndBufferModes) {
-    const GameEntity& castle = NewCastle({});
-    const GameEntity& near = NewRaider({0, 0, 1});
+    const GameEntity& castle = Castle();
+    const GameEntity& near = NewRaider({0, 0, -8});
     const GameEntity& far = NewRaider({0, 0, 10});
-    Give(far, {.Id = "siege", .Targets = "Castle"});
-    Give(far, {.Id = "sacrifice", .Targets = "Self"});
-    Give(far, {.Id = "flail", .Targets = "RandomInTargetBuffer"});
-    Give(near, {.Id = "swipe", .Targets = "RandomInTargetBuffer"});
+    Give(far, {.Targets = "Castle"});
+    Give(far, {.Targets = "Self"});
+    Give(far, {.Targets = "RandomInTargetBuffer"});
+    Give(near, {.Targets = "RandomInTargetBuffer"});
     Step(8);
     EXPECT_EQ(DamageOf(castle), 20);
     EXPECT_EQ(DamageOf(far), 10);
 }
 
 TEST_F(TargetsTest, AnEnemyAttacksOnlyWhileItReachesItsTargetAndIsAble) {
-    const GameEntity& castle = NewCastle({});
-    GameEntity& raider = NewRaider({0, 0, 1}).SetAttackOnTargetReach().SetAttackInability();
+    const GameEntity& castle = Castle();
+    GameEntity& raider = NewRaider({0, 0, -8}).SetAttackOnTargetReach().SetAttackInability();
     Define({.Targets = "AbilityProducerTarget", .CastTime = "0.5", .Series = 0});
     raider.EnemyStats().Attack = Get<IStatsFactory>().GetAbilityStats("test", raider);
     Step(10);
@@ -99,10 +101,10 @@ TEST_F(TargetsTest, AnEnemyAttacksOnlyWhileItReachesItsTargetAndIsAble) {
     EXPECT_EQ(Count(M::Ability) + Count(M::AbilityCast), 0);
 }
 
-class ZonesTest : public AbilityTest {
+class ZonesTest : public BattleTest {
 protected:
     ZonesTest() {
-        Define({.Targets = "None", .Statuses = "slow"});
+        Define({.Targets = "None", .Statuses = "mire"});
         Fill<ZonesConfig>(R"(
             1 | test | 0 | | 4 | | EnemyMelee | 1:ZoneRadiusScale | 1 | | | | TestZone |
             2 | test | 0 | | | n10 | EnemyMelee | 2 | 0 | | | | TestZone |)");
@@ -114,6 +116,8 @@ protected:
         unit.PhysicObject().SetPosition({0, 0, depth});
         Step(6);
     }
+
+    GameEntity& Champion = NewCaster();
 };
 
 TEST_F(ZonesTest, EachEntryIsMetOnce_AndStatusesEndOnLeavingOrWithTheZone) {

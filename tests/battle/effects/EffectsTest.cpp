@@ -1,8 +1,8 @@
-#include "battle/FightTest.h"
 #include "battle/effects/buffs/BuffsFactory.h"
 #include "battle/frame/views/ColorChanger.h"
 #include "battle/frame/views/FxContainer.h"
 #include "battle/frame/views/ViewObject.h"
+#include "support/BattleTest.h"
 
 namespace tests {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 using namespace battle;
 using M = GameMatcher;
 
-class EffectsTest : public FightTest {
+class EffectsTest : public BattleTest {
 protected:
     void Buff(BuffType type, float value, const std::string& text = "") {
         Get<IBuffsFactory>().CreateBuff(type, value, text, -1, Champion.Id());

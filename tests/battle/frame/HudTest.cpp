@@ -1,32 +1,18 @@
 #include "battle/frame/hud/BarViews.h"
-#include "battle/frame/hud/UIFeature.h"
-#include "battle/frame/lifetime/ProcessDestructedFeature.h"
 #include "battle/frame/views/EntityBehaviour.h"
-#include "battle/session/BattleLifetimeAnalyzer.h"
+#include "battle/session/cards/EvolveData.h"
 #include "battle/session/points/BattlePointsProgressData.h"
 #include "battle/units/enemies/SpawnData.h"
-#include "data/constants/CommonConstantsConfig.h"
-#include "engine/assets/Resources.h"
 #include "support/BattleTest.h"
+#include "ui/input/IInputService.h"
 #include "ui/widgets/TopBarsWidget.h"
 
 namespace battle {
 namespace {
 
-class HudTest : public tests::BattleTest, public ui::ITopBarsWidgetService {
+class HudTest : public tests::BattleTest {
 protected:
-    HudTest() {
-        tests::UseRealTexts();
-        tests::UseLevelTables("draws | 4 | 2");
-        Fill<data::CommonConstantsConfig>("wave_bar_delay | 1\nbattle_points_limit_partlinear | draws");
-        Get<BattleLifetimeAnalyzer>().RegisterBattleStart(4);
-        DiWrapper::Resolver().AddResolved<ui::ITopBarsWidgetService>(static_cast<ui::ITopBarsWidgetService&>(*this));
-        RunEachStep<ProcessDestructedFeature>();
-        RunEachFrame<UIFeature>();
-    }
-
-    ui::TopBarsWidget& Widget() const override { return *_widget; }
-    void Init() override {}
+    static ui::TopBarsWidget& Widget() { return Get<ui::ITopBarsWidgetService>().Widget(); }
 
     static ui::UiProgressBar& BarOf(const Ref<EntityBehaviour>& view) {
         return view->Object().RequireComponent<ui::UiProgressBar>();
@@ -38,20 +24,16 @@ protected:
             texts.push_back(label->Text());
         return texts;
     }
-
-private:
-    Ref<ui::TopBarsWidget> _widget =
-        Resources::LoadTemplate("Widgets/TopBarsWidget").Clone(nullptr).RequireComponent<ui::TopBarsWidget>();
 };
 
 TEST_F(HudTest, TheWaveBarDrainsThroughTheWavesAndThenItsDelay) {
-    GameEntity& spawner = NewEntity().SetLevelSpawner().AddCooldown(4).AddCooldownLeft(1);
+    GameEntity& spawner = NewEntity().SetLevelSpawner().AddCooldown(4).AddCooldownLeft(1 + StepSeconds);
     LevelSpawnData& level = spawner.AddLevelSpawnData(LevelSpawnData{1, 3}).LevelSpawnData();
     const ui::UiProgressBar& bar = BarOf(Widget().WaveBar);
     Step();
     EXPECT_EQ(bar.Current(), 0.75f);
-    EXPECT_THAT(TextsOf(bar), testing::ElementsAre("Wave 4"));
-    EXPECT_THAT(TextsOf(*Widget().BattleInfo), testing::ElementsAre("Stage 4", "Wave", "1/3"));
+    EXPECT_THAT(TextsOf(bar), testing::ElementsAre("Wave 1"));
+    EXPECT_THAT(TextsOf(*Widget().BattleInfo), testing::ElementsAre("Stage 1", "Wave", "1/3"));
 
     level.CurrentWaveIndex = 3;
     spawner.RemoveCooldownLeft();
@@ -73,15 +55,14 @@ TEST_F(HudTest, TheBossBarShowsFromTheFirstBossToTheEndOfTheBattle) {
     EXPECT_TRUE(bar.Object().IsActiveSelf());
     EXPECT_THAT(TextsOf(bar), testing::ElementsAre("120/500"));
 
-    for (GameEntity& entity : Game.GetEntities())
-        entity.SetDestructed();
-    Step();
+    EndBattle();
     EXPECT_FALSE(bar.Object().IsActiveSelf());
     EXPECT_EQ(Game.Count(), 0);
 }
 
 TEST_F(HudTest, PassingTheDrawLimitEndsTheBattlePoints) {
-    GameEntity& progress = NewEntity().AddBattlePointsProgressData(BattlePointsProgressData{3, 8, 2});
+    GameEntity& progress = Single(GameMatcher::BattlePointsProgressData);
+    progress.BattlePointsProgressData() = {3, 8, 2};
     const int id = progress.Id();
     Step(2);
     EXPECT_THAT(TextsOf(*Widget().BattlePointsBar), testing::ElementsAre("3/8"));
@@ -90,6 +71,26 @@ TEST_F(HudTest, PassingTheDrawLimitEndsTheBattlePoints) {
     Step(2);
     EXPECT_FALSE(Widget().BattlePointsBar->Object().IsActiveSelf());
     EXPECT_FALSE(Exists(id));
+}
+
+TEST_F(HudTest, AChampionsBadgeCountsItsCardsAndLightsUpWithTheEpicOne) {
+    GameEntity& champion = Hire().ReplaceCardsAppliedAmount(3);
+    const CardsAppliedView& badge = champion.CardsAppliedView();
+    Step();
+    EXPECT_EQ(badge.Text->Text(), "3");
+    EXPECT_FALSE(badge.UpgradedBackground->IsActiveSelf());
+
+    champion.AddEvolveValue(EvolveData{.IsEvolvedCardPicked = true});
+    Step();
+    EXPECT_TRUE(badge.UpgradedBackground->IsActiveSelf());
+}
+
+TEST_F(HudTest, ATapOnTheFieldBecomesOneShortLivedEntity) {
+    Get<ui::IInputService>().WorldPosClicked = Vector3(1, 0, 2);
+    Step();
+    EXPECT_EQ(Single(GameMatcher::Input).InputWorldPosition(), Vector3(1, 0, 2));
+    Step(2);
+    EXPECT_EQ(Count(GameMatcher::Input), 0);
 }
 
 } // namespace

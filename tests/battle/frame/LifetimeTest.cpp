@@ -1,15 +1,10 @@
-#include "battle/frame/lifetime/LifetimeFeature.h"
-#include "battle/frame/lifetime/ProcessDestructedFeature.h"
 #include "battle/frame/stats/UnitStats.h"
 #include "support/BattleTest.h"
 
 namespace battle {
 namespace {
 
-class LifetimeTest : public tests::BattleTest {
-protected:
-    LifetimeTest() { RunEachStep<UnapplyStatusesOfDeadTargetSystem, LifetimeFeature, ProcessDestructedFeature>(); }
-};
+using LifetimeTest = tests::BattleTest;
 
 TEST_F(LifetimeTest, AnEnemyRevivesUntilItsLastLife) {
     GameEntity& enemy = NewEntity().AddCurrentHp(0.001f).AddEnemyStats(EnemyStats{.Lives = 2, .ReviveCooldown = 3});
@@ -22,7 +17,8 @@ TEST_F(LifetimeTest, AnEnemyRevivesUntilItsLastLife) {
     EXPECT_FALSE(enemy.IsWontRessurect() || enemy.IsProcessingRevive());
     EXPECT_EQ(enemy.CooldownLeft(), 3);
 
-    enemy.SetCooldownUp();
+    Step(23);
+    EXPECT_FALSE(enemy.IsProcessingRevive());
     Step();
     EXPECT_TRUE(enemy.IsProcessingRevive());
     EXPECT_FALSE(enemy.HasCooldown() || enemy.IsCooldownUp());
@@ -42,14 +38,14 @@ TEST_F(LifetimeTest, BookingsThatNeverLandAreForgotten) {
 }
 
 TEST_F(LifetimeTest, StatusesEndWhenTheirTargetIsDeadOrGone) {
-    const auto statusOn = [](int targetId) { return &NewEntity().SetStatus().AddTargetId(targetId); };
-    const GameEntity* onLiving = statusOn(NewEntity().Id());
-    const GameEntity* onDead = statusOn(NewEntity().SetDead().Id());
-    const GameEntity* onNobody = statusOn(999);
+    const auto statusOn = [](int targetId) { return NewEntity().SetStatus().AddTargetId(targetId).Id(); };
+    const int onLiving = statusOn(NewEntity().Id());
+    const int onDead = statusOn(NewEntity().SetDead().Id());
+    const int onNobody = statusOn(999);
     Step();
-    EXPECT_FALSE(onLiving->IsUnapplied());
-    EXPECT_TRUE(onDead->IsUnapplied());
-    EXPECT_TRUE(onNobody->IsUnapplied());
+    EXPECT_TRUE(Exists(onLiving));
+    EXPECT_FALSE(Exists(onDead));
+    EXPECT_FALSE(Exists(onNobody));
 }
 
 TEST_F(LifetimeTest, ATimerDestroysItsEntityTheStepAfterItRunsOut) {

@@ -1,7 +1,5 @@
 #include "battle/effects/JumpData.h"
-#include "battle/frame/movement/FixedUpdateMovementFeature.h"
 #include "battle/frame/movement/TrajectoryData.h"
-#include "battle/frame/movement/UpdateMovementFeature.h"
 #include "support/BattleTest.h"
 
 namespace battle {
@@ -9,11 +7,6 @@ namespace {
 
 class MovementTest : public tests::BattleTest {
 protected:
-    MovementTest() {
-        RunEachStep<FixedUpdateMovementFeature>();
-        RunEachFrame<UpdateMovementFeature>();
-    }
-
     /// It covers one unit in a step.
     static GameEntity& NewMover(Vector3 position) {
         return NewEntityAt(position).SetMoving().SetMovementAvailable().AddSpeed(8);
@@ -28,7 +21,7 @@ TEST_F(MovementTest, TheFirstRuleThatAppliesSteers) {
     GameEntity& straight =
         NewMover({}).AddTargetId(target).SetStartTargetDirectionTrajectory().AddDirection(math::Right);
     GameEntity& arrived = NewMover({3, 0, 4}).AddTargetId(target);
-    GameEntity& stopped = NewMover({}).AddTargetId(target).SetStopOnTargetReach().SetTargetReached();
+    GameEntity& stopped = NewMover({}).AddTargetPosition({0, 0, 0.24f}).SetStopOnTargetReach();
     Step();
 
     EXPECT_NEAR(glm::distance(chaser.Position(), Vector3(0.6f, 0, 0.8f)), 0, 1e-6);

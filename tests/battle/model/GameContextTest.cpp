@@ -1,7 +1,9 @@
 #include "battle/frame/stats/Stats.h"
 #include "battle/frame/stats/UnitStats.h"
-#include "framework/time/ITimeService.h"
-#include "support/BattleTest.h"
+#include "battle/model/Feature.h"
+#include "data/ids/IdentifierService.h"
+#include "framework/time/EngineTimeService.h"
+#include "support/EngineTest.h"
 
 namespace battle {
 namespace {
@@ -9,7 +11,18 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-using GameContextTest = tests::BattleTest;
+/// An empty world, in which the first id is 2.
+class GameContextTest : public tests::EngineTest {
+protected:
+    GameContextTest() { Hooks::Set<data::IIdentifierService>(_ids); }
+
+    static GameEntity& NewEntity() { return CreateGameEntity::Empty(); }
+
+    GameContext& Game = Contexts::SharedInstance().Game;
+
+private:
+    data::IdentifierService _ids;
+};
 
 std::vector<int> IdsOf(const Group& group) {
     std::vector<int> ids;
@@ -111,7 +124,7 @@ TEST_F(GameContextTest, IndicesFollowTheirKeys) {
 
     EXPECT_FAILS_WITH(Game.CreateEntity().AddId(2), "already has an entity");
     first->Destroy();
-    EXPECT_FALSE(Exists(2));
+    EXPECT_EQ(Game.GetEntityWithId(2), nullptr);
 }
 
 TEST_F(GameContextTest, AnIndexCanBeEmptiedAndRefilledWhileItIsWalked) {
@@ -181,8 +194,9 @@ private:
 };
 
 TEST_F(GameContextTest, AnIntervalSystemIsDelayedByItsOvershoot) {
-    Step();
-    IntervalCounter system(Get<ITimeService>());
+    TheEngine.RunFrame(0.125f);
+    framework::EngineTimeService time;
+    IntervalCounter system(time);
     std::vector<int> ticks;
     for (int tick = 1; tick <= 14; ++tick) {
         system.Execute();

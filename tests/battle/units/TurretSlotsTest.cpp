@@ -1,11 +1,10 @@
-#include "battle/FightTest.h"
 #include "battle/session/battlefield/BattlefieldService.h"
-#include "battle/units/turrets/TurretFeature.h"
 #include "battle/units/turrets/TurretSlotCollectionService.h"
 #include "battle/units/turrets/TurretsConfig.h"
 #include "data/prefabs/PrefabFactory.h"
 #include "engine/assets/Resources.h"
 #include "meta/collection/squad/ISquadWindowService.h"
+#include "support/BattleTest.h"
 #include "support/FakeProgress.h"
 
 namespace tests {
@@ -18,7 +17,7 @@ class NoSquadWindow final : public meta::ISquadWindowService {
     bool HasChampionToUpgrade() const override { return false; }
 };
 
-class TurretSlotsTest : public FightTest {
+class TurretSlotsTest : public BattleTest {
 protected:
     TurretSlotsTest() {
         Resources::MountText("Slot.xml", R"(<TowerSlot>
@@ -52,7 +51,8 @@ TEST_F(TurretSlotsTest, SavedTurretsStandInTheirSlotsAndFightAtTheirLevel) {
     EXPECT_TRUE(Slots[2]->IsLocked() && Slots[2]->Object().IsActiveSelf());
     EXPECT_FALSE(Slots[3]->Object().IsActiveSelf());
 
-    RunEachStep<TurretFeature>();
+    EndBattle();
+    StartBattle();
     ASSERT_EQ(Count(GameMatcher::Turret), 1);
     EXPECT_EQ(Row.GetEntityOfUnit(1)->UnitLevel(), 2);
     const GameEntity& enemy = Spawn(Dummy);

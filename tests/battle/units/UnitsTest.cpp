@@ -1,5 +1,6 @@
-#include "battle/FightTest.h"
 #include "battle/frame/tables/LevelsConfig.h"
+#include "battle/frame/views/EntityBehaviour.h"
+#include "battle/frame/views/FxContainer.h"
 #include "battle/session/BattleLifetimeAnalyzer.h"
 #include "battle/session/combinations/ChampionCombinationsChecker.h"
 #include "battle/session/points/BattlePointsProgressData.h"
@@ -7,12 +8,11 @@
 #include "battle/units/elements/ElementView.h"
 #include "battle/units/enemies/LevelSpawnFactory.h"
 #include "battle/units/summons/SummonContainer.h"
-#include "battle/frame/views/EntityBehaviour.h"
-#include "battle/frame/views/FxContainer.h"
 #include "data/prefabs/PrefabFactory.h"
 #include "engine/assets/Resources.h"
 #include "engine/canvas/Label.h"
 #include "meta/collection/castle/CastleService.h"
+#include "support/BattleTest.h"
 #include "ui/bars/ProgressBar.h"
 
 #include <set>
@@ -22,11 +22,13 @@ namespace {
 
 using namespace battle;
 using M = GameMatcher;
-using UnitsTest = FightTest;
+using UnitsTest = BattleTest;
 
 TEST_F(UnitsTest, EveryUnitViewBindsToAnEntity) {
     for (const std::string folder : {"Units", "Turrets", "Traps", "Projectiles"}) {
         for (const std::string& path : Resources::List(folder, ".xml")) {
+            if (path.find("/Test") != std::string::npos)
+                continue;
             GameEntity& entity = NewEntity();
             Resources::LoadTemplate(path).Clone(nullptr).RequireComponent<EntityBehaviour>().SetEntity(entity);
             EXPECT_TRUE(entity.HasPhysicObject() && entity.HasViewObject()) << path;
@@ -78,7 +80,7 @@ TEST_F(UnitsTest, RangedEnemiesBeyondTheFirstLineReachFarther) {
 }
 
 TEST_F(UnitsTest, AnEnemyPaysOnlyForItsLastLife) {
-    const auto& points = NewEntity().AddBattlePointsProgressData(BattlePointsProgressData{}).BattlePointsProgressData();
+    const auto& points = Single(M::BattlePointsProgressData).BattlePointsProgressData();
     const BattleLifetimeAnalyzer& record = Get<BattleLifetimeAnalyzer>();
     const GameEntity& champion = Hire();
     const GameEntity& enemy = Spawn(Undead);

@@ -9,7 +9,6 @@ namespace {
 using M = GameMatcher;
 
 constexpr float ArrivalSqrDistance = 0.1f;
-constexpr float OvershootDotProduct = -0.2f;
 
 /// For armaments aimed at a point, and those whose target has vanished and which fly on to where it last was.
 class ProcessArmamentOnTargetPositionReachedSystem final : public IExecuteSystem {
@@ -23,7 +22,9 @@ public:
                 continue;
             const Vector3 toGo = armament.MoveTargetPosition() - armament.Position();
             const Vector3 toGoBefore = armament.MoveTargetPosition() - armament.PhysicObject().LastPosition();
-            if (math::SqrLength(toGo) < ArrivalSqrDistance || glm::dot(toGoBefore, toGo) < OvershootDotProduct)
+            // Any margin here would leave a fast armament swinging to and fro across its point for ever.
+            const bool hasPassed = glm::dot(toGoBefore, toGo) < 0;
+            if (hasPassed || math::SqrLength(toGo) < ArrivalSqrDistance)
                 armament.SetHitImmediately();
         }
     }

@@ -1,12 +1,13 @@
 #include "battle/frame/stats/IStatsFactory.h"
 #include "battle/frame/stats/ScalesSetuper.h"
 #include "battle/frame/stats/StatComponents.h"
-#include "battle/frame/stats/StatsFeature.h"
 #include "battle/frame/tables/AbilityDataProvider.h"
 #include "battle/frame/tables/AlliesConfig.h"
 #include "battle/frame/tables/LevelsConfig.h"
 #include "battle/frame/tables/MonstersConfig.h"
+#include "battle/frame/tables/ZonesConfig.h"
 #include "battle/units/traps/TrapsConfig.h"
+#include "battle/units/turrets/TurretsConfig.h"
 #include "data/constants/CommonConstantsConfig.h"
 #include "meta/collection/champions/ChampionsConfig.h"
 #include "meta/collection/city/CityBusters.h"
@@ -22,8 +23,6 @@ using meta::UnitRarity;
 
 class StatPipelineTest : public BattleTest {
 protected:
-    StatPipelineTest() { RunEachStep<StatsFeature>(); }
-
     /// A champion without runes that also walks, at a speed of 2.
     static GameEntity& NewOwner() {
         StatValues base = ChampionBaseStats(EffectGroup::Fire, {});
@@ -157,11 +156,16 @@ TEST_F(StatsFactoryTest, EnemiesAlliesAndTraps) {
                     144);
 }
 
-TEST_F(StatsFactoryTest, ASummonersCardShowsTheAttackOfWhatItSummons) {
-    Fill<meta::ChampionsConfig>(R"(1 | Ada | | | | n1 | 1 | test | Common | {"StatType":"SummonStats","EntityId":4})");
-    const ChampionViewStats view = Factory.GetChampionViewStats(1, 2, UnitRarity::Uncommon);
-    EXPECT_EQ(Damage(view.ProducerAttack), 165);
-    EXPECT_EQ(Damage(view.EntityAttack), 150);
+TEST_F(StatsFactoryTest, AChampionsCardShowsTheAttackOfWhatItPutsOnTheField) {
+    Fill<TurretsConfig>("4 | Coil | Coil | Coil | 1 | Coil | n1 | test | 3");
+    Fill<ZonesConfig>("4 | test | 0 | | | | EnemyMelee | 1 | 0 | | | | Spores |");
+    for (const auto& [kind, damage] : {std::pair{"SummonStats", 150}, {"TurretStats", 150}, {"ZoneStats", 165}}) {
+        Fill<meta::ChampionsConfig>(
+            fmt::format(R"(1 | Ada | | | | n1 | 1 | test | Common | {{"StatType":"{0}","EntityId":4}})", kind));
+        const ChampionViewStats view = Factory.GetChampionViewStats(1, 2, UnitRarity::Uncommon);
+        EXPECT_EQ(Damage(view.ProducerAttack), 165);
+        EXPECT_EQ(Damage(view.EntityAttack), damage) << kind;
+    }
 }
 
 } // namespace

@@ -1,11 +1,4 @@
-#include "battle/frame/hud/CooldownBarsFeature.h"
-#include "battle/frame/lifetime/LifetimeFeature.h"
-#include "battle/frame/lifetime/ProcessDestructedFeature.h"
-#include "battle/frame/movement/FixedUpdateMovementFeature.h"
-#include "battle/frame/movement/UpdateMovementFeature.h"
 #include "battle/frame/stats/Stats.h"
-#include "battle/frame/stats/StatsFeature.h"
-#include "battle/frame/views/BindPhysicAndGhostObjectsFeature.h"
 #include "battle/frame/views/ChainViews.h"
 #include "battle/frame/views/ColorChanger.h"
 #include "battle/frame/views/CooldownBar.h"
@@ -23,7 +16,7 @@ namespace battle {
 namespace {
 
 constexpr const char* UnitTree = R"(
-<EntityBehaviour>
+<EntityBehaviour layer="EnemyMelee">
   <Add type="SphereCollider" radius="0.5"/>
   <Add type="Rigidbody"/>
   <Add type="RigidbodyPhysicObject"/>
@@ -53,9 +46,6 @@ protected:
         Resources::MountText("Test/Unit.xml", UnitTree);
         Resources::MountText("Test/Slot.xml", SlotTree);
         Resources::MountText("Test/Bare.xml", "<Object/>");
-        RunEachStep<BindPhysicAndGhostObjectsFeature, LifetimeFeature, StatsFeature, FixedUpdateMovementFeature,
-                    ProcessDestructedFeature>();
-        RunEachFrame<CooldownBarsFeature, UpdateMovementFeature>();
     }
 
     static GameEntity& NewUnit(Vector3 position, const std::string& view = "Unit") {
@@ -63,7 +53,7 @@ protected:
     }
 
     static std::vector<GameEntity*> EntitiesAt(Vector3 position) {
-        return Get<IPhysicsService>().SphereCast(position, 0.1f, 1);
+        return Get<IPhysicsService>().SphereCast(position, 0.1f, AsMask(data::CollisionLayer::EnemyMelee));
     }
 };
 
@@ -90,10 +80,7 @@ TEST_F(EntityViewsTest, AnEnemyWalksIsSlowedDiesAndLeavesItsViewForTheNext) {
     ghost->SetViewActive(false);
     enemy.ReplaceCurrentHp(0);
     Step();
-    EXPECT_TRUE(enemy.IsDead());
-    enemy.SetDestructed();
-    Step();
-    EXPECT_EQ(enemy.RetainCount(), 0);
+    EXPECT_FALSE(enemy.IsEnabled());
     EXPECT_FALSE(ghost->Object().IsActiveInHierarchy());
     EXPECT_THAT(EntitiesAt(ghost->Position()), testing::IsEmpty());
 
@@ -138,7 +125,7 @@ TEST_F(EntityViewsTest, AChampionsSlotShowsItsCooldownAndIsUnboundButStays) {
     auto& slot = Resources::LoadTemplate("Test/Slot").Clone(nullptr).RequireComponent<EntityBehaviour>();
     GameEntity& champion = NewEntity().SetChampion();
     slot.SetEntity(champion);
-    NewEntity().SetChampionAttackAbility().AddProducerId(champion.Id()).AddCooldown(2).AddCooldownLeft(0.5f);
+    NewEntity().SetChampionAttackAbility().AddProducerId(champion.Id()).AddCooldown(2).AddCooldownLeft(0.75f);
     Step(2);
     const SceneObject& bar = champion.CooldownBar().Object();
     EXPECT_TRUE(bar.IsActiveSelf());
