@@ -1,6 +1,7 @@
 #include "ui/rewards/UnlockItems.h"
 
 #include "battle/session/battlefield/BattlefieldService.h"
+#include "data/rewards/RewardUtils.h"
 #include "meta/collection/units/UnitInfoCard.h"
 #include "meta/collection/units/UnitInfoDataService.h"
 
@@ -29,6 +30,7 @@ void UnitInfoRewardItem::Construct(meta::UnitInfoDataService& unitInfoData) {
 
 void UnitInfoRewardItem::Init(const data::RewardData& unitReward) {
     Init(Hooks::Get<meta::UnitInfoDataService>().ToUnitInfoData(unitReward));
+    _unitCard->SetNote(data::RewardUtils::GetSoulIconTmpText() + std::to_string(unitReward.Quantity));
 }
 
 void UnitInfoRewardItem::Init(meta::UnitType unitType, int id) {

@@ -33,6 +33,10 @@ void UnitInfoCard::SetupLevelTextContainer(const UnitInfoData& data) {
         _bottomText->Localize("#card_not_obtained");
 }
 
+void UnitInfoCard::SetNote(std::string text) {
+    _bottomText->Localize(std::move(text));
+}
+
 void UnitInfoCard::SetLevel(int level) {
     _levelText->SetKey("#card_level").SetParameter(level).Localize();
 }

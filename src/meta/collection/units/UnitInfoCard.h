@@ -27,6 +27,8 @@ public:
 
     /// The level of an owned unit; for another, a note that it has not been found yet.
     void SetupLevelTextContainer(const UnitInfoData& data);
+    /// Takes the place of that note until the next `Init`.
+    void SetNote(std::string text);
     void SetLevel(int level);
     void SetupSoulsProgress(const UnitInfoData& data, bool canShow);
     void SetUpgradeArrow(bool isOn);

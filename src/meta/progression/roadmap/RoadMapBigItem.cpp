@@ -12,6 +12,7 @@ void RoadMapBigItem::Setup(const RoadmapItemModel& model) {
     _stepProgress->SetActualProgress(static_cast<float>(model.ActualProgress));
     SetupContents(model.Rewards, model.VisualData.value_or(RoadmapStepVisualData()));
     _claimButton->SetClickAction(std::bind_front(model.OnClaimButtonClicked, model.ViewIndex));
+    _lockLabel->SetParameter(model.StepProgress).Localize("#roadmap_reach_stage");
     _claimVfx->Disable();
     SetState(model.State);
 }
@@ -24,6 +25,7 @@ void RoadMapBigItem::SetState(ui::RewardState state) {
     _featureUnlockItem->SetState(state);
     for (const auto& item : _rewardItems)
         item->SetState(state);
+    _readyGround->SetActive(state == ui::RewardState::ReadyToClaim);
     _lock->SetActive(state == ui::RewardState::Locked);
     _claimedFade->SetActive(state == ui::RewardState::Claimed);
     _claimButton->SetActive(state == ui::RewardState::ReadyToClaim);
@@ -47,7 +49,8 @@ void RoadMapBigItem::SetupContents(const data::RewardList& rewards, const Roadma
     if (hasFeature)
         _featureUnlockItem->Init(visuals.Feature);
 
-    const auto unit = std::ranges::find_if(rewards, [](const auto& reward) { return data::RewardUtils::IsUnitReward(reward); });
+    const auto unit =
+        std::ranges::find_if(rewards, [](const auto& reward) { return data::RewardUtils::IsUnitReward(reward); });
     const bool hasNewUnit = unit != rewards.end();
     _newUnitContainer->SetActive(hasNewUnit);
     _rewardsContainer->SetActive(!hasNewUnit && (!rewards.empty() || hasFeature));
@@ -73,6 +76,7 @@ bool RoadMapBigItem::SetupSummons(const RoadmapStepVisualData& visuals) {
 
 void RoadMapBigItem::SetupNewUnit(const data::RewardData& unit, const data::RewardList& rewards) {
     _newUnitCardReward->Init(unit);
+    _newUnitTitle->SetParameter(unit.Quantity).Localize("#roadmap_unit");
     const auto extra = std::ranges::find(rewards, data::RewardType::Resource, &data::RewardData::Type);
     _newUnitExtraLabel->Object().SetActive(extra != rewards.end());
     if (extra != rewards.end())

@@ -38,11 +38,14 @@ private:
 
     Ref<ui::ButtonDefault> _claimButton;
     Ref<RoadMapStepProgress> _stepProgress;
+    Ref<SceneObject> _readyGround;
     Ref<SceneObject> _lock;
+    Ref<data::TextWrapper> _lockLabel;
     Ref<SceneObject> _claimedFade;
     Ref<ui::ObjectAutoDisabler> _claimVfx;
     Ref<SceneObject> _newUnitContainer;
     Ref<ui::UnitInfoRewardItem> _newUnitCardReward;
+    Ref<data::TextWrapper> _newUnitTitle;
     Ref<Label> _newUnitExtraLabel;
     Ref<SceneObject> _unitCardsContainer;
     std::vector<Ref<ui::UnitInfoRewardItem>> _unitCardRewards;
@@ -53,9 +56,10 @@ private:
     Ref<ui::FeatureUnlockItem> _featureUnlockItem;
     std::vector<Ref<ui::RewardItem>> _rewardItems;
 
-    FIELDS(_claimButton, _stepProgress, _lock, _claimedFade, _claimVfx, _newUnitContainer, _newUnitCardReward,
-           _newUnitExtraLabel, _unitCardsContainer, _unitCardRewards, _battleBgContainer, _sectorRewardItem,
-           _rewardsContainer, _rewardItemsTitle, _featureUnlockItem, _rewardItems)
+    FIELDS(_claimButton, _stepProgress, _readyGround, _lock, _lockLabel, _newUnitTitle, _claimedFade, _claimVfx,
+           _newUnitContainer, _newUnitCardReward, _newUnitExtraLabel, _unitCardsContainer, _unitCardRewards,
+           _battleBgContainer, _sectorRewardItem, _rewardsContainer, _rewardItemsTitle, _featureUnlockItem,
+           _rewardItems)
 };
 
 } // namespace meta
