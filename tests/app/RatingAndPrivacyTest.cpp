@@ -65,6 +65,7 @@ TEST_F(PrivacyTest, OnlyTheLinkOpensThePolicyAndAgreeingIsSaved) {
     const auto browser = std::make_shared<Browser>();
     Platform::Install<ILinkOpener>(browser);
     Scene::FindFirst<app::LoadingRoot>(true)->Object().SetActive(true);
+    Scene::FindFirst<app::LoadingRoot>()->Object().GetComponentInChildren<CanvasGroup>()->SetAlpha(1);
     Task<> agreed = Get<app::IPrivacyWindowService>().Show();
     ThePlayer.Wait(0.6f);
 
