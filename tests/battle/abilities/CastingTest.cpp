@@ -112,8 +112,7 @@ TEST_F(CastingTest, AProjectileThatLosesItsTargetIsReplacedForFree) {
     for (const char* kind : {"Projectile", "TargetPositionProjectile", "TargetDirectionProjectile"}) {
         SCOPED_TRACE(kind);
         GameEntity& victim = NewEnemy({0, 0, 2});
-        GameEntity& ability =
-            Give(Champion, {.Armament = kind, .Cooldown = "n100", .CastTime = "5", .Series = 0});
+        GameEntity& ability = Give(Champion, {.Armament = kind, .Cooldown = "n100", .CastTime = "5", .Series = 0});
         Step();
         victim.SetDestructed();
         Step(3);
@@ -167,6 +166,13 @@ TEST_F(CastingTest, OnlyAnAttackIsAnimated_FittedToEachCastTime) {
     Give(Champion, {.CastTime = "0.5"});
     Wait(2);
     EXPECT_THAT(animator.CastTimes, ElementsAre(0.25f, 0.125f));
+}
+
+TEST_F(CastingTest, AMissingCastEffectIsReportedAndTheCastGoesOn) {
+    Give(Champion, {}).AddAbilityProducerEffectFx("fx_missing");
+    EXPECT_THAT(StepsThatHurt(6), ElementsAre(3));
+    EXPECT_THAT(Logs.Messages(LogLevel::Exception), ElementsAre(testing::HasSubstr("fx_missing")));
+    Logs.Clear();
 }
 
 TEST_F(CastingTest, AHitAreasEffectHasItsSizeOnlyUntilItIsPooled) {

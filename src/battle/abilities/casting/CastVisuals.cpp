@@ -45,8 +45,9 @@ void ApplyAbilitiesVisuals::Execute() {
         cast.SetVisualProcessed();
         const GameEntity* ability = Producer(cast);
         const GameEntity* producer = AbilityProducer(cast);
+        // A pass that broke off here would leave its cast uncounted, and make it again in every step.
         if (ability && producer)
-            Show(cast, *ability, *producer);
+            Log::Guard([&] { Show(cast, *ability, *producer); });
     }
 }
 
