@@ -92,5 +92,20 @@ TEST_F(StatesAndTimeTest, TheGameDayStartsAtItsShiftAndStoppedTimeHasNoLength) {
     EXPECT_EQ(time.DeltaTime(), 2 * FrameSeconds);
 }
 
+TEST_F(StatesAndTimeTest, TheLastStateIsFreedBeforeTheServicesThatItUses) {
+    struct Stage {
+        ~Stage() { Local<Trace>().Text += "stage "; }
+    };
+    struct Acting : SimpleState {
+        INJECT(Acting(Stage&)) {}
+        ~Acting() override { Local<Trace>().Text += "state "; }
+    };
+    DiWrapper::Resolver().Container().Register<Stage>();
+    DiWrapper::Create<IGameStateMachine>()->Enter<Acting>();
+    DiWrapper::Resolver().Dispose();
+    RunFrames();
+    EXPECT_EQ(Local<Trace>().Text, "state stage ");
+}
+
 } // namespace
 } // namespace framework

@@ -1,5 +1,7 @@
 #include "UiTest.h"
+#include "framework/di/DiWrapper.h"
 #include "ui/dialogs/RemoveProgressWindow.h"
+#include "ui/windows/MvpTemplate.h"
 
 namespace tests {
 namespace {
@@ -27,7 +29,8 @@ class WindowsTest : public UiTest {
 protected:
     template <class T>
     T& Load() {
-        Resources::MountText("Windows/" + TypeName<T>() + ".xml", fmt::format(R"(<Dialog view="{0}"/>)", TypeName<T>()));
+        Resources::MountText("Windows/" + TypeName<T>() + ".xml",
+                             fmt::format(R"(<Dialog view="{0}"/>)", TypeName<T>()));
         return Windows.LoadWindow<T>();
     }
 
@@ -114,6 +117,24 @@ TEST_F(WindowsTest, RemovingTheProgressTakesThreeTapsAndIgnoresThoseDuringTheAni
     EXPECT_FALSE(answer.Result());
     presenter.Dispose();
     EXPECT_EQ(Root.Object().Find("RemoveProgressWindow"), nullptr);
+}
+
+TEST_F(WindowsTest, ThePatternForNewWindowsOpensClosesAndUnloads) {
+    auto& resolver = framework::DiWrapper::Resolver();
+    ui::MvpTemplate_ModuleInitializer module;
+    module.Initialize();
+    resolver.Container().AddContainer(module.Container());
+
+    resolver.Get<ui::IMvpTemplate_WindowService>().Show();
+    const Ref<ui::BaseWindow> window = resolver.Get<ui::MvpTemplate_Presenter>().Window();
+    ThePlayer.Wait(1);
+    EXPECT_TRUE(window->IsShown());
+    ThePlayer.Tap("CloseButton");
+    ThePlayer.Wait(1);
+    EXPECT_FALSE(window->IsShown());
+
+    resolver.Dispose(*module.Container());
+    EXPECT_FALSE(window);
 }
 
 } // namespace

@@ -27,18 +27,18 @@
 #include "meta/collection/slots/SlotsConfig.h"
 #include "meta/collection/summons/SummonsConfig.h"
 #include "meta/collection/units/UnitRaritiesConfig.h"
+#include "meta/progression/battlepass/BattlePassStepsConfig.h"
+#include "meta/progression/daily/NoviceRewardsService.h"
 #include "meta/progression/quests/QuestsConfig.h"
 #include "meta/progression/roadmap/RoadMapStepsConfig.h"
 #include "meta/shop/lots/BankLotsConfig.h"
 #include "meta/shop/offers/OfferConfigs.h"
 #include "meta/shop/promotions/PromoActionsConfig.h"
 #include "meta/shop/purchases/InAppLotsConfig.h"
+#include "meta/shop/recharge/RechargesConfig.h"
 #include "services/audio/SoundData.h"
 #include "ui/popups/PushWindowPrioritiesConfig.h"
 #include "ui/tutorial/TutorialsConfig.h"
-#include "meta/progression/battlepass/BattlePassStepsConfig.h"
-#include "meta/progression/daily/NoviceRewardsService.h"
-#include "meta/shop/recharge/RechargesConfig.h"
 
 namespace app {
 
@@ -59,26 +59,26 @@ void ConfigModuleInitializer::Initialize() {
     RegisterConfig<battle::WavePatternsConfig>();
     RegisterConfig<battle::LevelsConfig>();
     RegisterConfig<battle::MonstersConfig>();
-    RegisterConfig<battle::AlliesConfig>();
     RegisterConfig<battle::TrapsConfig>();
+    RegisterConfig<battle::AlliesConfig>();
 
     // Constants
     RegisterConfig<data::CommonConstantsConfig>();
 
     // The castle, its slots and the units that the player collects
+    RegisterConfig<meta::ArcherConstantsConfig>();
     RegisterConfig<meta::CastleConfig>();
     RegisterConfig<meta::SlotsConfig>();
-    RegisterConfig<meta::ArcherConstantsConfig>();
-    RegisterConfig<meta::ChampionsConfig>();
     RegisterConfig<meta::UnitRaritiesConfig>();
-    RegisterConfig<battle::TurretsConfig>();
+    RegisterConfig<meta::ChampionsConfig>();
     RegisterConfig<battle::BattleSkillsConfig>();
+    RegisterConfig<battle::TurretsConfig>();
 
     // Zones, sounds, buildings and test levels
     RegisterConfig<battle::ZonesConfig>();
     RegisterConfig<services::AudioConfig>();
-    RegisterConfig<battle::TestLevelsConfig>();
     RegisterConfig<meta::BuildingsConfig>();
+    RegisterConfig<battle::TestLevelsConfig>();
 
     // Abilities, statuses, effects and buffs
     RegisterConfig<battle::AbilitiesConfig>();
@@ -87,9 +87,9 @@ void ConfigModuleInitializer::Initialize() {
     RegisterConfig<battle::BuffsConfig>();
 
     // Combinations, battle cards and tapping
+    RegisterConfig<battle::CombinationsConfig>();
     RegisterConfig<battle::BattleCardsConfig>();
     RegisterConfig<battle::TapClickerConfig>();
-    RegisterConfig<battle::CombinationsConfig>();
 
     // Texts, tutorials and pop-ups
     RegisterConfig<data::LocalizationsConfig>();
@@ -97,12 +97,12 @@ void ConfigModuleInitializer::Initialize() {
     RegisterConfig<ui::PushWindowPrioritiesConfig>();
 
     // Lots, offers, promotions and recharges
+    RegisterConfig<meta::InAppLotsConfig>();
+    RegisterConfig<meta::DailyLotsConfig>();
     RegisterConfig<meta::BankLotsConfig>();
     RegisterConfig<meta::BankLotGroupsConfig>();
-    RegisterConfig<meta::DailyLotsConfig>();
-    RegisterConfig<meta::InAppLotsConfig>();
-    RegisterConfig<meta::OfferGroupsConfig>();
     RegisterConfig<meta::OfferLotsConfig>();
+    RegisterConfig<meta::OfferGroupsConfig>();
     RegisterConfig<meta::PromoActionsConfig>();
     RegisterConfig<meta::RechargesConfig>();
 

@@ -5,6 +5,8 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/Scene.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -34,6 +36,39 @@ std::optional<fs::path> Locate(std::string_view file) {
             return folder / file;
     }
     return std::nullopt;
+}
+
+/// The line of the innermost member that a failure names, as in "cards: 0: icon: ...". The text is valid JSON.
+ptrdiff_t LineOfFailure(const std::string& text, std::string_view message) {
+    using ParseEvent = Json::parse_event_t;
+    struct Level {
+        std::string Place;
+        /// Negative in an object.
+        int NextIndex = 0;
+    };
+
+    std::istringstream stream(text);
+    std::vector<Level> levels;
+    ptrdiff_t line = 1;
+    const auto follow = [&](int depth, ParseEvent event, const Json& parsed) {
+        levels.resize(depth);
+        if (depth == 0 || event == ParseEvent::object_end || event == ParseEvent::array_end)
+            return true;
+        Level& level = levels.back();
+        if (event == ParseEvent::key)
+            level = {parsed.get<std::string>(), -1};
+        else if (level.NextIndex >= 0)
+            level.Place = std::to_string(level.NextIndex++);
+
+        std::string path;
+        for (const Level& outer : levels)
+            path += outer.Place + ": ";
+        if (message.starts_with(path))
+            line = 1 + std::count(text.begin(), text.begin() + stream.tellg() - 1, '\n');
+        return true;
+    };
+    std::ignore = Json::parse(stream, follow);
+    return line;
 }
 
 } // namespace
@@ -122,10 +157,16 @@ bool Resources::ReadJson(const std::string& path, const std::function<void(const
     const auto text = TryReadFile(path + ".json");
     if (!text)
         return false;
+    bool isParsed = false;
     try {
+        const Json json = json::Parse(*text);
+        isParsed = true;
         AssetNames names;
-        json::Parse(*text, [&](const Json& json) { read(json, ReadContext{&names}); });
+        read(json, ReadContext{&names});
     } catch (const Error& error) {
+        // A syntax error gives its own line.
+        if (isParsed)
+            Fail("{0}.json:{1}: {2}", path, LineOfFailure(*text, error.what()), error.what());
         Fail("{0}.json: {1}", path, error.what());
     }
     return true;

@@ -2,14 +2,22 @@
 
 #include "engine/core/Engine.h"
 
+#include <random>
+
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 namespace {
 
+/// Unless it is seeded, each run draws differently; otherwise restarting the game would repeat its luck.
+uint64_t FreshSeed() {
+    std::random_device entropy;
+    return std::uniform_int_distribution<uint64_t>()(entropy);
+}
+
 struct SharedRandom {
-    RandomStream Stream;
+    RandomStream Stream{FreshSeed()};
     std::function<double()> Source;
 };
 

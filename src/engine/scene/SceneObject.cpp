@@ -75,7 +75,10 @@ void SceneObject::Destroy() {
         object->_isDestroying = true;
     for (SceneObject* object : tree) {
         for (size_t i = 0; i < object->_components.size(); ++i) {
-            if (Component& component = *object->_components[i]; std::exchange(component._isAwake, false))
+            Component& component = *object->_components[i];
+            // It is still running if this call came from a callback of a deactivation that had yet to reach it.
+            component.RefreshRunning();
+            if (std::exchange(component._isAwake, false))
                 Log::Guard([&] { component.OnDestroy(); });
         }
     }

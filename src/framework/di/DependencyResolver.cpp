@@ -51,7 +51,8 @@ struct DependencyResolver::Graveyard {
     }
 };
 
-DependencyResolver::DependencyResolver(bool monitorTempDependencies) : _monitorTempDependencies(monitorTempDependencies) {}
+DependencyResolver::DependencyResolver(bool monitorTempDependencies)
+    : _monitorTempDependencies(monitorTempDependencies) {}
 
 DependencyResolver::~DependencyResolver() {
     Graveyard graveyard;
@@ -86,7 +87,8 @@ std::shared_ptr<void> DependencyResolver::ResolveOrCreate(Type type, const Creat
 std::shared_ptr<void> DependencyResolver::ResolveService(Type service, Type root) {
     const Dependency* dependency = _container.TryGetDependency(service);
     if (!dependency && root)
-        Fail("{0} Can't find dependency of type {1} in class {2}!", LatticeEngineTag, service->FullName(), root->FullName());
+        Fail("{0} Can't find dependency of type {1} in class {2}!", LatticeEngineTag, service->FullName(),
+             root->FullName());
     if (!dependency)
         Fail("{0} Can't find dependency of type {1}!", LatticeEngineTag, service->FullName());
     const Implementation implementation = dependency->GetConcreteType();
@@ -111,7 +113,8 @@ const Instance& DependencyResolver::ResolveInstance(Type implementation, const C
     if (const auto* stored = _singletons.Find(implementation))
         return (*stored)->Object;
     if (std::ranges::count(_beingCreated, implementation) > 0)
-        Fail("{0} There is a cycle of constructors: {1}", LatticeEngineTag, CycleToString(_beingCreated, implementation));
+        Fail("{0} There is a cycle of constructors: {1}", LatticeEngineTag,
+             CycleToString(_beingCreated, implementation));
 
     std::vector<Type> received;
     Instance instance;
@@ -169,7 +172,8 @@ std::vector<Type> DependencyResolver::StoredTypes(const DependencyContainer& con
     return types;
 }
 
-std::vector<DependencyResolver::Singleton> DependencyResolver::GetSingletons(const DependencyContainer& container) const {
+std::vector<DependencyResolver::Singleton>
+DependencyResolver::GetSingletons(const DependencyContainer& container) const {
     std::vector<Singleton> singletons;
     for (const Type type : StoredTypes(container))
         singletons.push_back({type, _singletons.at(type)->Object.Object});
@@ -198,13 +202,12 @@ void DependencyResolver::Dispose() {
 
 void DependencyResolver::DisposeSingletons(std::vector<Type> types) {
     auto graveyard = _graveyard.lock();
-    if (!graveyard) {
+    if (!graveyard)
         _graveyard = graveyard = std::make_shared<Graveyard>();
-        Engine::Current().FreeLater(graveyard);
-    }
     std::vector<const void*> disposed;
     while (!types.empty()) {
-        const auto next = std::ranges::min_element(types, {}, [this](Type type) { return _singletons.at(type)->Referers; });
+        const auto next =
+            std::ranges::min_element(types, {}, [this](Type type) { return _singletons.at(type)->Referers; });
         const auto record = _singletons.at(*next);
         record->Dispose();
         disposed.push_back(record->Object.Whole);
@@ -213,6 +216,8 @@ void DependencyResolver::DisposeSingletons(std::vector<Type> types) {
         types.erase(next);
     }
     std::ranges::for_each(disposed, Hooks::Forget);
+    // Handed over last, so that what the services gave up for freeing goes while they still exist.
+    Engine::Current().FreeLater(std::move(graveyard));
 }
 
 std::string CycleToString(const std::vector<Type>& path, Type closing) {

@@ -3,6 +3,7 @@
 #include "battle/frame/stats/Stats.h"
 #include "battle/frame/tables/MonsterTypes.h"
 #include "data/config/ConfigsLoader.h"
+#include "data/config/TsvHelper.h"
 #include "data/constants/CommonConstantsConfig.h"
 #include "data/localization/LocalizationsConfig.h"
 #include "engine/assets/Resources.h"
@@ -150,6 +151,13 @@ TEST_F(TablesTest, AValidatorReportsAllItsFindingsAtOnce) {
                 ElementsAre("[GD] RuneStoneBuffsConfigValidator failed:\n"
                             "At least one 'Unlock' field of RuneStone buffs must be empty\n"
                             "'FormWeights' count is not equal to 5 for RuneStone buffs with ids: 3, 7\n"));
+}
+
+TEST_F(TablesTest, ColumnsCanBeReadByTheirHeaders) {
+    const auto columns = TsvHelper::ParseTsvWithHeaders("a\tb\r\n1\t2\r\n3");
+    EXPECT_THAT(columns.at("a"), ElementsAre("1", "3"));
+    EXPECT_THAT(columns.at("b"), ElementsAre("2"));
+    EXPECT_FAILS_WITH(TsvHelper::ParseTsvWithHeaders("a\n1\t2"), "more cells than the header");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "data/localization/LocalizationDebugger.h"
 #include "data/localization/LocalizationService.h"
 #include "data/localization/LocalizationsConfig.h"
 #include "data/localization/TextWrapper.h"
@@ -28,6 +29,8 @@ TEST_F(TextsTest, LooksKeysUpAndFillsTheirMarkers) {
     EXPECT_EQ(texts.LocalizeKey("#gift", {{"%val%", "3"}, {"%who%", "Wren"}}), "3 and 3\n\"Wren\"");
     EXPECT_TRUE(Logs.Entries().empty());
 
+    SceneObject::Create("Debugger").AddComponent<LocalizationDebugger>().ShowLocKeys = true;
+    EXPECT_EQ(texts.LocalizeKey("#ok"), "<color=#00FFFF>#ok</color>");
     EXPECT_EQ(texts.LocalizeKey("#blank"), "<color=#FF00FF>#blank</color>");
     EXPECT_TRUE(Logs.Contains("Has no localization for key '#blank'"));
 }

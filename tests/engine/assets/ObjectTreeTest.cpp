@@ -96,5 +96,24 @@ TEST_F(ObjectTreeTest, FaultsNameFileLineAndField) {
     EXPECT_THAT(Scene::Templates().Children(), testing::IsEmpty());
 }
 
+struct Shelf {
+    std::vector<OrderedMap<std::string, int>> Rows;
+
+    FIELDS(Rows)
+};
+
+TEST_F(ObjectTreeTest, FaultsOfAPresetNameFileLineAndField) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"{\n\"rows\": [],\n\"doors\": 2\n}", "Shelf.json:3: doors: unknown field"},
+        {"{\"rows\": [\n{\"a\": 1},\n{\"b\": 1,\n\"a\": true},\n{\"a\": 1}]}", "Shelf.json:4: rows: 1: a: expected"},
+        {"7", "Shelf.json:1: expected an object"},
+        {"{\n\n\"rows\"}", "line 3"},
+    };
+    for (const auto& [text, message] : cases) {
+        Resources::MountText("Shelf.json", text);
+        EXPECT_FAILS_WITH(Resources::LoadData<Shelf>("Shelf"), message);
+    }
+}
+
 } // namespace
 } // namespace engine

@@ -57,5 +57,15 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPlacement) {
     EXPECT_THROW(parent.SetParent(&child), Error);
 }
 
+TEST_F(SceneTest, AComponentDestroyedDuringADeactivationIsStillDisabledFirst) {
+    struct Sweeper : Component {
+        void OnDisable() override { Object().DestroyChildren(); }
+    };
+    SceneObject& list = SceneObject::Create("List").AddComponent<Sweeper>().Object();
+    const auto calls = SceneObject::Create("Item", &list).AddComponent<Recorder>().Calls;
+    list.SetActive(false);
+    EXPECT_EQ(*calls, "awake enable disable destroy ");
+}
+
 } // namespace
 } // namespace engine
