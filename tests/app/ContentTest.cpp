@@ -124,7 +124,8 @@ protected:
     }
 
     static void ExpectText(const std::string& key) {
-        EXPECT_TRUE(Get<LocalizationService>().TryGetLocalization(key)) << "no text " << key;
+        if (!Get<LocalizationService>().TryGetLocalization(key))
+            ADD_FAILURE() << "no text " << key;
     }
 
     static void ExpectTexts(std::initializer_list<std::string_view> prefixes, int id) {

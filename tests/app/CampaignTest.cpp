@@ -1,0 +1,68 @@
+#include "battle/model/GameEntity.h"
+#include "battle/session/cards/BattleCardData.h"
+#include "battle/session/skills/BattleSkillsConfig.h"
+#include "playtest/driver/Battles.h"
+#include "playtest/driver/Saves.h"
+#include "support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace tests {
+namespace {
+
+using namespace battle;
+
+/// Fights with the game's own tables. It holds for any sensible balance.
+class CampaignTest : public GameTest {
+protected:
+    static constexpr int Level = 12;
+
+    /// Starts a battle with nobody on the wall but that champion. The player owns every battle skill.
+    void StartWith(int championId) {
+        constexpr auto patch = R"({{
+            "Champions": {{"_championsInSlots": {{"0": {0}, "1": null, "2": null, "3": null, "4": null}},
+                           "_levels": {{"{0}": 15}}, "_souls": {{"{0}": 0}}, "_rarities": {{"{0}": 4}}}},
+            "BattleSkills": {{"_battleSkills": {{"2": {1}, "3": {1}, "4": {1}}}}},
+            "Turrets": {{"_turretsInSlots": {{"0": null}}}}}})";
+        StoreProgress(playtest::PreparedSave(
+            "mid-game", fmt::format(patch, championId, R"({"Level": 1, "Souls": 0, "Rarity": 1})")));
+        Boot();
+        playtest::ReachMainWindow(ThePlayer);
+        playtest::StartBattle(ThePlayer, Level);
+        playtest::PlayBattle(ThePlayer, 1);
+    }
+
+    static size_t Count(GameComponent kind) { return Contexts::SharedInstance().Game.GetGroup(kind).Count(); }
+
+    void ExpectNoErrors() { EXPECT_THAT(Logs.Messages(engine::LogLevel::Error), testing::IsEmpty()); }
+};
+
+class ChampionCampaignTest : public CampaignTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ChampionCampaignTest, FightsWithAllItsCards) {
+    StartWith(GetParam());
+    for (const auto& [id, card] : Get<BattleCardsConfig>().Data())
+        if (card.IntValue == GetParam())
+            playtest::ApplyCard(id);
+
+    // A second card is the reward for kills, and a third for several.
+    EXPECT_FALSE(playtest::PlayBattle(ThePlayer, 2)) << "the castle fell";
+    ExpectNoErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, ChampionCampaignTest, testing::Range(1, 15));
+
+TEST_F(CampaignTest, SkillsPlaceTheirTrapAndAllies) {
+    StartWith(1);
+    const auto cast = [&](int skillId, const std::function<bool()>& isSeen) {
+        playtest::ApplyCard(-1000 - skillId);
+        ThePlayer.WaitUntil(isSeen, Get<BattleSkillsConfig>()[skillId].Name, 5);
+    };
+
+    cast(3, [] { return Count(GameMatcher::TrapCatapult) == 1; });
+    cast(4, [] { return Count(GameMatcher::SummonAllyStats) == 2; });
+    ExpectNoErrors();
+}
+
+} // namespace
+} // namespace tests
