@@ -1,3 +1,4 @@
+#include "battle/model/GameContext.h"
 #include "battle/model/GameEntity.h"
 #include "battle/session/cards/BattleCardData.h"
 #include "battle/session/skills/BattleSkillsConfig.h"
