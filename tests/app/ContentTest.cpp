@@ -25,7 +25,9 @@
 #include "engine/render/Material.h"
 #include "framework/di/ClassInfo.h"
 #include "host/BuildPaths.h"
+#include "meta/collection/bestiary/EnemyInfoWindow.h"
 #include "meta/collection/champions/ChampionsConfig.h"
+#include "meta/collection/runes/RuneStoneUtils.h"
 #include "meta/collection/units/CharacteristicsService.h"
 #include "services/audio/SoundData.h"
 #include "services/remote/AppVersionChecker.h"
@@ -144,8 +146,9 @@ void ContentTest::CheckFiles() {
 
     // The start has read the presets that are not read on first use.
     for (const auto& load : std::vector<std::function<void()>>{
-             BattlefieldPreset::Instance, data::SpritePreset::Instance, data::ResourceCardPreset::Instance,
-             services::AppVersionPreset::Instance, ui::FlyIconPreset::Instance, ui::ResourceBarPreset::Instance})
+             BattlefieldPreset::Instance, meta::RuneItemPreset::Instance, meta::EnemyBestiaryPreset::Instance,
+             data::SpritePreset::Instance, data::ResourceCardPreset::Instance, services::AppVersionPreset::Instance,
+             ui::FlyIconPreset::Instance, ui::ResourceBarPreset::Instance})
         ExpectLoads(load);
 
     const auto loadAll = [](std::string_view folder, std::string_view extension, const auto& load) {
