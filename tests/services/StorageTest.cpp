@@ -113,6 +113,28 @@ TEST_F(StorageTest, AFullDiskIsToldOnceAndTheSaveFollowsWhenThereIsRoom) {
     EXPECT_EQ(Mark(), 3);
 }
 
+TEST_F(StorageTest, ADeviceThatCannotBeWrittenLosesNothingWhileTheCloudWorks) {
+    BootSignedIn(1);
+    // No file can take the place of a folder.
+    const std::filesystem::path store = Folder / "device/preferences.json";
+    std::filesystem::remove(store);
+    std::filesystem::create_directory(store);
+    Logs.Clear();
+    SaveMark(2);
+    WaitForText("Is the disk full?");
+    Answer("ConfirmButton");
+    EXPECT_THAT(Logs.Messages(LogLevel::Info), ::testing::Contains(HasSubstr("Saved cloud data")).Times(1));
+
+    Press(&AuthView::DeleteButton);
+    EXPECT_TRUE(Player::Sees("your account and progress stay"));
+    EXPECT_THAT(Cloud(), HasMark(2));
+
+    Engine::Current().Shutdown();
+    std::filesystem::remove(store);
+    Restart();
+    EXPECT_EQ(Mark(), 2);
+}
+
 TEST_F(StorageTest, AnUnreadableProgressIsReportedAndNeverOverwritten) {
     for (const std::string damaged : {R"({"Player":{"CurrentXp":)", "null", R"({"Player":[]})"}) {
         StoreProgress(damaged);

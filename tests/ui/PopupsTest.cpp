@@ -79,8 +79,9 @@ TEST_F(PushQueueTest, AForcedPopUpWaitsUntilTheClaimedRewardsAreClosed) {
 class InfoPushTest : public UiTest {
 protected:
     ui::GenericInfoState Question(bool blocksBackground = false) {
-        return {"Title", "Text", [this] { Calls.emplace_back("yes"); }, {}, [this] { Calls.emplace_back("no"); },
-                {},      blocksBackground};
+        return {
+            "Title", "Text",          [this] { Calls.emplace_back("yes"); }, {}, [this] { Calls.emplace_back("no"); },
+            {},      blocksBackground};
     }
 
     void TapBackground() {
@@ -109,6 +110,17 @@ TEST_F(InfoPushTest, TheBackgroundCancelsUnlessItIsBlockedOrTheBoxIsFading) {
     TapBackground();
     EXPECT_TRUE(shown.IsDone() && !Service.IsShown());
     EXPECT_THAT(Calls, ElementsAre("no"));
+}
+
+TEST_F(InfoPushTest, CanBeAnsweredWhileEveryOtherButtonIsBlocked) {
+    Blocker.AddBlocker("Busy");
+    for (const char* button : {"ConfirmButton", "CancelButton"}) {
+        std::ignore = Service.Show(Question());
+        RunSeconds(0.5f);
+        ThePlayer.Tap(button);
+        RunSeconds(0.5f);
+    }
+    EXPECT_THAT(Calls, ElementsAre("yes", "no"));
 }
 
 TEST_F(InfoPushTest, AnAwaiterThatShowsAnotherBoxWaitsForThatOne) {

@@ -63,7 +63,9 @@ Task<> SaveLoadService::DeleteProgress() {
     } catch (const OperationCanceled&) {
         throw;
     } catch (const std::exception&) {
+        // One of the stores may have been emptied already.
         _isDeleting = false;
+        _hasUnsavedChanges = true;
         ScheduleWrite();
         throw;
     }

@@ -60,7 +60,7 @@ std::string ActualProgressSelector::GetProgressInfoDescr() const {
 }
 
 Task<> ActualProgressSelector::OverrideProgress(bool useLocal) {
-    if (!(useLocal ? CloudSaveProvider::SetChoicePending(false) : _provider.AdoptCloudCopy(_cloudProgressJson)))
+    if (!(useLocal ? CloudSaveProvider::KeepDeviceCopy() : _provider.AdoptCloudCopy(_cloudProgressJson)))
         Fail("The choice of progress could not be stored on the device");
 
     // The device's text is read afresh each time: the game has gone on saving while the player chose.

@@ -94,12 +94,20 @@ Task<bool> CloudSaveProvider::Save(StoredValues values) {
         co_return _mode == Mode::Closed;
 
     const std::string text = values.at(DocumentKey);
+    const bool usesCloud = _authService.IsSignedIn() && !IsChoicePending();
     if (!Device().Apply({{DocumentKey, text}, {NotInCloudKey, "1"}}) ||
         (ShouldLoadFromTxt() && !SaveProgressToTxt(text))) {
         NoteFailure(WriteFailure::Device);
+        // The cloud may keep what the device cannot. The save comes again every frame, but is uploaded once.
+        if (usesCloud && text != _textOnlyInCloud && co_await SaveToCloud(std::move(values)))
+            _textOnlyInCloud = text;
         co_return false;
     }
-    if (_authService.IsSignedIn() && !IsChoicePending()) {
+    _textOnlyInCloud.clear();
+    if (_failure == WriteFailure::Device)
+        _failure = WriteFailure::None;
+
+    if (usesCloud) {
         if (!co_await SaveToCloud(std::move(values)))
             co_return false;
         if (Device().GetString(DocumentKey) == text)
@@ -121,7 +129,8 @@ Task<bool> CloudSaveProvider::SaveToCloud(StoredValues values) {
         Log::Info(fmt::format("Saved cloud data {0}", fmt::join(reply, ",")));
         co_return true;
     } catch (const CloudStoreError& error) {
-        if (NoteFailure(WriteFailure::Cloud))
+        // The news of a failing cloud says that the device has the progress, so a failing device comes first.
+        if (_failure != WriteFailure::Device && NoteFailure(WriteFailure::Cloud))
             LogError(error);
         co_return false;
     }
@@ -156,6 +165,7 @@ Task<> CloudSaveProvider::DeleteProgress() {
         throw;
     }
     _mode = previous;
+    _textOnlyInCloud.clear();
     if (!Device().DeleteAll())
         Fail("The progress could not be deleted from the device");
     Log::Info("Successfully deleted progress");
@@ -167,6 +177,10 @@ bool CloudSaveProvider::IsChoicePending() {
 
 bool CloudSaveProvider::SetChoicePending(bool isPending) {
     return isPending ? Device().SetInt(ChoicePendingKey, 1) : Device().DeleteKey(ChoicePendingKey);
+}
+
+bool CloudSaveProvider::KeepDeviceCopy() {
+    return Device().Apply({{NotInCloudKey, "1"}, {ChoicePendingKey, std::nullopt}});
 }
 
 bool CloudSaveProvider::AdoptCloudCopy(const std::string& progress) {

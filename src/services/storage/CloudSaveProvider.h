@@ -29,6 +29,9 @@ public:
     static bool IsChoicePending();
     static bool SetChoicePending(bool isPending);
 
+    /// Settles the choice for the device's copy, which wins at every start until the cloud has it. False, with nothing
+    /// changed, when the device cannot be written.
+    static bool KeepDeviceCopy();
     /// Settles the choice for the cloud's copy. The running game still holds the other one, so from here on its saves
     /// are dropped. False, with nothing changed, when the device cannot be written.
     bool AdoptCloudCopy(const std::string& progress);
@@ -46,6 +49,8 @@ private:
     ui::InfoPushService& _infoPushService;
     Mode _mode = Mode::Saving;
     WriteFailure _failure = WriteFailure::None;
+    /// What the cloud took last while the device was failing.
+    std::string _textOnlyInCloud;
 };
 
 } // namespace services
