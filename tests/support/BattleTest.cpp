@@ -41,6 +41,7 @@
 #include "battle/session/hud/BattleNewMonsterInfoService.h"
 #include "battle/session/points/BattlePointsProgressFeature.h"
 #include "battle/session/skills/BattleSkillsConfig.h"
+#include "battle/session/skills/BattleSkillsFactory.h"
 #include "battle/session/states/BattleStates.h"
 #include "battle/units/castle/CastleFactory.h"
 #include "battle/units/champions/ChampionFactory.h"
@@ -198,6 +199,7 @@ void RegisterServices(DependencyContainer& container) {
     container.Register<IChampionFactory, ChampionFactory>();
     container.Register<ICastleFactory, CastleFactory>();
     container.Register<IElementFactory, ElementFactory>();
+    container.Register<IBattleSkillsFactory, BattleSkillsFactory>();
     container.Register<ILevelSpawnFactory, LevelSpawnFactory>();
     RegisterEach<SummonContainer, SummonSpawnPositionGenerator, EnemySpawnPositionGenerator, EnemyInfoDataService,
                  ElementService, meta::CastleService>(container);
@@ -389,7 +391,7 @@ GameEntity& BattleTest::Give(const GameEntity& unit, AbilityRow row) {
 }
 
 void BattleTest::Strike(const GameEntity& unit, const GameEntity& target, const std::string& effects,
-                       const std::string& statuses) {
+                        const std::string& statuses) {
     Give(unit, {.Targets = "None", .Effects = effects, .Statuses = statuses}).AddTargetId(target.Id());
     Step(3);
 }

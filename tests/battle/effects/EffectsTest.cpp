@@ -1,7 +1,9 @@
 #include "battle/effects/buffs/BuffsFactory.h"
+#include "battle/frame/tables/ZonesConfig.h"
 #include "battle/frame/views/ColorChanger.h"
 #include "battle/frame/views/FxContainer.h"
 #include "battle/frame/views/ViewObject.h"
+#include "battle/session/skills/BattleSkillsFactory.h"
 #include "support/BattleTest.h"
 
 namespace tests {
@@ -202,6 +204,27 @@ TEST_F(EffectsTest, AZonesPoisonOutlivesTheZone) {
     Wait(4);
     EXPECT_EQ(Count(M::Zone), 0);
     EXPECT_EQ(enemy.CurrentHp(), 970);
+}
+
+TEST_F(EffectsTest, ASkillOutlastsTheDelayOfItsZone) {
+    Fill<ZonesConfig>("1 | infect | 2 | | 0.75 | | EnemyMelee | 2 | 0 | 0 | 0 | 0 | Spores |");
+    Define({.Id = "sow", .Effects = "spores"});
+    Spawn(Dummy);
+    Get<IBattleSkillsFactory>().CastNonConfigBattleSkill({"sow"});
+    Wait(2);
+    EXPECT_EQ(Count(M::Zone), 0);
+    Wait(0.75f);
+    EXPECT_EQ(Count(M::Zone), 1);
+    Wait(6);
+    EXPECT_EQ(Count(M::BattleSkill), 0);
+}
+
+TEST_F(EffectsTest, ZonesAndTurretsStillOnTheirWayEndWithTheBattle) {
+    Fill<ZonesConfig>("1 | infect | 2 | | 0.75 | | EnemyMelee | 2 | 0 | 0 | 0 | 0 | Spores |");
+    Strike(Champion, Spawn(Dummy), "spores,turret");
+    EndBattle();
+    Wait(3);
+    EXPECT_EQ(Game.Count(), 0);
 }
 
 TEST_F(EffectsTest, TwoBuffsOfAKindCombineByTheirOwnRule) {

@@ -50,10 +50,14 @@ TEST_F(HudTest, TheBossBarShowsFromTheFirstBossToTheEndOfTheBattle) {
     Step();
     EXPECT_FALSE(bar.Object().IsActiveSelf());
 
-    NewEntity().SetEnemy().SetEnemyBoss().AddMaxHp(500).AddCurrentHp(120.5f);
+    GameEntity& boss = NewEntity().SetEnemy().SetEnemyBoss().AddMaxHp(500).AddCurrentHp(120.5f);
     Step();
     EXPECT_TRUE(bar.Object().IsActiveSelf());
     EXPECT_THAT(TextsOf(bar), testing::ElementsAre("120/500"));
+
+    boss.SetDestructed();
+    Step();
+    EXPECT_THAT(TextsOf(bar), testing::ElementsAre("0/500"));
 
     EndBattle();
     EXPECT_FALSE(bar.Object().IsActiveSelf());

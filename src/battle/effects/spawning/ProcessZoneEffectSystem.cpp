@@ -19,8 +19,14 @@ constexpr float PreviewLifetime = 5;
 ProcessZoneEffectSystem::ProcessZoneEffectSystem(GameContext& game, IZoneFactory& zones, ZonesConfig& config,
                                                  IAbilityFactory& abilities, SummonSpawnPositionGenerator& positions,
                                                  SummonContainer& summons, data::VfxFactory& vfx)
-    : EffectSystem(game, GameMatcher::AllOf(GameMatcher::ZoneEffect, GameMatcher::EffectIntValue)), _game(game),
-      _zones(zones), _config(config), _abilities(abilities), _positions(positions), _summons(summons), _vfx(vfx) {}
+    : EffectSystem(game, GameMatcher::AllOf(GameMatcher::ZoneEffect, GameMatcher::EffectIntValue)),
+      _game(game),
+      _zones(zones),
+      _config(config),
+      _abilities(abilities),
+      _positions(positions),
+      _summons(summons),
+      _vfx(vfx) {}
 
 void ProcessZoneEffectSystem::Process(const GameEntity& effect) {
     const std::optional<Vector3> spot =
@@ -56,7 +62,11 @@ std::optional<Vector3> ProcessZoneEffectSystem::FindSpot(const GameEntity& effec
 }
 
 Task<> ProcessZoneEffectSystem::LayAfterDelay(Order order, float delay) {
+    // A skill's producer is removed once nothing names it, so this stands in for the zone until then.
+    const int standInId = CreateGameEntity::Empty().AddAbilityProducerId(order.AbilityProducerId).Id();
     co_await FixedDelay(delay, _cancellation.Token());
+    if (GameEntity* standIn = _game.GetEntityWithId(standInId))
+        standIn->Destroy();
     // A zone takes its level from its producer, so it cannot appear once that unit has fallen.
     if (!_game.GetEntityWithId(order.AbilityProducerId))
         co_return;

@@ -103,6 +103,12 @@ public:
           _bars(game.GetGroup(GameMatcher::BossHpBarView)) {}
 
     void Execute() override {
+        // A boss leaves the world in the step of its death, before any frame has shown the last blow.
+        if (_bosses.IsEmpty()) {
+            for (const GameEntity& entity : _bars)
+                if (ui::UiProgressBar& bar = entity.BossHpBarView(); bar.Current() > 0)
+                    bar.SetValue(0, false);
+        }
         for (const GameEntity& boss : _bosses) {
             for (const GameEntity& entity : _bars) {
                 ui::UiProgressBar& bar = entity.BossHpBarView();
