@@ -82,6 +82,11 @@ void EnemyLibraryWindow::Init(IEnemyLibraryEventReceiver& receiver) {
     _addAllButton->SetClickAction([&receiver] { receiver.AddAllEnemies_Editor(); }).SetActive(DebugUtils::IsDebug());
 }
 
+void EnemyLibraryWindow::ScrollToTop() {
+    _scrollView->StopMovement();
+    _scrollView->SetOffset(0);
+}
+
 void EnemyLibraryWindow::OnFocusing() {
     if (_receiver)
         _receiver->OnWindowFocusing();
@@ -115,6 +120,7 @@ void EnemyLibraryPresenter::OnWindowLoaded(EnemyLibraryWindow& window) {
 void EnemyLibraryPresenter::ShowEnemies(MonsterType type) {
     _list->ShowEnemies(type);
     Window().FoundCounts->SetText(_list->FoundCountsText());
+    Window().ScrollToTop();
 }
 
 void EnemyLibraryPresenter::UpdateTabBadges() {

@@ -2,6 +2,7 @@
 
 #include "battle/frame/tables/MonstersConfig.h"
 #include "data/prefabs/DefaultPrefabAttribute.h"
+#include "engine/canvas/ScrollView.h"
 #include "meta/collection/bestiary/EnemyLibraryModel.h"
 #include "meta/collection/bestiary/IEnemyLibraryService.h"
 #include "ui/buttons/TabGroup.h"
@@ -79,6 +80,7 @@ public:
 class EnemyLibraryWindow final : public ui::BaseWindow {
 public:
     void Init(IEnemyLibraryEventReceiver& receiver);
+    void ScrollToTop();
     void OnFocusing() override;
 
     Ref<EnemyLibraryTabGroup> TabGroup;
@@ -86,12 +88,13 @@ public:
     Ref<Label> FoundCounts;
 
 private:
+    Ref<ScrollView> _scrollView;
     Ref<ui::ButtonDefault> _closeButton;
     /// Shown in debug runs only.
     Ref<ui::ButtonDefault> _addAllButton;
     IEnemyLibraryEventReceiver* _receiver = nullptr;
 
-    FIELDS_WITH_BASE(BaseWindow, TabGroup, Container, FoundCounts, _closeButton, _addAllButton)
+    FIELDS_WITH_BASE(BaseWindow, TabGroup, Container, FoundCounts, _scrollView, _closeButton, _addAllButton)
 };
 
 /// Fills the bestiary and keeps the badges of its tabs.

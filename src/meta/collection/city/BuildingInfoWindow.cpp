@@ -14,6 +14,7 @@ REGISTER_COMPONENT(TownHallInfoWindow)
 
 void BaseBuildingInfoWindow::Setup(const BuildingInfoWindowDTO& building,
                                    IBaseBuildingInfoWindowEventReceiver& receiver) {
+    _eventReceiver = receiver;
     _nameText->Localize(building.HeaderText);
     _infoText->Localize(building.InfoText);
     _levelText->SetParameter(building.Level).Localize("#card_level");
@@ -21,16 +22,30 @@ void BaseBuildingInfoWindow::Setup(const BuildingInfoWindowDTO& building,
     _icon->Load(building.IconPath);
     _backgroundImage->Load(building.BackgroundPath);
     for (const auto& button : _closeButtons)
-        button->SetClickAction([&receiver] { receiver.OnCloseClicked(); });
+        button->SetClickAction([this] { _eventReceiver->OnCloseClicked(); });
 
     _maxLevelNote->SetActive(building.IsMaxLevel);
     _nextLevelPanel->SetActive(!building.IsMaxLevel);
     _scrollText->SetText(ScrollPriceText(building.OwnedScrolls, building.RequiredScrolls));
-    _actionButton->SetPrice(ToPriceString(building.GoldPrice));
     if (building.State == InfoDataState::Upgrade)
-        _actionButton->Localize("#upgrade").SetClickAction([&receiver] { receiver.TryUpgrade(); });
+        SetUpgradeButton(building.GoldPrice);
     else
-        _actionButton->Localize("#buy").SetClickAction([&receiver] { receiver.TryBuy(); });
+        SetBuyButton(building.GoldPrice);
+}
+
+void BaseBuildingInfoWindow::OnFocusing() {
+    if (_eventReceiver)
+        _eventReceiver->OnWindowFocusing();
+}
+
+void BaseBuildingInfoWindow::SetBuyButton(int price) {
+    _actionButton->SetPrice(ToPriceString(price));
+    _actionButton->Localize("#buy").SetClickAction([this] { _eventReceiver->TryBuy(); });
+}
+
+void BaseBuildingInfoWindow::SetUpgradeButton(int price) {
+    _actionButton->SetPrice(ToPriceString(price));
+    _actionButton->Localize("#upgrade").SetClickAction([this] { _eventReceiver->TryUpgrade(); });
 }
 
 void BaseBuildingInfoWindow::VisualizeUpgrade() {

@@ -30,6 +30,7 @@ public:
     virtual void OnCloseClicked() = 0;
     virtual void TryUpgrade() = 0;
     virtual void TryBuy() = 0;
+    virtual void OnWindowFocusing() = 0;
 };
 
 /// What the windows of all buildings have: a picture, a description and the price of the next level.
@@ -41,11 +42,16 @@ public:
 
     virtual void VisualizeUpgrade();
     void VisualizeBuy();
+    void OnFocusing() override;
 
     static std::string ToPriceString(int price);
     static std::string ScrollPriceText(int owned, int required);
 
 private:
+    void SetBuyButton(int price);
+    void SetUpgradeButton(int price);
+
+    Ref<IBaseBuildingInfoWindowEventReceiver> _eventReceiver;
     std::vector<Ref<ui::ButtonDefault>> _closeButtons;
     Ref<ui::ButtonPrice> _actionButton;
     Ref<Label> _scrollText;

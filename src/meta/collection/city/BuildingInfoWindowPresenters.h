@@ -66,6 +66,9 @@ public:
 
     void OnCloseClicked() override { this->Launch(Window().Hide()); }
 
+    /// The player may be back from the bank with more scrolls.
+    void OnWindowFocusing() override { UpdateWindowData(); }
+
     void TryUpgrade() override {
         if (!_model.TryUpgrade(Type, Window()))
             return;
