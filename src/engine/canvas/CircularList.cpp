@@ -61,9 +61,23 @@ void CircularList::HeadFor(float position) {
     _destination = ClampPosition(_snaps ? std::round(position) : position);
 }
 
+std::pair<float, float> CircularList::StepsToParentEdges() const {
+    const Vector2 step = Step() * Vector2(Object().WorldScale());
+    if (!Object().Parent() || step == Vector2())
+        return {};
+    const Rect parent = Object().Parent()->WorldRect();
+    const auto stepsTo = [&](Vector2 corner) {
+        return glm::dot(corner - Object().WorldRect().Center(), step) / glm::dot(step, step);
+    };
+    const auto [behind, ahead] = std::minmax({stepsTo(parent.Min), stepsTo(parent.Max)});
+    return {-behind, ahead};
+}
+
 float CircularList::ClampPosition(float position, float slack) const {
-    const float last = std::max(static_cast<float>(LastContentId()) - _endInset, _startInset);
-    return math::Clamp(position, _startInset - slack, last + slack);
+    const auto [behind, ahead] = _fillsParent ? StepsToParentEdges() : std::pair(0.0f, 0.0f);
+    const float first = _startInset + behind;
+    const float last = std::max(static_cast<float>(LastContentId()) - _endInset - ahead, first);
+    return math::Clamp(position, first - slack, last + slack);
 }
 
 void CircularList::OnBeginDrag(const PointerEvent&) {

@@ -61,6 +61,8 @@ private:
     int LastContentId() const { return std::max(_contentCount - 1, 0); }
     /// From one content to the next, in design pixels.
     Vector2 Step() const;
+    /// How many steps lie between the middle and the parent's edges, towards the first and the last content.
+    std::pair<float, float> StepsToParentEdges() const;
     float ClampPosition(float position, float slack = 0) const;
     void HeadFor(float position);
     void LetGo();
@@ -80,6 +82,8 @@ private:
     /// How many contents short of each end it stops.
     float _startInset = 0;
     float _endInset = 0;
+    /// It stops when its ends reach the parent's edges instead of its own middle, whatever the parent's size.
+    bool _fillsParent = false;
     bool _interactable = true;
 
     Binder _bind;
@@ -94,7 +98,8 @@ private:
     std::optional<float> _destination;
     bool _isDragging = false;
 
-    FIELDS(_box, _boxCount, _spacing, _horizontal, _reversed, _snaps, _sideScale, _startInset, _endInset, _interactable)
+    FIELDS(_box, _boxCount, _spacing, _horizontal, _reversed, _snaps, _sideScale, _startInset, _endInset, _fillsParent,
+           _interactable)
 };
 
 } // namespace engine

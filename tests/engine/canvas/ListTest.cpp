@@ -2,6 +2,8 @@
 #include "engine/canvas/RecyclingList.h"
 #include "support/ScreenTest.h"
 
+#include <map>
+
 namespace tests {
 namespace {
 
@@ -41,6 +43,20 @@ TEST_F(ListTest, RowsOfDifferentHeightsMayBeSetUpWhileTheListIsHidden) {
     RunFrames(2);
     EXPECT_EQ(list.Offset(), 600);
     EXPECT_NEAR(list.ViewOf(5)->WorldRect().Min.y, 810, 0.1f);
+}
+
+TEST_F(ListTest, ACircularListThatFillsItsParentStopsAtItsEdges) {
+    const SceneObject& root = Show(R"(<Canvas><Clip size="400 1000">
+        <CircularList fillsParent="true" reversed="true" snaps="false" spacing="100" boxCount="21" anchor="bottom"
+                      pivot="0.5 0.5" pos="0 150" size="400"><ListBox bind="_box" size="100"/></CircularList>
+        </Clip></Canvas>)");
+    auto& list = *root.GetComponentInChildren<CircularList>();
+    const Rect view = list.Object().Parent()->WorldRect();
+    std::map<int, ListBox*> boxes;
+    list.Initialize(40, [&](ListBox& box) { boxes[box.ContentId()] = &box; });
+    EXPECT_NEAR(boxes.at(0)->Object().WorldRect().Center().y, view.Min.y, 0.1f);
+    list.Refresh(39);
+    EXPECT_NEAR(boxes.at(39)->Object().WorldRect().Center().y, view.Max.y, 0.1f);
 }
 
 TEST_F(ListTest, ACircularListReportsItsFocusAndTheEndOfEveryMovement) {

@@ -1,26 +1,20 @@
+#include "meta/progression/battlepass/IBattlePassService.h"
 #include "meta/shop/bank/IBankWindowService.h"
 #include "meta/shop/lots/DailyLotsService.h"
 #include "meta/shop/offers/IOfferWindowService.h"
 #include "meta/shop/offers/OfferGroupsService.h"
 #include "meta/shop/purchases/PurchaseService.h"
-#include "playtest/driver/Saves.h"
-#include "playtest/driver/Windows.h"
-#include "services/progress/PlayerProgress.h"
-#include "support/GameTest.h"
+#include "support/MidGameTest.h"
+#include "support/Tables.h"
+#include "ui/buttons/ButtonListener.h"
 
 namespace meta {
 namespace {
 
 using playtest::Player;
 
-class BankTest : public tests::GameTest {
+class BankTest : public tests::MidGameTest {
 protected:
-    void BootWith(std::string_view patch = {}) {
-        StoreProgress(playtest::PreparedSave("mid-game", patch));
-        Boot();
-        playtest::ReachMainWindow(ThePlayer);
-    }
-
     void OpenBank(BankPageType page) {
         Get<IBankWindowService>().Show(page);
         playtest::WaitForWindow(ThePlayer, "BankWindow");
@@ -93,6 +87,67 @@ TEST_F(BankTest, AnOfferKeepsItsDrawnRewardsOverARestart) {
     Restart();
     EXPECT_TRUE(Progress().Offers.GetGeneratedOffers().contains("daily_deal"));
     EXPECT_EQ(Get<OfferGroupsService>().GetOfferRewards(Offer("daily_deal")), drawn);
+}
+
+TEST_F(BankTest, OneAdvertPaysOneRequest) {
+    BootWith(R"({"City": {"_buildingLevels": {"GoldMine": null}}})");
+    OpenBank(BankPageType::Primary);
+    const int gold = Amount(data::ResourceType::Gold);
+    const std::string dailySet = ToJsonText(Progress().DailyLots.LotSaves());
+
+    // Straight to the buttons, since the advert covers them from the next frame on.
+    for (const char* button : {"energy_ad/BuyButton", "energy_ad/BuyButton", "gold_ad/BuyButton", "RefreshButton"})
+        Player::Find(button).at(0)->RequireComponent<ui::ButtonListener>().OnPointerClick({});
+    Task<bool> elsewhere = Get<PurchaseService>().PurchaseWithAds();
+    Until("ClaimRewardWindow");
+    ThePlayer.Wait(10);
+
+    EXPECT_FALSE(Await(std::move(elsewhere)));
+    EXPECT_EQ(ToJsonText(Progress().DailyLots.LimitedLotBuys()), R"({"energy_ad":1})");
+    EXPECT_EQ(Amount(data::ResourceType::Gold), gold);
+    EXPECT_EQ(ToJsonText(Progress().DailyLots.LotSaves()), dailySet);
+}
+
+TEST_F(BankTest, SellingTheLastOfferLeadsToThePrimaryPage) {
+    BootWith();
+    for (const auto& [id, group] : Get<OfferGroupsConfig>().Data())
+        Progress().Offers.CloseActiveGroup(group.Type);
+    tests::FillTable(Get<OfferGroupsConfig>(),
+                     "only | only | MinBattleLevel:1 | starter_pack | 2 | 1 |  |  |  |  | 0 | ");
+    ThePlayer.RunFrames();
+    OpenBank(BankPageType::Offers);
+
+    ThePlayer.Tap("starter_pack/BuyButton");
+    ThePlayer.Tap("OfferWindow/BuyButton");
+    Until("ClaimRewardWindow");
+    ThePlayer.Wait(1);
+    EXPECT_TRUE(Player::Find("OffersTab").empty());
+    EXPECT_TRUE(Player::Find("starter_pack").empty());
+    EXPECT_EQ(Player::Find("gold_sack").size(), 1u);
+}
+
+TEST_F(BankTest, TheOfferWindowGrantsThePassAndSellsItOnce) {
+    BootWith();
+    Get<IOfferWindowService>().Show(Offer("premium_pass"));
+    Until("OfferWindow");
+    ThePlayer.Tap("OfferWindow/BuyButton");
+    Home();
+    EXPECT_TRUE(Get<IBattlePassService>().HasPremium());
+
+    Get<IOfferWindowService>().Show(Offer("premium_pass"));
+    EXPECT_EQ(playtest::TopWindowName(), "MainWindow");
+}
+
+TEST_F(BankTest, ThePassIsNotSoldForASeasonThatHasEnded) {
+    BootWith();
+    SkipHours(Get<IBattlePassService>().TimeToNextSeason().TotalHours() + 1);
+    ThePlayer.Wait(2);
+    OpenBank(BankPageType::Offers);
+    ThePlayer.Tap("premium_pass/BuyButton");
+    ThePlayer.Tap("ClaimRewardWindow/CloseButton");
+    Until("BattlePassWindow");
+    EXPECT_EQ(Progress().BattlePass.BattlePassSeason, 2);
+    EXPECT_EQ(Progress().Purchases.TotalSpendCurrency(), 0);
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 
 #include "data/prefabs/PrefabFactory.h"
 #include "data/rewards/RewardUtils.h"
+#include "engine/canvas/Layout.h"
 #include "framework/di/DiWrapper.h"
 #include "meta/collection/units/UnitInfoDataService.h"
+#include "meta/progression/battlepass/IBattlePassService.h"
+#include "meta/progression/battlepass/IBattlePassWindowService.h"
 #include "meta/progression/battlepass/IPremiumPassWindowService.h"
 #include "meta/shop/lots/LotViews.h"
 #include "meta/shop/offers/IOfferWindowService.h"
@@ -23,14 +26,25 @@ constexpr TimeSpan GroupsRefreshInterval{30 * TimeSpan::TicksPerSecond};
 } // namespace
 
 OfferGroupsCollectionPresenter::OfferGroupsCollectionPresenter(data::IPrefabFactory& prefabFactory,
-                                                               OfferGroupsService& groups, UnitInfoDataService& unitInfo,
-                                                               ScrollView& scrollView, BuyCallback onBuy)
-    : _prefabFactory(prefabFactory), _groups(groups), _unitInfo(unitInfo), _scrollView(scrollView),
+                                                               OfferGroupsService& groups,
+                                                               UnitInfoDataService& unitInfo, ScrollView& scrollView,
+                                                               BuyCallback onBuy)
+    : _prefabFactory(prefabFactory),
+      _groups(groups),
+      _unitInfo(unitInfo),
+      _scrollView(scrollView),
       _onBuy(std::move(onBuy)) {}
 
-void OfferGroupsCollectionPresenter::ShowGroups() {
-    SetupItems();
+void OfferGroupsCollectionPresenter::ShowGroups(const std::vector<std::string>& groupsToShow,
+                                                const std::optional<std::string>& groupToFocus) {
+    SetupItems(groupsToShow);
     _scrollView->SetOffset(0);
+    if (const auto lot = std::ranges::find(_shownLots, groupToFocus.value_or(""), &ShownLot::GroupId);
+        lot != _shownLots.end()) {
+        RebuildLayout(_scrollView->Object());
+        _scrollView->SetNormalizedPosition(1 - static_cast<float>(lot - _shownLots.begin()) /
+                                                   static_cast<float>(_shownLots.size()));
+    }
     _groupsChanged = _groups.GroupsChanged.Subscribe([this] { SetupItems(); });
 }
 
@@ -64,9 +78,9 @@ void OfferGroupsCollectionPresenter::Dispose() {
     _groupsChanged.Reset();
 }
 
-void OfferGroupsCollectionPresenter::SetupItems() {
+void OfferGroupsCollectionPresenter::SetupItems(const std::vector<std::string>& groupsToShow) {
     // Asking may update the groups and so build the list, which must not be built on top of.
-    const std::vector<const OfferGroupData*> groups = _groups.GetOfferGroups();
+    const std::vector<const OfferGroupData*> groups = _groups.GetOfferGroups(groupsToShow);
     ReleaseItems();
 
     for (const OfferGroupData* group : groups) {
@@ -103,10 +117,17 @@ void OfferGroupsCollectionPresenter::ReleaseItems() {
 OffersBankPagePresenter::OffersBankPagePresenter(OffersBankPage& page, Action onAllOffersSold,
                                                  PurchaseService& purchaseService, data::RewardClaimer& rewardClaimer,
                                                  IPremiumPassWindowService& premiumPassWindow,
-                                                 IOfferWindowService& offerWindow)
-    : BankPagePresenter(page, purchaseService, rewardClaimer), _onAllOffersSold(std::move(onAllOffersSold)),
-      _premiumPassWindow(premiumPassWindow), _offerWindow(offerWindow) {
-    const OfferGroupsCollectionPresenter::BuyCallback onBuy = [this](const OfferLotData& offer) { OnLotClicked(offer); };
+                                                 IOfferWindowService& offerWindow, IBattlePassService& battlePass,
+                                                 IBattlePassWindowService& battlePassWindow)
+    : BankPagePresenter(page, purchaseService, rewardClaimer),
+      _onAllOffersSold(std::move(onAllOffersSold)),
+      _premiumPassWindow(premiumPassWindow),
+      _offerWindow(offerWindow),
+      _battlePass(battlePass),
+      _battlePassWindow(battlePassWindow) {
+    const OfferGroupsCollectionPresenter::BuyCallback onBuy = [this](const OfferLotData& offer) {
+        OnLotClicked(offer);
+    };
     _list = DiWrapper::Create<OfferGroupsCollectionPresenter>(*page.ScrollRect, onBuy);
 }
 
@@ -117,13 +138,21 @@ Task<> OffersBankPagePresenter::Show(const std::optional<std::string>& groupToFo
 
 void OffersBankPagePresenter::OnLotClicked(const OfferLotData& offer) {
     if (data::RewardUtils::HasSameSignature(offer.Rewards, _premiumPassWindow.BpPremiumReward())) {
-        Launch(_premiumPassWindow.ShowAndBuy());
+        OnPassClicked();
         return;
     }
     _offerWindow.Show(offer, [self = Ref<OffersBankPagePresenter>(*this), &offer](bool isBought) {
         if (self && isBought)
             self->OnOfferBought(offer);
     });
+}
+
+void OffersBankPagePresenter::OnPassClicked() {
+    // A pass bought for an ended season would be lost with it. The ladder's window starts the next, and sells that.
+    if (_battlePass.SeasonEnded())
+        _battlePassWindow.Show();
+    else
+        Launch(_premiumPassWindow.ShowAndBuy());
 }
 
 void OffersBankPagePresenter::OnOfferBought(const OfferLotData& offer) {

@@ -9,6 +9,8 @@ class IPrefabFactory;
 
 namespace meta {
 
+class IBattlePassService;
+class IBattlePassWindowService;
 class IOfferWindowService;
 class IPremiumPassWindowService;
 class OfferGroupsService;
@@ -31,7 +33,9 @@ public:
     INJECT(OfferGroupsCollectionPresenter(data::IPrefabFactory& prefabFactory, OfferGroupsService& groups,
                                           UnitInfoDataService& unitInfo, ScrollView& scrollView, BuyCallback onBuy));
 
-    void ShowGroups();
+    /// No types stand for all of them, which is also what the list shows once the groups have changed.
+    void ShowGroups(const std::vector<std::string>& groupsToShow = {},
+                    const std::optional<std::string>& groupToFocus = {});
     void UpdateTimers(TimeSpan delta);
     /// Takes a bought offer off the list if it is sold out.
     void UpdateLot(const std::string& lotId);
@@ -44,7 +48,7 @@ private:
         Ref<OfferLotView> View;
     };
 
-    void SetupItems();
+    void SetupItems(const std::vector<std::string>& groupsToShow = {});
     void SetupLotView(OfferLotView& view, const OfferLotData& offer);
     void ReleaseItems();
 
@@ -63,7 +67,8 @@ class OffersBankPagePresenter final : public BankPagePresenter {
 public:
     INJECT(OffersBankPagePresenter(OffersBankPage& page, Action onAllOffersSold, PurchaseService& purchaseService,
                                    data::RewardClaimer& rewardClaimer, IPremiumPassWindowService& premiumPassWindow,
-                                   IOfferWindowService& offerWindow));
+                                   IOfferWindowService& offerWindow, IBattlePassService& battlePass,
+                                   IBattlePassWindowService& battlePassWindow));
 
     bool CanBeShown() override { return _list->HasAnyLotToShow(); }
     Task<> Show(const std::optional<std::string>& groupToFocus) override;
@@ -72,11 +77,14 @@ public:
 
 private:
     void OnLotClicked(const OfferLotData& offer);
+    void OnPassClicked();
     void OnOfferBought(const OfferLotData& offer);
 
     Action _onAllOffersSold;
     IPremiumPassWindowService& _premiumPassWindow;
     IOfferWindowService& _offerWindow;
+    IBattlePassService& _battlePass;
+    IBattlePassWindowService& _battlePassWindow;
     std::shared_ptr<OfferGroupsCollectionPresenter> _list;
 };
 

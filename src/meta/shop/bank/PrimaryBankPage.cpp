@@ -1,5 +1,6 @@
 #include "meta/shop/bank/PrimaryBankPage.h"
 
+#include "data/prefabs/PrefabFactory.h"
 #include "data/resources/ResourceService.h"
 #include "data/resources/ResourceUtils.h"
 #include "data/rewards/RewardClaimer.h"
@@ -10,7 +11,6 @@
 #include "meta/shop/lots/LotGroupsCollection.h"
 #include "meta/shop/promotions/PromoActionService.h"
 #include "meta/shop/purchases/PurchaseService.h"
-#include "data/prefabs/PrefabFactory.h"
 #include "services/ads/IAdsService.h"
 #include "services/progress/ISaveLoadService.h"
 #include "ui/animation/AnimatorWrapper.h"
@@ -21,10 +21,9 @@ namespace meta {
 REGISTER_COMPONENT(PrimaryBankPage)
 
 PrimaryBankPagePresenter::PrimaryBankPagePresenter(PrimaryBankPage& page, PurchaseService& purchaseService,
-                                                   data::RewardClaimer& rewardClaimer,
-                                                   DailyLotsService& dailyLots, BankLotsService& limits)
-    : BankPagePresenter(page, purchaseService, rewardClaimer), _dailyLots(dailyLots),
-      _limits(limits) {
+                                                   data::RewardClaimer& rewardClaimer, DailyLotsService& dailyLots,
+                                                   BankLotsService& limits)
+    : BankPagePresenter(page, purchaseService, rewardClaimer), _dailyLots(dailyLots), _limits(limits) {
     const DailyLotsCollectionPresenter::BuyCallback buyDailyLot =
         std::bind_front(&PrimaryBankPagePresenter::OnDailyLotBuyClicked, this);
     const LotGroupsCollectionPresenter::BuyCallback buyBankLot =
@@ -39,7 +38,7 @@ bool PrimaryBankPagePresenter::NeedShowPimp() {
 
 Task<> PrimaryBankPagePresenter::Show(const std::optional<std::string>& groupToFocus) {
     _dailyPanel->SetupLots();
-    _lotGroups->Setup(groupToFocus);
+    _lotGroups->Setup({}, groupToFocus);
     UpdateTimers({});
     return BankPagePresenter::Show(groupToFocus);
 }
@@ -76,7 +75,8 @@ void PrimaryBankPagePresenter::OnDailyLotBuyClicked(const DailyLotData& lot, Bas
 bool PrimaryBankPagePresenter::CheckPrice(const data::PriceData& price, BaseLotView& view) const {
     const std::optional<data::ResourceAmount> lack = _purchaseService.FindLack(price);
     if (lack)
-        ui::FlyTextService::Create(*view.FlyTextContainer, data::ResourceUtils::GetNotEnoughText(lack->Type, lack->Amount));
+        ui::FlyTextService::Create(*view.FlyTextContainer,
+                                   data::ResourceUtils::GetNotEnoughText(lack->Type, lack->Amount));
     return !lack;
 }
 

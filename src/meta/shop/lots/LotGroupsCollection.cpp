@@ -56,10 +56,18 @@ LotGroupsCollectionPresenter::LotGroupsCollectionPresenter(data::IPrefabFactory&
                                                            services::ISaveLoadService& saves, BankLotsService& limits,
                                                            SmallLotViewBuilder& builder, ScrollView& scrollView,
                                                            BuyCallback onBuy)
-    : _prefabFactory(prefabFactory), _promoActions(promoActions), _groups(groups), _lots(lots), _saves(saves),
-      _limits(limits), _builder(builder), _scrollView(scrollView), _onBuy(std::move(onBuy)) {}
+    : _prefabFactory(prefabFactory),
+      _promoActions(promoActions),
+      _groups(groups),
+      _lots(lots),
+      _saves(saves),
+      _limits(limits),
+      _builder(builder),
+      _scrollView(scrollView),
+      _onBuy(std::move(onBuy)) {}
 
-void LotGroupsCollectionPresenter::Setup(std::optional<std::string> groupToFocus) {
+void LotGroupsCollectionPresenter::Setup(std::vector<std::string> filter, std::optional<std::string> groupToFocus) {
+    _filter = std::move(filter);
     _groupToFocus = std::move(groupToFocus);
     _promoActions.CheckActionsRefresh();
     Dispose();
@@ -67,7 +75,8 @@ void LotGroupsCollectionPresenter::Setup(std::optional<std::string> groupToFocus
     std::vector<BankLotGroupData> groups = _groups.Data().Values();
     std::ranges::stable_sort(groups, std::greater(), &BankLotGroupData::SortPriority);
     for (const BankLotGroupData& group : groups) {
-        if (group.Unlock->IsLocked() || !group.Visual)
+        const bool isWanted = _filter.empty() || std::ranges::find(_filter, group.GroupId) != _filter.end();
+        if (!isWanted || group.Unlock->IsLocked() || !group.Visual)
             continue;
         LotGroupItem& item = _prefabFactory.Get<LotGroupItem>(&_scrollView->Content());
         _items.Add(group.GroupId, item);
@@ -92,7 +101,7 @@ void LotGroupsCollectionPresenter::UpdateGroup(const std::string& groupId) {
 
 void LotGroupsCollectionPresenter::RefreshOnNewGameDay() {
     _limits.RefreshDailyLimitedLots();
-    Setup(_groupToFocus);
+    Setup(_filter, _groupToFocus);
 }
 
 void LotGroupsCollectionPresenter::UpdateTimers(TimeSpan delta) {

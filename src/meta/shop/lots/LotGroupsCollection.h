@@ -61,7 +61,8 @@ public:
                                         services::ISaveLoadService& saves, BankLotsService& limits,
                                         SmallLotViewBuilder& builder, ScrollView& scrollView, BuyCallback onBuy));
 
-    void Setup(std::optional<std::string> groupToFocus);
+    /// `filter` names the groups to show; an empty one stands for all.
+    void Setup(std::vector<std::string> filter, std::optional<std::string> groupToFocus);
     /// Builds the group's lots anew.
     void UpdateGroup(const std::string& groupId);
     void RefreshOnNewGameDay();
@@ -89,6 +90,7 @@ private:
     Ref<ScrollView> _scrollView;
     BuyCallback _onBuy;
     OrderedMap<std::string, Ref<LotGroupItem>> _items;
+    std::vector<std::string> _filter;
     std::optional<std::string> _groupToFocus;
 };
 
