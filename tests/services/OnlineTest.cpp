@@ -1,3 +1,5 @@
+#include "data/localization/LocalizationService.h"
+#include "engine/assets/Resources.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "services/ads/IAdsService.h"
@@ -9,6 +11,7 @@
 #include "services/timers/TimersUpdateService.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
+#include "ui/widgets/PriceWidget.h"
 
 namespace tests {
 namespace {
@@ -45,6 +48,21 @@ TEST_F(OnlineTest, AnAdvertPaysOnlyWhenWatchedToTheEnd) {
                                        R"({"placement":"FastRaid","has_no_ads":"False"})"));
 }
 
+TEST_F(OnlineTest, AnAdvertPriceSaysWhenTheAdvertHasLoaded) {
+    Faults().AdLoadFails = true;
+    Boot();
+    Resources::MountText("Test/Price.xml", "<Canvas><Price/></Canvas>");
+    SceneObject& canvas = Resources::LoadTemplate("Test/Price").Clone(nullptr);
+    canvas.GetComponentInChildren<ui::PriceWidget>()->Setup(data::PriceData{data::AdsPrice{}});
+    const Label& label = *canvas.GetComponentInChildren<Label>();
+    EXPECT_EQ(label.Text(), data::LocalizationService::Localize("#ads_loading"));
+
+    Faults().AdLoadFails = false;
+    Get<IAdsService>().LoadAd();
+    ThePlayer.RunFrames(2);
+    EXPECT_EQ(label.Text(), data::LocalizationService::Localize("#price_ads"));
+}
+
 TEST_F(OnlineTest, FailedAdvertLoadsBackOffAndNoAdsNeedsNone) {
     Faults().AdLoadFails = true;
     Boot();
@@ -70,10 +88,10 @@ TEST_F(OnlineTest, EventsFanOutAndNoFailureReachesTheGame) {
     Faults().AnalyticsFails = false;
     StatisticsService::SendBattleEndedEvent(4, false, {{"duration", "9"}});
     StatisticsService::MobileAnalyticsHandler().SendLevelFinish(1, "win", 9, {});
-    for (const char* line : {"mobile\tlevel_end\t{\"duration\":\"9\",\"level_name\":\"4\",\"success\":\"False\"}",
-                             "mobile\tbattle_ended_lose_int\t{\"level_int\":\"4\"}",
-                             "social\tbattle_ended_lose_int\t{\"level_int\":4}",
-                             R"("level_count":"0","level_type":"normal","reason":"win","time_spent":"9"})"})
+    for (const char* line :
+         {"mobile\tlevel_end\t{\"duration\":\"9\",\"level_name\":\"4\",\"success\":\"False\"}",
+          "mobile\tbattle_ended_lose_int\t{\"level_int\":\"4\"}", "social\tbattle_ended_lose_int\t{\"level_int\":4}",
+          R"("level_count":"0","level_type":"normal","reason":"win","time_spent":"9"})"})
         EXPECT_THAT(Analytics(), HasSubstr(line));
 }
 
@@ -100,8 +118,9 @@ TEST_F(OnlineTest, TheProbeUsesConfiguredAddressesAndRemembersTheOneThatAnswered
 
 TEST_F(OnlineTest, TheLogUploadSendsTwoFilesAndNeverLogsItsToken) {
     LoopbackServer server;
-    WriteFile("device/settings.json",
-              fmt::format(R"({{"ChatBotApiUrl": "{0}", "ChatBotToken": "1:hush", "ChatBotChatId": "-5"}})", server.Url()));
+    WriteFile(
+        "device/settings.json",
+        fmt::format(R"({{"ChatBotApiUrl": "{0}", "ChatBotToken": "1:hush", "ChatBotChatId": "-5"}})", server.Url()));
     Restart();
     server.Serve();
     Get<DebugLogsService>().SendLogs();

@@ -1,9 +1,11 @@
+#include "data/debug/CommonDebugger.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "services/account/AuthView.h"
 #include "services/auth/AuthService.h"
 #include "services/progress/PlayerProgress.h"
+#include "services/storage/CloudSaveProvider.h"
 #include "services/storage/ProgressParser.h"
 #include "support/GameTest.h"
 #include "ui/dialogs/IRemoveProgressWindowService.h"
@@ -279,6 +281,25 @@ TEST_F(StorageTest, OnlyARejectedSessionIsForgotten) {
     Logs.Clear();
     Restart();
     EXPECT_EQ(Mark(), 1);
+}
+
+TEST_F(StorageTest, TheDevelopersTextFileKeepsItsEscapesUnlessItIsOneQuotedString) {
+    Boot();
+    Engine::Current().IsDebug = true;
+    FromJsonText(R"({"_useTxtFileProgress": true})", *data::CommonDebugger::Instance());
+    auto& provider = Get<CloudSaveProvider>();
+    const std::string document = R"({"Name":"a \"b\""})";
+
+    const std::filesystem::path workingFolder = std::filesystem::current_path();
+    std::filesystem::current_path(Folder);
+    EXPECT_TRUE(Await(provider.Save({{"progress", document}})));
+    EXPECT_EQ(ReadFile("_progress.txt"), document);
+    EXPECT_EQ(Await(provider.Load()).at("progress"), document);
+    WriteFile("_progress.txt", ToJsonText(document) + "\n");
+    EXPECT_EQ(Await(provider.Load()).at("progress"), document);
+
+    Relaunch();
+    std::filesystem::current_path(workingFolder);
 }
 
 TEST_F(StorageTest, TheParserBringsAProgressWithinTheTables) {
