@@ -83,7 +83,7 @@ TEST_F(GiftsTest, ARechargeThatLeftTheTableGivesWayAndTwoPurchasesEarnOne) {
     EXPECT_FALSE(recharges.CanClaim());
 }
 
-TEST_F(GiftsTest, BadRemoteGiftsNeitherStopTheGameNorPayTwice) {
+TEST_F(GiftsTest, BadRemoteGiftsAreLoggedAndSkipped) {
     WriteFile("device/remote-config.json", R"({
         "server_reward_text": "{oops",
         "server_reward_unlock": {"unlocks": "Nonsense:1", "rewards": "Resource:1:Gem"},
@@ -92,14 +92,12 @@ TEST_F(GiftsTest, BadRemoteGiftsNeitherStopTheGameNorPayTwice) {
     BootWith();
     EXPECT_TRUE(Logs.Contains("missed 'unlocks' in server reward data: {oops"));
     EXPECT_TRUE(Logs.Contains("missed 'rewards' in server reward data: "));
+    EXPECT_TRUE(Logs.Contains("Skipped the server reward 'half'"));
     Logs.Clear();
 
-    const int gems = Amount(ResourceType::Gem);
-    auto& gifts = Get<ServerRewardsService>();
-    EXPECT_ANY_THROW(gifts.ClaimRewards());
-    EXPECT_FALSE(gifts.HasRewardsToClaim());
-    gifts.ClaimRewards();
-    EXPECT_EQ(Amount(ResourceType::Gem), gems + 10);
+    // Not recorded, so a gift that is put right still arrives.
+    EXPECT_FALSE(Get<ServerRewardsService>().HasRewardsToClaim());
+    EXPECT_FALSE(Progress().ServerRewards.IsRewardClaimed("half"));
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "data/config/JsonUtils.h"
 #include "data/rewards/RewardClaimer.h"
 #include "data/rewards/RewardFactory.h"
+#include "data/rewards/RewardUtils.h"
 #include "data/unlocks/UnlocksFactory.h"
+#include "meta/collection/units/UnitInfoDataService.h"
 #include "services/progress/PlayerProgress.h"
 #include "services/remote/RemoteConfigService.h"
 
@@ -29,8 +31,12 @@ data::RewardList ReadOpenRewards(const std::string& value) {
 } // namespace
 
 ServerRewardsService::ServerRewardsService(services::IRemoteConfigService& remoteConfig,
-                                           data::RewardClaimer& rewardClaimer, services::ISaveLoadService& saves)
-    : _remoteConfig(remoteConfig), _rewardClaimer(rewardClaimer), _saveData(saves.Progress().ServerRewards) {}
+                                           data::RewardClaimer& rewardClaimer, services::ISaveLoadService& saves,
+                                           UnitInfoDataService& unitInfo)
+    : _remoteConfig(remoteConfig),
+      _rewardClaimer(rewardClaimer),
+      _saveData(saves.Progress().ServerRewards),
+      _unitInfo(unitInfo) {}
 
 void ServerRewardsService::CheckRewardsToClaim() {
     for (const std::string& key : _remoteConfig.GetKeysByPrefix(RemoteKeyPrefix)) {
@@ -38,11 +44,20 @@ void ServerRewardsService::CheckRewardsToClaim() {
         if (_saveData.IsRewardClaimed(id) || _rewardsToClaim.contains(id))
             continue;
         try {
-            if (data::RewardList rewards = ReadOpenRewards(_remoteConfig.GetValue(key)); !rewards.empty())
+            data::RewardList rewards = ReadOpenRewards(_remoteConfig.GetValue(key));
+            RequireKnownUnits(rewards);
+            if (!rewards.empty())
                 _rewardsToClaim.Add(id, std::move(rewards));
         } catch (const std::exception& exception) {
             Log::Error("Skipped the server reward '{0}': {1}", id, exception.what());
         }
+    }
+}
+
+void ServerRewardsService::RequireKnownUnits(const data::RewardList& rewards) const {
+    for (const data::RewardData& reward : rewards) {
+        if (data::RewardUtils::IsUnitReward(reward))
+            _unitInfo.ToUnitInfoData(reward);
     }
 }
 
