@@ -4,8 +4,8 @@
 #include "data/rewards/RewardUtils.h"
 #include "data/text/StringExtensions.h"
 #include "meta/collection/info/IUnitInfoWindowService.h"
-#include "meta/collection/units/UnitInfoDataService.h"
 #include "meta/collection/runes/RuneStoneUtils.h"
+#include "meta/collection/units/UnitInfoDataService.h"
 
 namespace ui {
 namespace {
@@ -46,6 +46,9 @@ void RewardItem::Setup(int sizeId) {
     _quantityLabel->SetText(ToQuantityText(_rewardData.Quantity));
     if (_defaultIconColor)
         _icon->Image().SetColor(*_defaultIconColor);
+    if (_stoneSocket)
+        _stoneSocket->SetActive(_rewardData.Type() == data::RewardType::RuneStone ||
+                                _rewardData.Type() == data::RewardType::RandomRuneStone);
 
     switch (_rewardData.Type()) {
     case data::RewardType::Resource:

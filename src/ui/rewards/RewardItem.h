@@ -50,6 +50,8 @@ private:
     Ref<ImageWrapper> _icon;
     /// Its parent is the portrait's frame.
     Ref<ImageWrapper> _unitIcon;
+    /// Darkens the tile under a rune stone, whose colour tells its rarity.
+    OptionalRef<SceneObject> _stoneSocket;
     Ref<Label> _quantityLabel;
     Ref<ButtonListener> _button;
     std::function<void(RewardItem&)> _onClickedCustom;
@@ -57,7 +59,7 @@ private:
     std::optional<Color> _defaultIconColor;
     data::RewardData _rewardData;
 
-    FIELDS_WITH_BASE(ClaimableItem, _icon, _unitIcon, _quantityLabel, _button)
+    FIELDS_WITH_BASE(ClaimableItem, _icon, _unitIcon, _stoneSocket, _quantityLabel, _button)
 };
 
 /// A reward that pops up.
