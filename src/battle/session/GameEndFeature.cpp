@@ -40,15 +40,16 @@ private:
     Group _fallenCastles;
 };
 
+/// An enemy that lies waiting for its next life is not beaten yet.
 class GameWinSystem final : public IExecuteSystem {
 public:
     INJECT(GameWinSystem(GameContext& game))
         : _finishedLevels(game.GetGroup(M::AllOf(M::LevelSpawner, M::Processed))),
           _waves(game.GetGroup(M::WaveSpawnData)),
-          _livingEnemies(game.GetGroup(M::AllOf(M::Enemy).NoneOf(M::Dead))) {}
+          _unbeatenEnemies(game.GetGroup(M::AllOf(M::Enemy).NoneOf(M::WontRessurect))) {}
 
     void Execute() override {
-        if (!_finishedLevels.IsEmpty() && _livingEnemies.IsEmpty() && !HasEnemiesToSpawn())
+        if (!_finishedLevels.IsEmpty() && _unbeatenEnemies.IsEmpty() && !HasEnemiesToSpawn())
             CreateGameEntity::Empty().AddGameResult(BattleResult::Win);
     }
 
@@ -62,7 +63,7 @@ private:
 
     Group _finishedLevels;
     Group _waves;
-    Group _livingEnemies;
+    Group _unbeatenEnemies;
 };
 
 } // namespace

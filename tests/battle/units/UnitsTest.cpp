@@ -103,6 +103,18 @@ TEST_F(UnitsTest, AnEnemyPaysOnlyForItsLastLife) {
     EXPECT_EQ(record.DefeatedEnemies().at(Undead), 1);
 }
 
+TEST_F(UnitsTest, TheBattleIsNotWonWhileAnEnemyHasALifeLeft) {
+    GameEntity& enemy = Spawn(Undead);
+    NewEntity().SetLevelSpawner().SetProcessed();
+    enemy.ReplaceCurrentHp(0);
+    Wait(2);
+    ASSERT_EQ(Count(M::GameResult), 0);
+
+    enemy.ReplaceCurrentHp(0);
+    Step();
+    EXPECT_EQ(Count(M::GameResult), 1);
+}
+
 TEST_F(UnitsTest, KnightsReplaceEachOtherAndFightWhatComesNear) {
     GameEntity& champion = Hire();
     Strike(champion, champion, "knights");
