@@ -3,13 +3,20 @@
 #include "app/rateus/NativeStoreRateUsWindow.h"
 #include "app/rateus/RateUsPushService.h"
 #include "app/settings/PrivacyWindow.h"
+#include "data/localization/LocalizationsConfig.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
+#include "support/Tables.h"
 
 namespace tests {
 namespace {
 
 using namespace engine;
+
+/// The table of early texts is asked first, so its rows stand in for those of the main one.
+void OverrideText(std::string_view row) {
+    FillTable(framework::DiWrapper::Resolver().Get<data::HardLocalizationsConfig>(), row);
+}
 
 class RatingTest : public MenuTest {
 protected:
@@ -39,10 +46,11 @@ TEST_F(RatingTest, ComesBackADayLaterAndEndsWithTheSecondRefusal) {
 }
 
 TEST_F(RatingTest, ThreeStarsLeadToSupportAndFourToTheStoreOnce) {
+    OverrideText("#contact_us_mail | help@example.com");
     Answer("Star3");
     EXPECT_TRUE(Progress().RateUs.IsRated);
     Tap("Copy address");
-    EXPECT_THAT(Platform::Get<IClipboard>().Text(), ::testing::HasSubstr("@"));
+    EXPECT_EQ(Platform::Get<IClipboard>().Text(), "help@example.com");
 
     Faults().ReviewFails = true;
     EXPECT_FALSE(Await(app::NativeStoreRateUsWindow::Show()));
@@ -64,6 +72,11 @@ TEST_F(PrivacyTest, OnlyTheLinkOpensThePolicyAndAgreeingIsSaved) {
     Open();
     const auto browser = std::make_shared<Browser>();
     Platform::Install<ILinkOpener>(browser);
+    OverrideText("#privacy_link | file:///etc/passwd");
+    Get<app::IPrivacyWindowService>().OpenPolicy();
+    EXPECT_EQ(browser->Opened, 0);
+
+    OverrideText("#privacy_link | https://example.com/privacy");
     Scene::FindFirst<app::LoadingRoot>(true)->Object().SetActive(true);
     Scene::FindFirst<app::LoadingRoot>()->Object().GetComponentInChildren<CanvasGroup>()->SetAlpha(1);
     Task<> agreed = Get<app::IPrivacyWindowService>().Show();

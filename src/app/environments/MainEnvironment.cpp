@@ -209,6 +209,9 @@ void MainEnvironment::InitGameComponents() {
 
 void MainEnvironment::InitBattlefield() {
     Resolve<battle::BattlefieldService>().Load();
+    // Until a battle changes it, the castle stands in the sector that the player has reached.
+    Resolve<battle::BattlefieldService>().ChangeBg(
+        Resolve<services::ISaveLoadService>().Progress().Battles.BattleLevel);
     const battle::Battlefield& battlefield = Resolve<battle::BattlefieldService>().Current();
     Resolve<meta::CastleService>().Init(*battlefield.CastleView, Resolve<ui::ITopBarsWidgetService>().Widget());
     Resolve<meta::ChampionBattleSlotCollectionService>().Init(battlefield.ChampionSlots);

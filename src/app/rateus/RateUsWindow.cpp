@@ -1,6 +1,7 @@
 #include "app/rateus/RateUsWindow.h"
 
 #include "app/rateus/NativeStoreRateUsWindow.h"
+#include "app/settings/PublisherAddress.h"
 #include "data/localization/LocalizationService.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
@@ -13,7 +14,8 @@ constexpr int MostStarsOfAComplaint = 3;
 
 struct ContactUsInfoState final : ui::InfoPushState {
     ContactUsInfoState(const std::string& address, Action onConfirm)
-        : InfoPushState("#contact_us_header", data::LocalizationService::Localize("#contact_us_main", address), std::move(onConfirm)) {
+        : InfoPushState("#contact_us_header", data::LocalizationService::Localize("#contact_us_main", address),
+                        std::move(onConfirm)) {
         ConfirmButtonText = "#contact_us_copy";
         BgButtonAction = [] {};
     }
@@ -51,8 +53,11 @@ Task<bool> RateUsWindowPresenter::Show() {
 }
 
 void RateUsWindowPresenter::ShowContactUsWindow() {
-    const std::string address = data::LocalizationService::Localize("#contact_us_mail");
-    Launch(_infoPush.Show(ContactUsInfoState(address, [address] { Platform::Get<IClipboard>().SetText(address); })));
+    if (const std::optional<std::string> address = FindPublisherAddress("#contact_us_mail"))
+        Launch(
+            _infoPush.Show(ContactUsInfoState(*address, [address] { Platform::Get<IClipboard>().SetText(*address); })));
+    else
+        Launch(_infoPush.Show(ui::GenericInfoState("#contact_us_header", "#contact_us_no_address", [] {})));
 }
 
 void RateUsWindowPresenter::OnPointerClick(const PointerEvent& event) {

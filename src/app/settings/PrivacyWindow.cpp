@@ -1,19 +1,21 @@
 #include "app/settings/PrivacyWindow.h"
 
 #include "app/loading/LoadingRoot.h"
+#include "app/settings/PublisherAddress.h"
 #include "data/localization/LocalizationService.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "services/progress/ISaveLoadService.h"
 #include "services/progress/PlayerProgress.h"
+#include "ui/popups/InfoPushService.h"
 
 namespace app {
 namespace {
 
 using data::LocalizationService;
 
-std::string PolicyAddress() {
-    return LocalizationService::Localize("#privacy_link");
+std::optional<std::string> PolicyAddress() {
+    return FindPublisherAddress("#privacy_link");
 }
 
 } // namespace
@@ -31,8 +33,9 @@ void PrivacyWindow::UpdateText(std::string header, std::string main, std::string
     _agreeButton->Localize(std::move(agreeButton));
 }
 
-PrivacyWindowPresenter::PrivacyWindowPresenter(LoadingRoot& loadingRoot, services::ISaveLoadService& saves)
-    : _loadingRoot(loadingRoot), _saves(saves) {}
+PrivacyWindowPresenter::PrivacyWindowPresenter(LoadingRoot& loadingRoot, services::ISaveLoadService& saves,
+                                               ui::InfoPushService& infoPush)
+    : _loadingRoot(loadingRoot), _saves(saves), _infoPush(infoPush) {}
 
 void PrivacyWindowPresenter::OnWindowLoaded(PrivacyWindow& window) {
     window.Object().SetParent(&_loadingRoot->Object(), false);
@@ -42,7 +45,7 @@ void PrivacyWindowPresenter::OnWindowLoaded(PrivacyWindow& window) {
 Task<> PrivacyWindowPresenter::Show() {
     _agreed = {};
     Window().UpdateText(LocalizationService::Localize("#privacy_window_header"),
-                        LocalizationService::Localize("#privacy_window_main_text", PolicyAddress()),
+                        LocalizationService::Localize("#privacy_window_main_text", PolicyAddress().value_or("none")),
                         "#privacy_window_agree_button");
     Launch(Window().Show());
     Window().Object().RequireComponent<Canvas>().SetOverrideSorting(false);
@@ -50,7 +53,10 @@ Task<> PrivacyWindowPresenter::Show() {
 }
 
 void PrivacyWindowPresenter::OpenPolicy() {
-    Platform::Get<ILinkOpener>().Open(PolicyAddress());
+    if (const std::optional<std::string> address = PolicyAddress())
+        Platform::Get<ILinkOpener>().Open(*address);
+    else
+        Launch(_infoPush.Show(ui::GenericInfoState("#privacy_window_header", "#privacy_statement", [] {})));
 }
 
 void PrivacyWindowPresenter::OnAgreeButtonClick() {

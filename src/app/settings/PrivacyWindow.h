@@ -3,6 +3,10 @@
 #include "ui/buttons/ButtonDefault.h"
 #include "ui/windows/BasePresenter.h"
 
+namespace ui {
+class InfoPushService;
+}
+
 namespace services {
 class ISaveLoadService;
 }
@@ -18,7 +22,7 @@ public:
 
     /// Ends when the player has agreed.
     virtual Task<> Show() = 0;
-    /// Opens the policy in the browser, if its address is an https one.
+    /// Opens the policy in the browser, if its address is an https one. With no address, the game states it itself.
     virtual void OpenPolicy() = 0;
 };
 
@@ -50,7 +54,8 @@ class PrivacyWindowPresenter final : public ui::BasePresenter<PrivacyWindow>,
                                      public IPrivacyWindowService,
                                      public IPrivacyWindowEventReceiver {
 public:
-    INJECT(PrivacyWindowPresenter(LoadingRoot& loadingRoot, services::ISaveLoadService& saves));
+    INJECT(PrivacyWindowPresenter(LoadingRoot& loadingRoot, services::ISaveLoadService& saves,
+                                  ui::InfoPushService& infoPush));
 
     Task<> Show() override;
     void OpenPolicy() override;
@@ -62,6 +67,7 @@ private:
 
     Ref<LoadingRoot> _loadingRoot;
     services::ISaveLoadService& _saves;
+    ui::InfoPushService& _infoPush;
     CompletionSource<> _agreed;
 };
 

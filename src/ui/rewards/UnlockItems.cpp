@@ -35,6 +35,8 @@ void UnitInfoRewardItem::Init(const data::RewardData& unitReward) {
 
 void UnitInfoRewardItem::Init(meta::UnitType unitType, int id) {
     Init(Hooks::Get<meta::UnitInfoDataService>().ToUnitInfoData(unitType, id));
+    // The card is drawn as not owned whether it is or not, so it must not claim to be missing.
+    _unitCard->SetNote("#roadmap_summon_note");
 }
 
 void UnitInfoRewardItem::Init(meta::UnitInfoData unit) {

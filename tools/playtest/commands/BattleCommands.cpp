@@ -1,5 +1,6 @@
 #include "playtest/Command.h"
 #include "playtest/driver/Battles.h"
+#include "playtest/driver/Windows.h"
 
 namespace playtest {
 
@@ -22,6 +23,16 @@ const Command ChooseCards("choose-cards COUNT", "play the battle until that many
                               if (const auto report = PlayBattle(game, arguments.Integer()))
                                   engine::Fail("The battle ended first: {0}", report->ToString());
                           });
+
+const Command ChooseCardsUntil("choose-cards-until WINDOW", "play the battle until that window is on top",
+                               [](Session& game, Arguments& arguments) {
+                                   const std::string window = arguments.Word();
+                                   const auto isOnTop = [&] { return TopWindowName() == window; };
+                                   while (!game.TryWaitUntil(isOnTop, 2)) {
+                                       if (const auto report = PlayBattle(game, 1))
+                                           engine::Fail("The battle ended first: {0}", report->ToString());
+                                   }
+                               });
 
 const Command GiveCard("give-card ID", "apply a battle card at once; -N hires champion N, -100N casts skill N",
                        [](Session&, Arguments& arguments) { ApplyCard(arguments.Integer()); });
