@@ -6,6 +6,7 @@
 #include "battle/session/BattleLifetimeAnalyzer.h"
 #include "battle/session/BattleStatistics.h"
 #include "battle/session/SessionTest.h"
+#include "battle/session/battlefield/BattlefieldService.h"
 #include "battle/session/cards/BattleCardsApplier.h"
 #include "battle/session/cards/IBattleCardsWindowService.h"
 #include "battle/session/hud/BattleNewMonsterInfoService.h"
@@ -176,6 +177,22 @@ TEST_F(BattleFlowTest, TheChosenSpeedSurvivesCardsAndBattles) {
     StartBattle(3);
     Choose(-1);
     EXPECT_EQ(Time::TimeScale(), 2);
+}
+
+TEST_F(BattleFlowTest, SlotsThatWereEarnedOpenOnEnteringABattleAndTheMenu) {
+    const auto& slots = Get<BattlefieldService>().Current().ChampionSlots;
+    int& stage = Get<services::ISaveLoadService>().Progress().Battles.BattleLevel;
+    ASSERT_TRUE(slots.at(3)->IsLocked());
+    stage = 3;
+    StartBattle(3);
+    EXPECT_FALSE(slots.at(3)->IsLocked());
+    EXPECT_TRUE(slots.at(4)->IsLocked());
+
+    stage = 6;
+    Choose(-1);
+    EndBattle(BattleResult::Cancel);
+    WaitForMenu();
+    EXPECT_FALSE(slots.at(4)->IsLocked());
 }
 
 TEST_F(BattleFlowTest, ACastIsDelayedEndsWithItsAbilitiesAndDiesWithItsBattle) {

@@ -54,13 +54,15 @@ protected:
 
     /// Whether some monster loses that much health, in whole points, in one frame of the running battle.
     bool SeesHitOf(float damage) {
-        std::map<int, float> healths;
+        // They are kept too tough to kill, so that no blow is cut short and no offer of cards pauses the battle.
+        constexpr float Tough = 10'000;
         const battle::Group enemies = Game().GetGroup(GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::CurrentHp));
         const auto isHit = [&] {
-            for (const battle::GameEntity& enemy : enemies) {
-                const float before = std::exchange(healths[enemy.Id()], enemy.CurrentHp());
-                if (before - enemy.CurrentHp() == std::floor(damage))
+            for (battle::GameEntity& enemy : enemies) {
+                if (Tough - enemy.CurrentHp() == std::floor(damage))
                     return true;
+                enemy.ReplaceMaxHp(Tough);
+                enemy.ReplaceCurrentHp(Tough);
             }
             return false;
         };
@@ -144,8 +146,10 @@ TEST_F(CityTest, BuildingsAndRuneStonesChangeTheNumbersOfABattle) {
     BootWith(R"({"Champions": {"_championsInSlots": {"1": null, "2": null, "3": null, "4": null},
                                "_levels": {"1": 1}, "_rarities": {"1": 1}}, "Turrets": null})");
     const auto castleHealth = [] { return Game().GetGroup(GameMatcher::Castle).First()->MaxHp(); };
-    const float damage =
-        Get<CharacteristicsService>().GetCharacteristics(UnitType::Champion, Wren, 1, UnitRarity::Common).at(0).MainValue;
+    const float damage = Get<CharacteristicsService>()
+                             .GetCharacteristics(UnitType::Champion, Wren, 1, UnitRarity::Common)
+                             .at(0)
+                             .MainValue;
     playtest::StartBattle(ThePlayer, 12);
     playtest::PlayBattle(ThePlayer, 1);
     const float health = castleHealth();
