@@ -5,12 +5,12 @@
 #include "app/world/WorldService.h"
 #include "battle/frame/tables/LevelsConfig.h"
 #include "battle/session/BattleLifetimeAnalyzer.h"
+#include "data/constants/CommonConstantsConfig.h"
 #include "meta/collection/castle/CastleConfig.h"
 #include "meta/progression/quests/QuestTaskTracker.h"
 #include "playtest/driver/Tutorials.h"
-#include "ui/tutorial/TutorialService.h"
-#include "data/constants/CommonConstantsConfig.h"
 #include "ui/input/IInputService.h"
+#include "ui/tutorial/TutorialService.h"
 
 namespace tests {
 namespace {
@@ -119,10 +119,21 @@ TEST_F(MainWindowTest, NewStarsAreRevealedInTurnAndStayReady) {
     EXPECT_THAT(Stars(), ElementsAre(Claimed, Ready, Ready));
 }
 
+TEST_F(MainWindowTest, AFailedStarAnimationGivesTheInputBack) {
+    Open();
+    ReturnFromWin(60);
+    ASSERT_FALSE(IsInputFree());
+    Levels().FocusedBox()->Object().GetComponentInChildren<app::BattleLevelStarItem>()->Object().Destroy();
+    ThePlayer.WaitUntil(IsInputFree, "the input");
+    EXPECT_EQ(FocusedLevel(), 12) << "the animation was cut short";
+    Logs.Clear();
+}
+
 TEST_F(MainWindowTest, AStarChestPaysOnceAndRedrawsItsOwnLevel) {
     Open();
     int opened = 0;
-    const Subscription counting = Get<meta::QuestTaskTracker>().OnChestOpened.Subscribe([&](int count) { opened += count; });
+    const Subscription counting =
+        Get<meta::QuestTaskTracker>().OnChestOpened.Subscribe([&](int count) { opened += count; });
     Levels().Refresh(10);
     EXPECT_THAT(Stars(), ElementsAre(Claimed, Ready, Locked));
 
@@ -144,8 +155,9 @@ TEST_F(MainWindowTest, AStarChestPaysOnceAndRedrawsItsOwnLevel) {
 TEST_F(MainWindowTest, OpenAllPaysEveryWaitingChest) {
     Open();
     const auto& levels = Get<battle::LevelsConfig>();
-    const int expected = Amount(ResourceType::Gold) + GoldIn(levels[10].StarRewards1) + GoldIn(levels[10].StarRewards2) +
-                         GoldIn(levels[10].StarRewards3) + GoldIn(levels[11].StarRewards2);
+    const int expected = Amount(ResourceType::Gold) + GoldIn(levels[10].StarRewards1) +
+                         GoldIn(levels[10].StarRewards2) + GoldIn(levels[10].StarRewards3) +
+                         GoldIn(levels[11].StarRewards2);
     Tap("ClaimAllButton");
     EXPECT_EQ(Amount(ResourceType::Gold), expected);
     EXPECT_EQ(Progress().Battles.LastFullChestClaimedLevel(), 10);
@@ -153,7 +165,8 @@ TEST_F(MainWindowTest, OpenAllPaysEveryWaitingChest) {
 }
 
 TEST_F(MainWindowTest, TutorialsLeadToEachFeatureAsItOpens) {
-    const std::map<int, std::string> shownAfterWin{{1, "SquadWindow"}, {2, "RoadmapWindow"}, {3, "BankWindow"}, {4, "QuestWindow"},
+    const std::map<int, std::string> shownAfterWin{
+        {1, "SquadWindow"},          {2, "RoadmapWindow"},      {3, "BankWindow"},      {4, "QuestWindow"},
         {5, "MainWindow/CityPanel"}, {6, "EnemyLibraryWindow"}, {8, "RuneStonesWindow"}};
     Open(R"({"Battles": null, "Tutorials": {"_completedTutorials": []}})");
     for (const auto& [level, shown] : shownAfterWin) {
@@ -218,7 +231,8 @@ TEST_F(MainWindowTest, UpgradeFiguresSpreadArcherLevelsAndEndAtTheTop) {
     const auto& upgrades = Get<app::UpgradeDataService>();
     EXPECT_FALSE(upgrades.GetCastleUpgradeData());
     EXPECT_FLOAT_EQ(upgrades.GetArchersUpgradeData().value().Value,
-                    archers.ArcherLevelAtk().GetByLevel(2) + static_cast<float>(count - 1) * archers.ArcherLevelAtk().GetByLevel(1));
+                    archers.ArcherLevelAtk().GetByLevel(2) +
+                        static_cast<float>(count - 1) * archers.ArcherLevelAtk().GetByLevel(1));
 }
 
 } // namespace

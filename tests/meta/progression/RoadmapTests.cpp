@@ -1,4 +1,6 @@
 #include "data/resources/ResourceService.h"
+#include "engine/assets/Resources.h"
+#include "meta/progression/roadmap/RoadMapSmallItem.h"
 #include "meta/progression/roadmap/RoadmapWindowPresenter.h"
 #include "playtest/driver/Saves.h"
 #include "playtest/driver/Windows.h"
@@ -59,6 +61,22 @@ TEST_F(RoadmapTest, OpensAtTheFirstUnclaimedStepAndIsCompletedByItsLastClaim) {
     EXPECT_EQ(payments, 1);
     EXPECT_TRUE(roadmap.AllRewardsClaimed());
     EXPECT_TRUE(Progress().RoadMaps.IsRoadMapCompleted(0));
+}
+
+TEST_F(RoadmapTest, TheCompactStepTakesATapOnlyWhileItIsReady) {
+    using enum ui::RewardState;
+    Boot();
+    SceneObject& row = Resources::LoadTemplate("Prefabs/RoadMapSmallItem").Clone(playtest::TopWindow());
+    int claims = 0;
+    RoadmapItemModel model;
+    model.OnClaimButtonClicked = [&](int) { ++claims; };
+    for (const auto& [state, expected] : {std::pair{Locked, 0}, {ReadyToClaim, 1}, {Claimed, 1}}) {
+        model.State = state;
+        row.RequireComponent<RoadMapSmallItem>().Setup(model);
+        ThePlayer.Wait(1);
+        Player::Find("RoadMapSmallItem/ClaimButton").at(0)->RequireComponent<ui::ButtonListener>().OnPointerClick({});
+        EXPECT_EQ(claims, expected);
+    }
 }
 
 } // namespace

@@ -6,10 +6,13 @@ namespace meta {
 
 REGISTER_COMPONENT(RoadMapBigItem)
 
+void RoadmapItemModel::FillBar(RoadMapStepProgress& bar) const {
+    bar.Init(static_cast<float>(MinProgress), StepProgress, static_cast<float>(MaxProgress));
+    bar.SetActualProgress(static_cast<float>(ActualProgress));
+}
+
 void RoadMapBigItem::Setup(const RoadmapItemModel& model) {
-    _stepProgress->Init(static_cast<float>(model.MinProgress), model.StepProgress,
-                        static_cast<float>(model.MaxProgress));
-    _stepProgress->SetActualProgress(static_cast<float>(model.ActualProgress));
+    model.FillBar(*_stepProgress);
     SetupContents(model.Rewards, model.VisualData.value_or(RoadmapStepVisualData()));
     _claimButton->SetClickAction(std::bind_front(model.OnClaimButtonClicked, model.ViewIndex));
     _lockLabel->SetParameter(model.StepProgress).Localize("#roadmap_reach_stage");

@@ -19,6 +19,8 @@ struct RoadmapItemModel {
     data::RewardList Rewards;
     std::optional<RoadmapStepVisualData> VisualData;
     std::function<void(int viewIndex)> OnClaimButtonClicked;
+
+    void FillBar(RoadMapStepProgress& bar) const;
 };
 
 /// A step of the free road map: its piece of the bar, its rewards, and what opens with it.
