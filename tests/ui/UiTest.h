@@ -54,7 +54,7 @@ protected:
     services::TimersUpdateService Timers;
     data::PrefabFactory Prefabs;
     ui::InputService Input{Ticks};
-    ui::InputBlocker Blocker{Input, Timers, Progress.Clock};
+    ui::InputBlocker Blocker{Input, Timers};
     ui::UiRoot& Root = Prefabs.Create<ui::UiRoot>(nullptr, "Prefabs/");
     ui::WindowManager Windows{Root, Prefabs, Blocker};
     ui::TutorialsConfig TutorialTable;

@@ -47,17 +47,6 @@ void Send(const SceneObject* object, void (Handler::*method)(Parameter), const A
     }
 }
 
-SceneObject* TopmostAt(const std::vector<DrawItem>& items, Vector2 point) {
-    for (auto item = items.rbegin(); item != items.rend(); ++item) {
-        if (!item->CatchesPointers || !item->Clip.Contains(point))
-            continue;
-        const auto local = item->View.PlaneOf(*item->Object).ToLocal(point);
-        if (local && item->Object->LocalRect().Contains(*local))
-            return item->Object;
-    }
-    return nullptr;
-}
-
 class Dispatcher {
 public:
     Ref<SceneObject> Selected;
@@ -180,12 +169,23 @@ void EventSystem::Start() {
 SceneObject* EventSystem::Raycast(Vector2 screenPoint) {
     if (!Rect{Vector2(), Screen::Size()}.Contains(screenPoint))
         return nullptr;
-    SceneObject* hit = TopmostAt(CollectInterface(), screenPoint);
+    SceneObject* hit = Raycast(CollectInterface(), screenPoint);
     for (auto cameras = CollectCameras(); !hit && !cameras.empty(); cameras.pop_back()) {
         if (!cameras.back()->Target())
-            hit = TopmostAt(CollectWorld(*cameras.back()), screenPoint);
+            hit = Raycast(CollectWorld(*cameras.back()), screenPoint);
     }
     return hit;
+}
+
+SceneObject* EventSystem::Raycast(const std::vector<DrawItem>& items, Vector2 screenPoint) {
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        if (!item->CatchesPointers || !item->Clip.Contains(screenPoint))
+            continue;
+        const auto local = item->View.PlaneOf(*item->Object).ToLocal(screenPoint);
+        if (local && item->Object->LocalRect().Contains(*local))
+            return item->Object;
+    }
+    return nullptr;
 }
 
 SceneObject* EventSystem::ClickTargetAt(Vector2 screenPoint) {

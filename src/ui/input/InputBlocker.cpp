@@ -1,25 +1,24 @@
 #include "ui/input/InputBlocker.h"
 
-#include "framework/time/ITimeService.h"
 #include "services/timers/TimersUpdateService.h"
 #include "ui/input/IInputService.h"
 
 namespace ui {
 namespace {
 
-constexpr TimeSpan UnblockTimeout{5 * TimeSpan::TicksPerSecond};
+constexpr double UnblockTimeoutSeconds = 5;
 
 } // namespace
 
-InputBlocker::InputBlocker(IInputService& input, services::TimersUpdateService& timers, ITimeService& time)
-    : _input(input), _time(time), _timer(timers.RegisterForShortUpdate([this](TimeSpan) { LiftExpired(); })) {}
+InputBlocker::InputBlocker(IInputService& input, services::TimersUpdateService& timers)
+    : _input(input), _timer(timers.RegisterForShortUpdate([this](TimeSpan) { LiftExpired(); })) {}
 
 void InputBlocker::AddBlocker(const std::string& key) {
     _input.AddBlocker(key);
 }
 
 void InputBlocker::AddBlockerSafe(const std::string& key) {
-    _blockerEndTimes.Set(key, _time.UtcNow() + UnblockTimeout);
+    _blockerEndTimes.Set(key, Time::UnscaledElapsed() + UnblockTimeoutSeconds);
     AddBlocker(key);
 }
 
@@ -34,7 +33,7 @@ void InputBlocker::Dispose() {
 
 void InputBlocker::LiftExpired() {
     for (const std::string& key : _blockerEndTimes.Keys()) {
-        if (_blockerEndTimes.at(key) > _time.UtcNow())
+        if (_blockerEndTimes.at(key) > Time::UnscaledElapsed())
             continue;
         Log::Error("[InputBlocker] Unblock '{0}' by timeout", key);
         RemoveBlocker(key);

@@ -2,9 +2,6 @@
 
 #include "framework/Prelude.h"
 
-namespace framework {
-class ITimeService;
-}
 namespace services {
 class TimersUpdateService;
 }
@@ -16,7 +13,7 @@ class IInputService;
 /// Stops every button for as long as a named block is held.
 class InputBlocker final : public Owner, public IDisposable {
 public:
-    INJECT(InputBlocker(IInputService& input, services::TimersUpdateService& timers, ITimeService& time));
+    INJECT(InputBlocker(IInputService& input, services::TimersUpdateService& timers));
 
     void AddBlocker(const std::string& key);
     /// A block that lifts itself, with a complaint, if nobody has after five seconds.
@@ -28,8 +25,8 @@ private:
     void LiftExpired();
 
     IInputService& _input;
-    ITimeService& _time;
-    OrderedMap<std::string, DateTime> _blockerEndTimes;
+    /// In seconds of running, since the calendar may be set either way while a block is held.
+    OrderedMap<std::string, double> _blockerEndTimes;
     Subscription _timer;
 };
 

@@ -1,5 +1,5 @@
-#include "engine/core/Random.h"
 #include "playtest/Command.h"
+#include "playtest/driver/Monkey.h"
 #include "playtest/driver/Windows.h"
 
 namespace playtest {
@@ -31,26 +31,8 @@ const Command Skip("skip HOURS", "move the calendar",
 const Command Restart("restart", "quit and start again on the same data",
                       [](Session& game, Arguments&) { game.Restart(); });
 
-/// Mostly presses buttons, since blind taps seldom get anywhere.
-void ActAtRandom(Session& game, RandomStream& random) {
-    const Vector2 anywhere = Screen::Size() * Vector2{random.Next(), random.Next()};
-    const double choice = random.Next();
-    if (choice < 0.1)
-        return game.DragFrom(anywhere, Vector2{random.Range(-600, 600), random.Range(-900, 900)});
-    const auto buttons = choice < 0.85 ? Player::Tappable() : std::vector<SceneObject*>();
-    const auto index = static_cast<size_t>(random.Next() * static_cast<double>(buttons.size()));
-    game.TapAt(buttons.empty() ? anywhere : Player::PointOn(*buttons.at(index)).value_or(anywhere));
-}
-
-const Command Monkey("monkey TAPS", "seeded random taps and drags", [](Session& game, Arguments& arguments) {
-    RandomStream random(static_cast<uint64_t>(Random::Range(0, std::numeric_limits<int>::max())));
-    for (int left = arguments.Integer(); left > 0; --left) {
-        ActAtRandom(game, random);
-        game.RunFrames(math::FloorToInt(random.Range(0, 30)));
-        if (Engine::Current().IsQuitRequested())
-            game.Restart();
-    }
-});
+const Command MonkeyCommand("monkey ACTIONS", "seeded random taps and drags, with restarts and clock jumps between",
+                            [](Session& game, Arguments& arguments) { Monkey(game).Run(arguments.Integer()); });
 
 } // namespace
 

@@ -11,6 +11,8 @@
 #include "engine/scene/Scene.h"
 #include "ui/input/IInputService.h"
 
+#include <map>
+
 namespace playtest {
 namespace {
 
@@ -82,7 +84,7 @@ std::optional<Vector2> PointAmong(const std::vector<DrawItem>& items, const Scen
     const auto* control = object.GetComponent<IPointerClickHandler>();
     for (const Vector2& spot : Spots) {
         const Vector2 point = area->Min + area->Size() * spot;
-        const SceneObject* hit = EventSystem::Raycast(point);
+        const SceneObject* hit = EventSystem::Raycast(items, point);
         if (hit && Reaches(*hit, object) && (!control || hit->GetComponentInParent<IPointerClickHandler>() == control))
             return point;
     }
@@ -240,6 +242,20 @@ std::vector<SceneObject*> Player::Tappable() {
             tappable.push_back(item.Object);
     }
     return tappable;
+}
+
+std::optional<Player::Spot> Player::BestTappable(const std::function<double(const SceneObject&)>& appeal) {
+    const std::vector<DrawItem> items = AllItems();
+    std::multimap<double, SceneObject*, std::greater<>> ranked;
+    for (const DrawItem& item : items) {
+        if (!item.Drawn && item.Object->GetComponent<IPointerClickHandler>())
+            ranked.emplace(appeal(*item.Object), item.Object);
+    }
+    for (const auto& [rank, object] : ranked) {
+        if (const auto point = PointAmong(items, *object))
+            return Spot{object, *point};
+    }
+    return std::nullopt;
 }
 
 std::vector<const Label*> Player::VisibleLabels() {

@@ -13,6 +13,11 @@ namespace playtest {
 /// Among several matches the one on top wins; "Name[2]" asks for the third of them. Failures throw.
 class Player {
 public:
+    struct Spot {
+        engine::SceneObject* Object = nullptr;
+        engine::Vector2 Point;
+    };
+
     static constexpr float FrameSeconds = 0.02f;
 
     /// `afterFrame` may throw to stop whatever is being done.
@@ -43,6 +48,8 @@ public:
     static std::optional<engine::Vector2> PointOn(engine::SceneObject& object);
     /// The objects with a click handler that a tap can reach now.
     static std::vector<engine::SceneObject*> Tappable();
+    /// The one of those with the most appeal, and where to tap it.
+    static std::optional<Spot> BestTappable(const std::function<double(const engine::SceneObject&)>& appeal);
     /// The labels on the screen that have a text, whether or not something lies over them.
     static std::vector<const engine::Label*> VisibleLabels();
     static bool Sees(std::string_view text);

@@ -54,7 +54,7 @@ Session::~Session() {
 
 void Session::Start(const std::optional<std::string>& progress) {
     _host = std::make_unique<host::GameHost>(_options.Host);
-    Random::Seed(_options.Seed++);
+    Random::Seed(_options.Seed + _starts++);
     Time::SetClock([this] { return Now(); });
     Screen::SetSize(_options.ScreenSize);
     if (progress)

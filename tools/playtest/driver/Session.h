@@ -34,6 +34,8 @@ public:
     void Quit();
     void SkipHours(double hours) { _startTime = _startTime.AddHours(hours); }
 
+    /// As given at the first start.
+    const SessionOptions& Options() const { return _options; }
     const std::filesystem::path& DataDirectory() const { return _options.Host.DataDirectory; }
     /// The stored progress as JSON; empty when nothing is stored.
     static std::string StoredProgress();
@@ -45,6 +47,7 @@ private:
     engine::DateTime Now() const;
 
     SessionOptions _options;
+    uint64_t _starts = 0;
     std::filesystem::path _temporaryDirectory;
     engine::DateTime _startTime;
     std::optional<std::string> _fault;

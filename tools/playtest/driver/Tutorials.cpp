@@ -10,12 +10,6 @@ using namespace engine;
 constexpr float Patience = 3;
 constexpr int MostSteps = 200;
 
-/// The newest is on top, so it is the one that a player would see.
-ui::TutorialElement* TopTutorial() {
-    const auto running = Scene::FindAll<ui::TutorialElement>();
-    return running.empty() ? nullptr : running.back();
-}
-
 /// False when the step asks for nothing and has not ended by itself either.
 bool FollowStep(Player& player, Ref<ui::TutorialElement> tutorial) {
     const ui::TutorialData step = tutorial->ActiveStep();
@@ -37,6 +31,11 @@ bool FollowStep(Player& player, Ref<ui::TutorialElement> tutorial) {
 }
 
 } // namespace
+
+ui::TutorialElement* TopTutorial() {
+    const auto running = Scene::FindAll<ui::TutorialElement>();
+    return running.empty() ? nullptr : running.back();
+}
 
 bool TryFollowTutorialStep(Player& player) {
     ui::TutorialElement* tutorial = TopTutorial();
