@@ -13,6 +13,7 @@
 #include "framework/environments/GameController.h"
 #include "framework/states/GameStateMachine.h"
 #include "meta/collection/castle/CastleService.h"
+#include "playtest/driver/Services.h"
 #include "playtest/driver/Tutorials.h"
 #include "playtest/driver/Windows.h"
 #include "ui/buttons/ButtonListener.h"
@@ -25,11 +26,6 @@ using namespace battle;
 namespace {
 
 constexpr float LongestBattleSeconds = 1800;
-
-template <class Service>
-Service& Get() {
-    return DiWrapper::Resolver().Get<Service>();
-}
 
 bool IsInBattle() {
     return BattleLoopState::IsActiveIn(Get<IGameStateMachine>());
