@@ -94,13 +94,21 @@ public:
             _pass->Execute();
         } while (_executed.IsEmpty() && _waiting.Count() < _ready.Count());
 
+        ClearExecutedAbilities();
+        ClearAbilitiesWaitForCast();
+    }
+
+private:
+    void ClearExecutedAbilities() {
         for (GameEntity& ability : _executed)
             ability.SetExecuted(false);
+    }
+
+    void ClearAbilitiesWaitForCast() {
         for (GameEntity& ability : _waiting)
             ability.SetAbilityWaitForCast(false);
     }
 
-private:
     Group _ready;
     Group _waiting;
     Group _executed;

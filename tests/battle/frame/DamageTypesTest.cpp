@@ -12,6 +12,7 @@ TEST_F(DamageTypesTest, KindsComeFromEffectsAndThenFromWhatStatusesCast) {
     Fill<EffectsConfig>(R"(
         frostfire | Damage | Fire,Ice | n1 |  |  |  |  | null
         ember     | Damage | Fire     | n1 |  |  |  |  | null
+        mend      | Heal   |          | n1 |  |  |  |  | null
         venom     | Damage | Nature   | n1 |  |  |  |  | null)");
     Fill<StatusesConfig>(R"(
         poison | Poison | n1 | n1 | tick | n1 |  | fx
@@ -19,11 +20,13 @@ TEST_F(DamageTypesTest, KindsComeFromEffectsAndThenFromWhatStatusesCast) {
     Define({.Id = "spit", .Effects = "", .Statuses = "slow,poison"});
     Define({.Id = "bolt", .Effects = "frostfire,ember"});
     Define({.Id = "tick", .Effects = "venom"});
+    Define({.Id = "repair", .Effects = "mend"});
     Define({.Id = "chill", .Effects = "", .Statuses = "slow"});
     const auto& extractor = Get<AbilityEffectsExtractor>();
 
     EXPECT_THAT(extractor.GetUniqueDamageTypes({"spit", "bolt", "bolt"}),
                 testing::ElementsAre(EffectGroup::Fire, EffectGroup::Ice, EffectGroup::Nature));
+    EXPECT_THAT(extractor.GetUniqueDamageTypes({"repair"}), testing::ElementsAre(EffectGroup::Unknown));
     EXPECT_THAT(extractor.GetUniqueDamageTypes({"chill", "chill"}), testing::ElementsAre(EffectGroup::Physic));
     EXPECT_TRUE(Logs.Contains("Can't find any effect group types for abilities: chill | chill"));
 }

@@ -80,34 +80,42 @@ private:
     std::vector<int> _ids;
 };
 
-/// Each searching champion takes a random enemy of the front rank, which is the same for all of them.
-class FindLevelNearestEnemyForChampionsSystem final : public IExecuteSystem {
+/// Each searcher takes a random target of the front rank, which is the same for all of them.
+class LevelNearestTargetSystem : public IExecuteSystem {
 public:
-    INJECT(FindLevelNearestEnemyForChampionsSystem(GameContext& game, IStaticDataService& staticData))
-        : _champions(game.GetGroup(M::AllOf(M::Champion, M::PhysicObject, M::SearchingTarget))),
-          _enemies(game.GetGroup(
-              M::AllOf(M::Enemy, M::PhysicObject, M::InChampionAttackArea).NoneOf(M::PotentiallyDead, M::Dead))),
-          _staticData(staticData) {}
-
-    void Execute() override {
-        if (_champions.IsEmpty())
+    void Execute() final {
+        if (_searchers.IsEmpty())
             return;
 
         const FindTargetPreset& levels = _staticData.FindTargetPreset();
         _frontRank.Clear();
-        for (const GameEntity& enemy : _enemies) {
-            const float depth = enemy.Position().z - levels.StartDistanceLevelPosititionZ;
-            _frontRank.AddNearestTarget(math::TruncateToInt(depth / levels.DistanceLevelDelta), enemy.Id());
+        for (const GameEntity& target : _targets) {
+            const float depth = target.Position().z - levels.StartDistanceLevelPosititionZ;
+            _frontRank.AddNearestTarget(math::TruncateToInt(depth / levels.DistanceLevelDelta), target.Id());
         }
-        for (GameEntity& champion : _champions)
-            SetTarget(champion, _frontRank.TryGetNearestTargetId());
+        for (GameEntity& searcher : _searchers)
+            SetTarget(searcher, _frontRank.TryGetNearestTargetId());
     }
 
+protected:
+    LevelNearestTargetSystem(GameContext& game, IStaticDataService& staticData, const Matcher& searchers,
+                             const Matcher& targets)
+        : _searchers(game.GetGroup(searchers)),
+          _targets(game.GetGroup(targets.AllOf(M::PhysicObject).NoneOf(M::PotentiallyDead, M::Dead))),
+          _staticData(staticData) {}
+
 private:
-    Group _champions;
-    Group _enemies;
+    Group _searchers;
+    Group _targets;
     IStaticDataService& _staticData;
     NearestTargetsService _frontRank;
+};
+
+class FindLevelNearestEnemyForChampionsSystem final : public LevelNearestTargetSystem {
+public:
+    INJECT(FindLevelNearestEnemyForChampionsSystem(GameContext& game, IStaticDataService& staticData))
+        : LevelNearestTargetSystem(game, staticData, M::AllOf(M::Champion, M::PhysicObject, M::SearchingTarget),
+                                   M::AllOf(M::Enemy, M::InChampionAttackArea)) {}
 };
 
 class FindDistanceNearestEnemyForEnemySystem final : public DistanceNearestTargetSystem {

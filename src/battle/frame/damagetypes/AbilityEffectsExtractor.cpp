@@ -42,8 +42,7 @@ AbilityEffectsExtractor::GetUniqueDamageTypes(const std::vector<std::string>& ab
     for (const auto& effects : {GetAbilityEffects(abilityIds), GetStatusEffects(abilityIds)})
         for (const EffectData* effect : effects)
             for (const EffectGroup group : effect->SetupData.EffectGroup)
-                if (group != EffectGroup::Unknown)
-                    AddOnce(groups, group);
+                AddOnce(groups, group);
 
     if (!groups.empty())
         return groups;

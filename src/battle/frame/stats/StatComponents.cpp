@@ -1,8 +1,9 @@
 #include "battle/frame/stats/StatComponents.h"
 
 #include "battle/frame/stats/Stats.h"
-#include "battle/model/GameEntity.h"
+#include "framework/Prelude.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace battle {
@@ -69,16 +70,20 @@ constexpr StatComponent FloatComponents[] = {
 
 } // namespace
 
-void ApplyStats(GameEntity& owner) {
-    const StatValues& base = owner.BaseStats();
-    const StatValues& modifiers = owner.StatsModifiers();
-    for (const StatComponent& each : FloatComponents)
-        if (owner.Has(each.Component))
-            (owner.*each.Replace)(each.Formula(base[each.Stat], modifiers[each.Stat]));
+void ApplyStat(GameComponent component, Group owners) {
+    const StatComponent* row = std::ranges::find(FloatComponents, component, &StatComponent::Component);
+    if (row == std::end(FloatComponents))
+        Fail("Component {0} is not written from a stat", static_cast<int>(component));
 
+    for (GameEntity& owner : owners)
+        if (owner.Has(component))
+            (owner.*row->Replace)(row->Formula(owner.BaseStats()[row->Stat], owner.StatsModifiers()[row->Stat]));
+}
+
+void ApplyExtraCasts(GameEntity& owner) {
     if (owner.HasExtraCasts())
-        owner.ReplaceExtraCasts(engine::math::TruncateToInt(std::trunc(base[Stats::ExtraCasts]) +
-                                                            std::trunc(modifiers[Stats::ExtraCasts])));
+        owner.ReplaceExtraCasts(engine::math::TruncateToInt(std::trunc(owner.BaseStats()[Stats::ExtraCasts]) +
+                                                            std::trunc(owner.StatsModifiers()[Stats::ExtraCasts])));
 }
 
 void AddScaleComponents(GameEntity& owner) {

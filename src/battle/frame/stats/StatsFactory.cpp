@@ -169,21 +169,32 @@ std::shared_ptr<AbilityStats> StatsFactory::AbilityAtLevel(const std::string& ab
 
 std::shared_ptr<AbilityStats> StatsFactory::AbilityOfUnit(const std::string& abilityName, int level, UnitRarity rarity,
                                                           StatsUnit unit) const {
-    auto ability = AbilityAtLevel(abilityName, level);
-    if (!ability)
-        return nullptr;
-
     switch (unit) {
-    case StatsUnit::Champion:
-        ScaleAttackByRarity(*ability, rarity);
-        IncreaseEffectsByValue(*ability, EffectTypeId::Damage,
-                               static_cast<float>(_city.ChampionsDamageIncreaseValue.Value()));
-        return ability;
-    case StatsUnit::BattleSkill: ScaleSkillEffectsByRarity(*ability, EffectTypeId::Damage, rarity); return ability;
-    case StatsUnit::Default: return ability;
+    case StatsUnit::Champion: return GetChampionAbilityStats(abilityName, level, rarity);
+    case StatsUnit::BattleSkill: return GetSkillsAbilityStats(abilityName, level, rarity);
+    case StatsUnit::Default: return AbilityAtLevel(abilityName, level);
     }
     Log::Error("Not implemented {0}", unit);
     return nullptr;
+}
+
+std::shared_ptr<AbilityStats> StatsFactory::GetChampionAbilityStats(const std::string& abilityName, int level,
+                                                                    UnitRarity rarity) const {
+    auto ability = AbilityAtLevel(abilityName, level);
+    if (ability) {
+        ScaleAttackByRarity(*ability, rarity);
+        IncreaseEffectsByValue(*ability, EffectTypeId::Damage,
+                               static_cast<float>(_city.ChampionsDamageIncreaseValue.Value()));
+    }
+    return ability;
+}
+
+std::shared_ptr<AbilityStats> StatsFactory::GetSkillsAbilityStats(const std::string& abilityName, int level,
+                                                                  UnitRarity rarity) const {
+    auto ability = AbilityAtLevel(abilityName, level);
+    if (ability)
+        ScaleSkillEffectsByRarity(*ability, EffectTypeId::Damage, rarity);
+    return ability;
 }
 
 AbilityStatsPtr StatsFactory::GetAbilityByStatData(const meta::ChampionData& champion, int level,

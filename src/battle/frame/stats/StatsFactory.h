@@ -63,6 +63,10 @@ private:
     std::shared_ptr<AbilityStats> AbilityAtLevel(const std::string& abilityName, int level) const;
     std::shared_ptr<AbilityStats> AbilityOfUnit(const std::string& abilityName, int level, meta::UnitRarity rarity,
                                                 StatsUnit unit) const;
+    std::shared_ptr<AbilityStats> GetChampionAbilityStats(const std::string& abilityName, int level,
+                                                          meta::UnitRarity rarity) const;
+    std::shared_ptr<AbilityStats> GetSkillsAbilityStats(const std::string& abilityName, int level,
+                                                        meta::UnitRarity rarity) const;
     AbilityStatsPtr GetAbilityByStatData(const meta::ChampionData& champion, int level, meta::UnitRarity rarity) const;
 
     void ScaleAttackByRarity(AbilityStats& ability, meta::UnitRarity rarity) const;

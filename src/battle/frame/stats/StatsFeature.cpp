@@ -129,15 +129,70 @@ using ComplexStatChangeSystem =
     StatChangeSystem<M::ComplexStats, &GameContext::ComplexTargetStatChanges, ResistanceAndVulnerability>;
 using MultiplicativeStatChangeSystem =
     StatChangeSystem<M::MultiplicativeStats, &GameContext::MultiplicativeTargetStatChanges, Product>;
-using ApplyStatsSystem = ForOwnersToUpdateSystem<ApplyStats>;
 using ResetStatsOnStatsChangedSystem = ForOwnersToUpdateSystem<MarkUpToDate>;
+
+/// Writes one per-stat component from the finished modifiers.
+template <GameComponent Written>
+class ApplyFromStatsSystem final : public IExecuteSystem {
+public:
+    INJECT(ApplyFromStatsSystem(GameContext& game)) : _owners(OwnersToUpdate(game)) {}
+
+    void Execute() override {
+        if (!_owners.IsEmpty())
+            ApplyStat(Written, _owners);
+    }
+
+private:
+    Group _owners;
+};
+
+using ApplySpeedFromStatsSystem = ApplyFromStatsSystem<M::Speed>;
+using ApplyCooldownScaleFromStatsSystem = ApplyFromStatsSystem<M::CooldownScale>;
+using ApplyExtraCastsFromStatsSystem = ForOwnersToUpdateSystem<ApplyExtraCasts>;
+using ApplyAttackDamageScaleFromStatsSystem = ApplyFromStatsSystem<M::AttackDamageScale>;
+using ApplyCritDamageScaleFromStatsSystem = ApplyFromStatsSystem<M::CritDamageScale>;
+using ApplyCritChanceScaleFromStatsSystem = ApplyFromStatsSystem<M::CritChanceScale>;
+using ApplyExplosionDamageScaleFromStatsSystem = ApplyFromStatsSystem<M::ExplosionDamageScale>;
+using ApplyExplosionRadiusScaleFromStatsSystem = ApplyFromStatsSystem<M::ExplosionRadiusScale>;
+using ApplyFreezeDurationScaleFromStatsSystem = ApplyFromStatsSystem<M::FreezeDurationScale>;
+using ApplyFreezeValueScaleFromStatsSystem = ApplyFromStatsSystem<M::FreezeValueScale>;
+using ApplyFreezeValueAdditiveFromStatsSystem = ApplyFromStatsSystem<M::FreezeValueAdditive>;
+using ApplySummonValueAdditiveFromStatsSystem = ApplyFromStatsSystem<M::SummonValueAdditive>;
+using ApplyZoneRadiusScaleFromStatsSystem = ApplyFromStatsSystem<M::ZoneRadiusScale>;
+using ApplyDurationScaleFromStatsSystem = ApplyFromStatsSystem<M::DurationScale>;
+using ApplyArmamentScaleFromStatsSystem = ApplyFromStatsSystem<M::ArmamentScale>;
+using ApplyShockwaveScaleFromStatsSystem = ApplyFromStatsSystem<M::ShockwaveScale>;
+using ApplyAllVulnerabilityScaleBuffFromStatsSystem = ApplyFromStatsSystem<M::VulnerabilityBuffScale>;
+using ApplyPhysicVulnerabilityScaleFromStatsSystem = ApplyFromStatsSystem<M::PhysicVulnerabilityScale>;
+using ApplyIceVulnerabilityScaleFromStatsSystem = ApplyFromStatsSystem<M::IceVulnerabilityScale>;
+using ApplyFireVulnerabilityScaleFromStatsSystem = ApplyFromStatsSystem<M::FireVulnerabilityScale>;
+using ApplyWaterVulnerabilityScaleFromStatsSystem = ApplyFromStatsSystem<M::WaterVulnerabilityScale>;
+using ApplyNatureVulnerabilityScaleFromStatsSystem = ApplyFromStatsSystem<M::NatureVulnerabilityScale>;
+using ApplyLightVulnerabilityScaleFromStatsSystem = ApplyFromStatsSystem<M::LightVulnerabilityScale>;
+using ApplyLightningVulnerabilityScaleFromStatsSystem = ApplyFromStatsSystem<M::LightningVulnerabilityScale>;
+using ApplyDarknessVulnerabilityScaleFromStatsSystem = ApplyFromStatsSystem<M::DarknessVulnerabilityScale>;
+using ApplyTurretLifetimeScaleFromStatsSystem = ApplyFromStatsSystem<M::TurretLifetimeScale>;
+using ApplyTurretSpawnScaleFromStatsSystem = ApplyFromStatsSystem<M::TurretSpawnScale>;
 
 } // namespace
 
 StatsFeature::StatsFeature(ISystemFactory& systems) {
     AddSystems<UpdateStatsOnStatsChangedSystem, ResetStatsSystem, MaxStatChangeSystem, AdditiveStatChangeSystem,
-               ComplexStatChangeSystem, MultiplicativeStatChangeSystem, ApplyStatsSystem,
-               ResetStatsOnStatsChangedSystem>(systems);
+               ComplexStatChangeSystem, MultiplicativeStatChangeSystem>(systems);
+    AddSystems<ApplySpeedFromStatsSystem, ApplyCooldownScaleFromStatsSystem, ApplyExtraCastsFromStatsSystem,
+               ApplyAttackDamageScaleFromStatsSystem, ApplyCritDamageScaleFromStatsSystem,
+               ApplyCritChanceScaleFromStatsSystem, ApplyExplosionDamageScaleFromStatsSystem,
+               ApplyExplosionRadiusScaleFromStatsSystem, ApplyFreezeDurationScaleFromStatsSystem,
+               ApplyFreezeValueScaleFromStatsSystem, ApplyFreezeValueAdditiveFromStatsSystem,
+               ApplySummonValueAdditiveFromStatsSystem, ApplyZoneRadiusScaleFromStatsSystem,
+               ApplyDurationScaleFromStatsSystem, ApplyArmamentScaleFromStatsSystem, ApplyShockwaveScaleFromStatsSystem,
+               ApplyAllVulnerabilityScaleBuffFromStatsSystem, ApplyPhysicVulnerabilityScaleFromStatsSystem,
+               ApplyIceVulnerabilityScaleFromStatsSystem, ApplyFireVulnerabilityScaleFromStatsSystem,
+               ApplyWaterVulnerabilityScaleFromStatsSystem, ApplyNatureVulnerabilityScaleFromStatsSystem,
+               ApplyLightVulnerabilityScaleFromStatsSystem, ApplyLightningVulnerabilityScaleFromStatsSystem,
+               ApplyDarknessVulnerabilityScaleFromStatsSystem, ApplyTurretLifetimeScaleFromStatsSystem,
+               ApplyTurretSpawnScaleFromStatsSystem>(systems);
+    AddSystems<ResetStatsOnStatsChangedSystem>(systems);
 }
 
 } // namespace battle

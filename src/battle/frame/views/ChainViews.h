@@ -37,7 +37,10 @@ public:
     static constexpr data::DefaultPrefabAttribute DefaultPrefab{"Vfx/LaserView"};
 
 private:
-    float LineSeconds() const override { return 0.1f; }
+    /// In milliseconds.
+    static constexpr int LightningDelay = 100;
+
+    float LineSeconds() const override { return LightningDelay / 1000.0f; }
 };
 
 class LightningView final : public ChainView {

@@ -14,22 +14,35 @@ struct AnimatorConfig {
     FIELDS(StartScale, EndScale, ScaleDuration, Ease)
 };
 
+/// A behaviour that plays at most one tween at a time.
+class BaseAnimatorTween : public Component {
+public:
+    bool IsAnimating() const { return _animation.IsActive(); }
+
+protected:
+    Tween StartAnimation(const Tween& animation) { return _animation = animation; }
+    /// Jumps the running tween to its end.
+    void CancelAnimation() { _animation.Complete(); }
+
+private:
+    Tween _animation;
+};
+
 /// Grows its object each time it appears.
-class GrowOnEnable final : public Component {
+class GrowOnEnable final : public BaseAnimatorTween {
 private:
     void OnAwake() override { _startPrefabScale = Object().LocalScale(); }
 
     void OnEnable() override {
         Object().SetLocalScale(_startPrefabScale * _config.StartScale);
-        _animation =
-            tweens::Scale(Object(), _startPrefabScale * _config.EndScale, _config.ScaleDuration).SetEase(_config.Ease);
+        StartAnimation(tweens::Scale(Object(), _startPrefabScale * _config.EndScale, _config.ScaleDuration))
+            .SetEase(_config.Ease);
     }
 
-    void OnDisable() override { _animation.Complete(); }
+    void OnDisable() override { CancelAnimation(); }
 
     AnimatorConfig _config;
     Vector3 _startPrefabScale;
-    Tween _animation;
 
     FIELDS(_config)
 };

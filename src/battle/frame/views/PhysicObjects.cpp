@@ -22,7 +22,7 @@ private:
 struct FreezeData {
     bool FreezeYPosition = false;
     double StartTime = 0;
-    bool IsFrozen = false;
+    bool isFreezed = false;
 
     FIELDS(FreezeYPosition)
 };
@@ -60,12 +60,12 @@ private:
     void OnStart() override { _freezeData.StartTime = Time::UnscaledElapsed(); }
 
     void OnUpdate() override {
-        if (!_freezeData.FreezeYPosition || _freezeData.IsFrozen ||
+        if (!_freezeData.FreezeYPosition || _freezeData.isFreezed ||
             Time::UnscaledElapsed() - _freezeData.StartTime < SecondsBeforeFreeze)
             return;
         SetPosition(LastPosition());
         _rigidbody->FreezeVerticalPosition();
-        _freezeData.IsFrozen = true;
+        _freezeData.isFreezed = true;
     }
 
     Ref<Rigidbody> _rigidbody;

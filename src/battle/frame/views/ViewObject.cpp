@@ -10,7 +10,7 @@ DEFINE_REGISTRAR(ViewObjectRegistrar, ViewObject, battle::ViewObject, ViewObject
 DEFINE_REGISTRAR(ArmamentSpawnPositionRegistrar, ArmamentSpawnTransform, SceneObject, ArmamentSpawnPosition)
 
 void ViewMotionHandler::UpdateRotation(Vector3 forward) {
-    _rotationTarget->SetRotation(ExtraRotation() * math::LookRotation({forward.x, 0, forward.z}));
+    _rotationTarget->SetRotation(GetTransformRotation(math::LookRotation({forward.x, 0, forward.z})));
 }
 
 void ViewMotionHandler::UpdateRotationAngle(float degrees) {

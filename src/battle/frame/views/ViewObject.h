@@ -18,6 +18,7 @@ public:
 
 private:
     Quaternion ExtraRotation() const { return math::AngleAxis(_rotationAngle, math::Right); }
+    Quaternion GetTransformRotation(Quaternion facing) const { return ExtraRotation() * facing; }
 
     Ref<SceneObject> _moveTarget;
     Ref<SceneObject> _rotationTarget;
