@@ -18,6 +18,8 @@ constexpr int ActionsBetweenSaveChecks = 100;
 constexpr size_t RememberedActions = 25;
 constexpr std::array FrameLengths{0.016f, 0.016f, 0.033f, 0.1f, 0.1f, 0.25f};
 constexpr std::array ClockJumpHours{0.01, 0.5, 5.0, 24.0, 24.0, 7 * 24.0, 40 * 24.0};
+/// So much lies behind these buttons that they deserve more than their share of taps.
+constexpr std::array Gateways{"BattleButton", "CheatsButton"};
 
 bool IsAllowed(const SceneObject& button) {
     const auto* input = Hooks::Find<ui::IInputService>();
@@ -125,16 +127,17 @@ std::optional<Player::Spot> Monkey::ChooseButton() {
         [&](const SceneObject& each) { return Appeal(each) + (heedsBlocks && IsAllowed(each) ? 1 : 0); });
     if (!button)
         return button;
-    if (IsAllowed(*button->Object)) {
+    ++_tapsByButton[button->Object->Path()];
+    if (IsAllowed(*button->Object))
         _watchdog.OnUsableButton();
-        ++_tapsByButton[button->Object->Path()];
-    }
     return _staysInBattle && TopWindowName() == "BattleWindow" && button->Object->Name() == "BackButton" ? std::nullopt
                                                                                                          : button;
 }
 
 /// Below one. What has seldom been tapped is preferred, which leads into the far corners of the game.
 double Monkey::Appeal(const SceneObject& button) {
+    if (std::ranges::count(Gateways, button.Name()) > 0 && Chance(0.08))
+        return 0.99;
     return std::pow(_random.Next(), std::sqrt(1.0 + _tapsByButton[button.Path()]));
 }
 

@@ -32,11 +32,12 @@ std::optional<Rect> AreaOf(const SceneObject& object, const DrawItem& item) {
 
 std::vector<DrawItem> AllItems() {
     std::vector<DrawItem> items;
+    const auto append = [&](const std::vector<DrawItem>& more) { items.insert(items.end(), more.begin(), more.end()); };
     for (const Camera* camera : CollectCameras()) {
         if (!camera->Target())
-            std::ranges::move(CollectWorld(*camera), std::back_inserter(items));
+            append(CollectWorld(*camera));
     }
-    std::ranges::move(CollectInterface(), std::back_inserter(items));
+    append(CollectInterface());
     return items;
 }
 

@@ -20,8 +20,9 @@ constexpr double LongestBlockSeconds = 30;
 constexpr double LongestTutorialStepSeconds = 60;
 constexpr double LongestStaySeconds = 900;
 
-/// These only report what has happened, at the level of errors so as to stand out.
-constexpr std::array Notices{"[Tutorial] ", "Created objects info"};
+/// These only report what has happened, at the level of errors so as to stand out. The last is the refusal of a
+/// link while a cheat shows keys in place of texts.
+constexpr std::array Notices{"[Tutorial] ", "Created objects info", "Only https links can be opened: '<color"};
 /// Parts of the paths under which the stored progress keeps what is spent.
 constexpr std::array AmountPaths{"/_resources/", "/_souls/", "/Souls", "/Quantity"};
 
