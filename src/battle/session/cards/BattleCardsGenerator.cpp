@@ -87,13 +87,22 @@ BattleCardList BattleCardsGenerator::DrawCards(int count) {
 void BattleCardsGenerator::ProcessSelectedCard(BattleCard card) {
     ++_drawNumber;
     if (!IsHireCard(card)) {
-        if (--card->ApplyTimes <= 0)
-            std::erase(_cardPool, card);
+        --card->ApplyTimes;
+        TryRemoveAppliedCard(card);
         return;
     }
 
     std::ranges::copy(GetCardsForChampion(card->IntValue), std::back_inserter(_cardPool));
     std::erase(_cardPool, card);
+    TryRemoveHireChampionCards();
+}
+
+void BattleCardsGenerator::TryRemoveAppliedCard(const BattleCard& card) {
+    if (card->ApplyTimes <= 0)
+        std::erase(_cardPool, card);
+}
+
+void BattleCardsGenerator::TryRemoveHireChampionCards() {
     if (!_slots.HasFreeSlots())
         std::erase_if(_cardPool, IsHireCard);
 }

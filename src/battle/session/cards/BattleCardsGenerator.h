@@ -59,6 +59,8 @@ public:
 private:
     BattleCard FindInPool(int id) const;
     BattleCardList GetCardsForChampion(int championId) const;
+    void TryRemoveAppliedCard(const BattleCard& card);
+    void TryRemoveHireChampionCards();
     BattleCardList DrawOrderedCards(int count);
 
     void TryAddDrawAllowCards();

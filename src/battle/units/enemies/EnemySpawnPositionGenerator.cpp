@@ -46,17 +46,19 @@ int EnemySpawnPositionGenerator::EnemyCountInRow(const EnemySpawnPositionData& p
     return *placement.SpawnWidth > 0 ? math::TruncateToInt(preset.SpawnWidth / *placement.SpawnWidth) : 0;
 }
 
+float EnemySpawnPositionGenerator::GetStep(const EnemySpawnPositionData& placement) const {
+    return _staticData.EnemySpawnPreset().SpawnWidth / static_cast<float>(EnemyCountInRow(placement));
+}
+
 float EnemySpawnPositionGenerator::GetHorizontalOffset(int position, const EnemySpawnPositionData& placement) const {
     // A monster wider than the row has no slots, but may be handed one that another kind left over.
-    const int slotCount = EnemyCountInRow(placement);
-    if (slotCount == 0)
+    if (EnemyCountInRow(placement) == 0)
         return 0;
 
     const float rowWidth = _staticData.EnemySpawnPreset().SpawnWidth;
-    const float step = rowWidth / static_cast<float>(slotCount);
     const float jitter =
         HasSpawnPositionData(placement) ? Random::Range(-*placement.OffsetWidth / 2, *placement.OffsetWidth / 2) : 0;
-    return -rowWidth / 2 + (static_cast<float>(position) + 0.5f) * step + jitter;
+    return -rowWidth / 2 + (static_cast<float>(position) + 0.5f) * GetStep(placement) + jitter;
 }
 
 } // namespace battle

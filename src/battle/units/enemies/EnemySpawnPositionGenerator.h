@@ -26,6 +26,7 @@ public:
 
 private:
     int EnemyCountInRow(const EnemySpawnPositionData& placement) const;
+    float GetStep(const EnemySpawnPositionData& placement) const;
     float GetHorizontalOffset(int position, const EnemySpawnPositionData& placement) const;
 
     IStaticDataService& _staticData;

@@ -18,6 +18,14 @@ bool IsPositionTaken(Vector3 position, float radius, const std::vector<TakenPosi
     });
 }
 
+/// The depth of the first free row at or beyond the spot.
+float GetForwardPosition(const SummonSpawnData& line, Vector3 spot, float radius,
+                         const std::vector<TakenPosition>& taken) {
+    while (IsPositionTaken(spot, radius, taken))
+        spot.z += line.RowDistance;
+    return spot.z;
+}
+
 } // namespace
 
 std::vector<Vector3> SummonSpawnPositionGenerator::GenerateLinePositions(SummonUnitType summonUnitType, float radius,
@@ -31,8 +39,7 @@ std::vector<Vector3> SummonSpawnPositionGenerator::GenerateLinePositions(SummonU
     for (int i = 1; i <= count; ++i) {
         const float gap = 2 * line.HalfSizeX / static_cast<float>(count + 1);
         Vector3 spot = center + Vector3(gap * static_cast<float>(i) - line.HalfSizeX, 0, line.OffsetZ);
-        while (IsPositionTaken(spot, radius, taken))
-            spot.z += line.RowDistance;
+        spot.z = GetForwardPosition(line, spot, radius, taken);
         spots.push_back(spot);
     }
     return spots;
