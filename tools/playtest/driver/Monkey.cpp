@@ -29,7 +29,9 @@ bool IsAllowed(const SceneObject& button) {
 } // namespace
 
 Monkey::Monkey(Session& game)
-    : _game(game), _random(static_cast<uint64_t>(Random::Range(0, std::numeric_limits<int>::max()))) {}
+    : _game(game),
+      _random(static_cast<uint64_t>(Random::Range(0, std::numeric_limits<int>::max()))),
+      _lastProgress(Session::StoredProgress()) {}
 
 void Monkey::Run(int actions) {
     try {
