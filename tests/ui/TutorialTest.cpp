@@ -1,6 +1,7 @@
 #include "UiTest.h"
 #include "playtest/driver/Tutorials.h"
 #include "ui/tutorial/TutorialElement.h"
+#include "ui/tutorial/TutorialHandler.h"
 #include "ui/tutorial/TutorialUtils.h"
 
 namespace tests {
@@ -20,8 +21,9 @@ struct Step {
     bool Repeats = false;
 
     std::string Row() const {
-        return fmt::format("{0}\t{1}\t{2}\tSay {0}\t0,0\t{3:d}\t0\t0,0\t0\t20,20\t0,0\t{3:d}\t{3:d}\t{4:d}\t0\t{5}\t{6}\t1\n",
-                           Id, Start, Ends, !Target.empty(), Repeats, Target, Options);
+        return fmt::format(
+            "{0}\t{1}\t{2}\tSay {0}\t0,0\t{3:d}\t0\t0,0\t0\t20,20\t0,0\t{3:d}\t{3:d}\t{4:d}\t0\t{5}\t{6}\t1\n", Id,
+            Start, Ends, !Target.empty(), Repeats, Target, Options);
     }
 };
 
@@ -44,7 +46,8 @@ protected:
 
     const std::vector<std::string>& Saved() const { return Progress->Tutorials.GetCompletedTutorials(); }
 
-    SceneObject& Menu = Add(R"(<Rect name="Menu"><Button name="Fight" label="Fight" pos="-250 -600"/><Button name="Shop" label="Shop" pos="250 -600"/></Rect>)");
+    SceneObject& Menu = Add(
+        R"(<Rect name="Menu"><Button name="Fight" label="Fight" pos="-250 -600"/><Button name="Shop" label="Shop" pos="250 -600"/></Rect>)");
     std::vector<std::string> Clicks;
     std::vector<bool> Changes;
 };
@@ -98,6 +101,24 @@ TEST_F(TutorialTest, ARepeatableTutorialIsNeverSavedAndDoesNotKeepANamesakeFromI
     EXPECT_THAT(Saved(), ElementsAre("Intro"));
     EXPECT_FALSE(Tutorials.HasActiveTutorials());
     EXPECT_EQ(Scene::FindAll<ui::TutorialElement>().size(), 1u);
+}
+
+TEST_F(TutorialTest, ADesignerStartsItAtAnyStepSkipsThroughItAndLetsItRunAgain) {
+    Start({{.Id = "T_1", .Start = "Later"}, {.Id = "T_2"}, {.Id = "T_3"}});
+    ui::TutorialHandler& handler = *Scene::FindFirst<ui::TutorialHandler>();
+    handler.Select("T_2");
+    handler.StartSelected();
+    handler.SkipSelectedStep();
+    EXPECT_EQ(handler.SelectedTutor(), "T_3");
+    handler.SkipSelectedStep();
+    EXPECT_THAT(Saved(), ElementsAre("T"));
+
+    handler.ClearCompletedTutorials();
+    EXPECT_TRUE(Saved().empty());
+    EXPECT_EQ(Progress.Saves.Requests.back(), "Util_ClearTutorial: Util");
+    TutorialService::SendTrigger("Later");
+    handler.SelectActive();
+    EXPECT_EQ(handler.SelectedTutor(), "T_1");
 }
 
 TEST_F(TutorialTest, TheScriptedPlayerFollowsItUntilItWaitsForTheGame) {

@@ -106,8 +106,14 @@ void CircularList::LetGo() {
 }
 
 void CircularList::OnWheel(float notches) {
-    if (_interactable && !_isDragging)
-        HeadFor(_destination.value_or(_position) + (_reversed ? notches : -notches));
+    if (!_interactable || _isDragging)
+        return;
+    // A touch pad sends fractions of a notch, which snapping would round away one by one.
+    _unspentNotches += notches;
+    const float steps = _snaps ? std::trunc(_unspentNotches) : _unspentNotches;
+    _unspentNotches -= steps;
+    if (steps != 0)
+        HeadFor(_destination.value_or(_position) + (_reversed ? steps : -steps));
 }
 
 void CircularList::Move() {

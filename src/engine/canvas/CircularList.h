@@ -95,6 +95,7 @@ private:
     float _position = 0;
     float _lastPosition = 0;
     float _velocity = 0;
+    float _unspentNotches = 0;
     std::optional<float> _destination;
     bool _isDragging = false;
 

@@ -80,7 +80,15 @@ struct InputState {
 } // namespace
 
 void Input::Post(InputEvent event) {
-    Local<InputState>().Queue.push_back(std::move(event));
+    // A fast mouse reports many moves in a frame, and each would cost a search of the whole scene.
+    const auto isSameMove = [&](const InputEvent& other) {
+        return other.What == InputEvent::Kind::PointerMove && event.What == other.What &&
+               event.Pointer == other.Pointer;
+    };
+    std::vector<InputEvent>& queue = Local<InputState>().Queue;
+    if (!queue.empty() && isSameMove(queue.back()))
+        queue.pop_back();
+    queue.push_back(std::move(event));
 }
 
 Event<const InputEvent&>& Input::Received() {

@@ -1,6 +1,7 @@
 #include "host/graphics/SdlDisplay.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 
 #include <SDL_image.h>
@@ -70,6 +71,9 @@ void StartVideo(SdlDisplay::Kind kind) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         Fail("Cannot open the display: {0}", SDL_GetError());
+    // With no desktop, SDL quietly falls back to a window that nobody can see.
+    if (kind == SdlDisplay::Kind::Window && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
+        Log::Warning("No desktop was found, so the game is running unseen. Press Ctrl+C to quit.");
     SDL_GL_LoadLibrary(nullptr);
 }
 

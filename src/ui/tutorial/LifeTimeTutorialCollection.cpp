@@ -24,8 +24,24 @@ std::vector<TutorialSteps> LifeTimeTutorialCollection::GetTutorialsForTrigger(co
     return started;
 }
 
+TutorialSteps LifeTimeTutorialCollection::GetTutorialById(const std::string& stepId) const {
+    const Tutorial* tutorial = _allTutorials.Find(TutorialData::ToNameAndStep(stepId).first);
+    if (!tutorial)
+        return {};
+    const TutorialSteps& steps = tutorial->Steps;
+    const auto first = std::ranges::find(steps, stepId, &TutorialData::StrId);
+    return first != steps.end() ? TutorialSteps(first, steps.end()) : steps;
+}
+
 void LifeTimeTutorialCollection::SetTutorialCompleted(const TutorialData& step) {
     _allTutorials.at(step.MainName).Status = step.IsRepeatable ? State::Ready : State::Completed;
+}
+
+void LifeTimeTutorialCollection::ClearCompletedTutorials() {
+    for (auto& [name, tutorial] : _allTutorials) {
+        if (tutorial.Status == State::Completed)
+            tutorial.Status = State::Ready;
+    }
 }
 
 } // namespace ui

@@ -19,8 +19,11 @@ public:
 
     /// The tutorials that start on the trigger, which count as running from now on.
     std::vector<TutorialSteps> GetTutorialsForTrigger(const std::string& trigger);
+    /// Its tutorial's steps from that one on, or all of them when the id is only a main name. No state changes.
+    TutorialSteps GetTutorialById(const std::string& stepId) const;
     /// Its tutorial has ended on this step: a repeatable step lets it start again.
     void SetTutorialCompleted(const TutorialData& step);
+    void ClearCompletedTutorials();
 
 private:
     struct Tutorial {

@@ -61,6 +61,46 @@ void TutorialHandler::StopActiveSteps() {
         _customDataHandler->StopStep(element->ActiveStep());
 }
 
+void TutorialHandler::SetShouldPreventButtonClicks(bool shouldPrevent) {
+    _shouldPreventButtonClicks = shouldPrevent;
+    PreventButtonClicks.Invoke(shouldPrevent);
+}
+
+void TutorialHandler::SelectActive() {
+    _selectedTutor = _activeElements.empty() ? "<No Active Tutorials>" : _activeElements.front()->ActiveStep().StrId;
+}
+
+void TutorialHandler::StartSelected() {
+    TutorialSteps steps = _lifeTimeTutorials.value().GetTutorialById(_selectedTutor);
+    if (steps.empty())
+        return;
+    FollowWithSelection(steps.front());
+    StartTutorial(std::move(steps));
+}
+
+void TutorialHandler::SkipSelectedStep() {
+    const auto selected = std::ranges::find_if(_activeElements, [this](const auto& element) {
+        return element->ActiveStep().StrId == _selectedTutor || element->ActiveStep().MainName == _selectedTutor;
+    });
+    if (selected == _activeElements.end())
+        return;
+    const Ref<TutorialElement> element = *selected;
+    const std::string trigger = element->ActiveStep().StepTriggers.at(0);
+    StepTimedOut.Invoke(trigger);
+    if (element)
+        FollowWithSelection(element->ActiveStep());
+}
+
+void TutorialHandler::ClearCompletedTutorials() {
+    _lifeTimeTutorials.value().ClearCompletedTutorials();
+    ClearCompletedTutorialsClicked.Invoke();
+}
+
+void TutorialHandler::FollowWithSelection(const TutorialData& step) {
+    if (_selectedTutor != step.MainName)
+        _selectedTutor = step.StrId;
+}
+
 void TutorialHandler::StartTutorial(TutorialSteps steps) {
     TutorialElement& element = _prefabFactory->Create<TutorialElement>(&Object());
     element.Init(

@@ -28,21 +28,36 @@ public:
     void CompleteActiveTutorials_Debug();
     /// Lifts what the running steps have done to the input and the time scale.
     void StopActiveSteps();
+
+    // For designers, who reach these through playtest's `tutorial` command.
     bool ShouldPreventButtonClicks() const { return _shouldPreventButtonClicks; }
+    void SetShouldPreventButtonClicks(bool shouldPrevent);
+    /// A step's id or a tutorial's main name. It follows the tutorial as that is started and skipped through.
+    const std::string& SelectedTutor() const { return _selectedTutor; }
+    void Select(std::string tutor) { _selectedTutor = std::move(tutor); }
+    void SelectActive();
+    /// Whatever the tutorial's state.
+    void StartSelected();
+    void SkipSelectedStep();
+    void ClearCompletedTutorials();
 
     /// With the tutorial's main name.
     Event<const std::string&> TutorialEnded;
-    /// With the trigger that completes the step whose timeout has run out.
+    /// With the trigger that completes the step whose timeout has run out, or which a designer skips.
     Event<const std::string&> StepTimedOut;
+    Event<bool> PreventButtonClicks;
+    Event<> ClearCompletedTutorialsClicked;
 
 private:
     void StartTutorial(TutorialSteps steps);
     void OnStepStarted(const TutorialData& step, CancellationToken token);
     void EndTutorial(Ref<TutorialElement> element);
+    void FollowWithSelection(const TutorialData& step);
 
     // For designers: clicks report the paths of their buttons; triggers are logged.
     bool _shouldPreventButtonClicks = false;
     bool _showTriggersAndTutorials = false;
+    std::string _selectedTutor;
 
     std::vector<Ref<TutorialElement>> _activeElements;
     std::optional<LifeTimeTutorialCollection> _lifeTimeTutorials;

@@ -37,6 +37,12 @@ void TutorialService::Init() {
     _inputService.ShouldPreventButtonClicks = _tutorialHandler->ShouldPreventButtonClicks();
     Listen(_tutorialHandler->TutorialEnded, [this](const std::string& mainName) { OnTutorialEnded(mainName); });
     Listen(_tutorialHandler->StepTimedOut, [this](const std::string& trigger) { SendTrigger_Internal(trigger); });
+    Listen(_tutorialHandler->PreventButtonClicks,
+           [this](bool shouldPrevent) { _inputService.ShouldPreventButtonClicks = shouldPrevent; });
+    Listen(_tutorialHandler->ClearCompletedTutorialsClicked, [this] {
+        SavedTutorials().Clear();
+        _saves.SaveProgress(services::SaveReason::Util_ClearTutorial, "Util");
+    });
 
     const auto isCompleted = [this](const std::string& mainName) {
         return SavedTutorials().IsTutorialCompleted(mainName);

@@ -82,6 +82,12 @@ TEST_F(ListTest, ACircularListReportsItsFocusAndTheEndOfEveryMovement) {
     EXPECT_EQ(list.FocusedContentId(), 8);
     EXPECT_EQ(list.FocusedBox()->Object().AnchoredPosition(), Vector2());
 
+    for (const float notches : {0.25f, 0.25f, 0.25f, 0.25f})
+        list.OnWheel(notches);
+    RunUntil([&] { return ends == 4; }, 2);
+    EXPECT_EQ(list.FocusedContentId(), 7);
+    list.Refresh(8);
+
     list.SetInteractable(false);
     ThePlayer.Drag("Level8", {-400, 0});
     EXPECT_EQ(list.FocusedContentId(), 8);

@@ -1,6 +1,7 @@
 #include "playtest/driver/Player.h"
 
 #include "engine/canvas/EventSystem.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Strings.h"
@@ -39,6 +40,16 @@ std::vector<DrawItem> AllItems() {
     }
     append(CollectInterface());
     return items;
+}
+
+/// The backdrop of a full-screen window, as against a dialog's dimmer.
+bool HidesAllBehind(const DrawItem& item) {
+    const auto* image = dynamic_cast<const Image*>(item.Drawn);
+    if (!image || !item.CatchesPointers || item.Alpha * image->Alpha() < 1 ||
+        (!image->GetSprite() && image->GetColor() == Color::White()))
+        return false;
+    const std::optional<Rect> area = AreaOf(*item.Object, item);
+    return area && glm::distance(area->Size(), Screen::Size()) < 1;
 }
 
 bool HasPath(const SceneObject* object, std::span<const std::string_view> steps) {
@@ -262,6 +273,8 @@ std::optional<Player::Spot> Player::BestTappable(const std::function<double(cons
 std::vector<const Label*> Player::VisibleLabels() {
     std::vector<const Label*> labels;
     for (const DrawItem& item : AllItems()) {
+        if (HidesAllBehind(item))
+            labels.clear();
         const auto* label = dynamic_cast<const Label*>(item.Drawn);
         if (label && item.Alpha * label->Alpha() > 0 && !label->Text().empty() && item.Object->WorldScale().y != 0 &&
             AreaOf(*item.Object, item))
