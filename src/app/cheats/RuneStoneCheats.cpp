@@ -2,9 +2,10 @@
 
 #include "app/cheats/CheatInputs.h"
 #include "data/rewards/RewardClaimer.h"
+#include "meta/collection/runes/RuneStoneBuffsConfig.h"
 #include "meta/collection/runes/RuneStoneMergeCalculator.h"
 #include "meta/collection/runes/RuneStoneRewardGenerator.h"
-#include "meta/collection/runes/RuneStoneBuffsConfig.h"
+#include "meta/collection/runes/RuneStoneUtils.h"
 #include "meta/collection/runes/RuneStonesService.h"
 
 namespace app {
@@ -21,7 +22,9 @@ constexpr int PreviewBuffId = 1;
 REGISTER_COMPONENT(RuneStoneCheatsView)
 
 RuneStoneCheatsPresenter::RuneStoneCheatsPresenter(RuneStoneCheatsView& view, meta::RuneStoneRewardGenerator& generator,
-    meta::IRuneStonesService_Debug& runeStones, meta::RuneStoneMergeCalculator& mergeCalculator, data::RewardClaimer& claimer)
+                                                   meta::IRuneStonesService_Debug& runeStones,
+                                                   meta::RuneStoneMergeCalculator& mergeCalculator,
+                                                   data::RewardClaimer& claimer)
     : _view(view), _generator(generator), _claimer(claimer) {
     SetChoices(*view.RarityDropdown, EnumValues<RuneStoneRarity>());
     view.FormInputField->SetText("1");
@@ -48,7 +51,7 @@ RuneStoneCheatsPresenter::RuneStoneCheatsPresenter(RuneStoneCheatsView& view, me
 
 std::optional<int> RuneStoneCheatsPresenter::Form() const {
     const std::optional<int> form = ReadInt(*_view->FormInputField);
-    return form >= 1 && form <= meta::RuneStoneFormsCount ? form : std::nullopt;
+    return form >= 1 && form <= meta::RuneStoneUtils::FormsCount ? form : std::nullopt;
 }
 
 int RuneStoneCheatsPresenter::Amount() const {
@@ -56,7 +59,8 @@ int RuneStoneCheatsPresenter::Amount() const {
 }
 
 void RuneStoneCheatsPresenter::ShiftForm(int shift) {
-    _view->FormInputField->SetText(std::to_string((Form().value_or(1) + shift + meta::RuneStoneFormsCount - 1) % meta::RuneStoneFormsCount + 1));
+    _view->FormInputField->SetText(std::to_string(
+        (Form().value_or(1) + shift + meta::RuneStoneUtils::FormsCount - 1) % meta::RuneStoneUtils::FormsCount + 1));
 }
 
 void RuneStoneCheatsPresenter::ShiftAmount(int shift) {
@@ -71,13 +75,15 @@ bool RuneStoneCheatsPresenter::ToggleRandomForm() {
 
 void RuneStoneCheatsPresenter::UpdatePreview() {
     if (const std::optional<int> form = Form())
-        _view->RuneItem->SetupVisual(*form, ReadChoice<RuneStoneRarity>(*_view->RarityDropdown), {PreviewBuffId}, Amount(), true);
+        _view->RuneItem->SetupVisual(*form, ReadChoice<RuneStoneRarity>(*_view->RarityDropdown), {PreviewBuffId},
+                                     Amount(), true);
 }
 
 void RuneStoneCheatsPresenter::Add() {
     const std::optional<int> form = _usesRandomForm ? std::nullopt : Form();
     if (_usesRandomForm || form)
-        _claimer.ClaimOnly(_generator.Generate(Amount(), ReadChoice<RuneStoneRarity>(*_view->RarityDropdown), form), services::SaveReason::Util_Cheated);
+        _claimer.ClaimOnly(_generator.Generate(Amount(), ReadChoice<RuneStoneRarity>(*_view->RarityDropdown), form),
+                           services::SaveReason::Util_Cheated);
 }
 
 } // namespace app

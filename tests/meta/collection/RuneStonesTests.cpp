@@ -132,7 +132,7 @@ TEST_F(RuneStonesTest, EveryStoneHasItsPicturesAndADescriptionThatChangesWithRar
     std::set<std::string> descriptions;
     for (const RuneStoneRarity rarity : {Common, Uncommon, Rare, Epic, Legendary, Diamond, Mythic}) {
         EXPECT_NO_THROW(engine::Sprite::Load(RuneStoneUtils::GetRandomFormSpritePath(rarity)));
-        for (int form = 1; form <= RuneStoneFormsCount; ++form)
+        for (int form = 1; form <= RuneStoneUtils::FormsCount; ++form)
             EXPECT_NO_THROW(engine::Sprite::Load(RuneStoneUtils::GetSpritePath(form, rarity)));
         for (const auto& [id, buff] : buffs.Data()) {
             EXPECT_NO_THROW(engine::Sprite::Load(RuneStoneUtils::GetBuffIconPath({id}, buffs)));

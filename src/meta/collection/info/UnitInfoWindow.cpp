@@ -11,7 +11,7 @@ REGISTER_COMPONENT(UnitInfoWindow)
 namespace {
 
 std::string GoldText(int amount) {
-    return data::ResourceUtils::ToPriceString(data::ResourceType::Gold, amount, true);
+    return data::ResourceUtils::GetColoredDelta(data::ResourceType::Gold, amount, false, true);
 }
 
 } // namespace

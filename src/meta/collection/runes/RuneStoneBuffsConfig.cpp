@@ -2,6 +2,7 @@
 
 #include "data/unlocks/Unlocks.h"
 #include "data/unlocks/UnlocksFactory.h"
+#include "meta/collection/runes/RuneStoneUtils.h"
 
 namespace meta {
 
@@ -28,13 +29,13 @@ std::string RuneStoneBuffsConfigValidator::CheckUnlocks() const {
 std::string RuneStoneBuffsConfigValidator::CheckFormWeights() const {
     std::vector<int> ids;
     for (const auto& [id, buff] : _buffs.Data()) {
-        if (std::ssize(buff.FormWeights) != RuneStoneFormsCount)
+        if (std::ssize(buff.FormWeights) != RuneStoneUtils::FormsCount)
             ids.push_back(id);
     }
     if (ids.empty())
         return "";
-    return fmt::format("'FormWeights' count is not equal to {0} for RuneStone buffs with ids: {1}", RuneStoneFormsCount,
-                       fmt::join(ids, ", "));
+    return fmt::format("'FormWeights' count is not equal to {0} for RuneStone buffs with ids: {1}",
+                       RuneStoneUtils::FormsCount, fmt::join(ids, ", "));
 }
 
 } // namespace meta

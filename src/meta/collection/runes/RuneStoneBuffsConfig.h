@@ -8,9 +8,6 @@
 
 namespace meta {
 
-/// Forms are numbered from 1, and each has its own slot.
-inline constexpr int RuneStoneFormsCount = 5;
-
 struct RuneStoneBuffsData {
     int Id = 0;
     std::vector<battle::Stats> Stats;

@@ -23,7 +23,7 @@ void RuneStoneMergeCacheData::FillRunesToMerge(int runesPerMerge, Amounts& outpu
 RuneStoneMergeCalculator::RuneStoneMergeCalculator(services::ISaveLoadService& saves, IRuneStonesService& runeStones,
                                                    RuneStoneRewardGenerator& generator)
     : _saves(saves), _runeStones(runeStones), _generator(generator) {
-    Listen(runeStones.NewRuneStoneAdded, [this](const RuneSave& rune) { Count(_counts, rune, rune.Quantity); });
+    Listen(runeStones.NewRuneStoneAdded, [this](const RuneSave& rune) { NewRuneAdded(rune); });
 }
 
 bool RuneStoneMergeCalculator::HasRunesToMerge() const {
@@ -75,6 +75,10 @@ void RuneStoneMergeCalculator::ReinitMergeCache() {
 
 void RuneStoneMergeCalculator::InSlotRuneChanged(const RuneSave& runeSave, bool isPlacedInSlot) {
     Count(_counts, runeSave, isPlacedInSlot ? -1 : 1);
+}
+
+void RuneStoneMergeCalculator::NewRuneAdded(const RuneSave& runeSave) {
+    Count(_counts, runeSave, runeSave.Quantity);
 }
 
 void RuneStoneMergeCalculator::Count(Counts& counts, const RuneSave& rune, int amount) {

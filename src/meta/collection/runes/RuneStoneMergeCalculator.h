@@ -56,6 +56,7 @@ public:
 private:
     using Counts = OrderedMap<RuneStoneMergeKey, RuneStoneMergeCacheData>;
 
+    void NewRuneAdded(const RuneSave& runeSave);
     static void Count(Counts& counts, const RuneSave& rune, int amount);
     int MergeableAmount(const RuneSave& stack) const;
     Counts CountAvailable(const std::vector<RuneSave>& runes) const;

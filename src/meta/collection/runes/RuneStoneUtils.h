@@ -16,6 +16,9 @@ class RuneStoneBuffsConfig;
 /// The pictures of rune stones. A stone's element and buff icon are those of its first buff.
 class RuneStoneUtils {
 public:
+    /// Forms are numbered from 1, and each has its own slot.
+    static constexpr int FormsCount = 5;
+
     static std::string GetSpritePath(int formId, RuneStoneRarity rarity);
     /// The form's silhouette.
     static std::string GetMaskSpritePath(int formId);

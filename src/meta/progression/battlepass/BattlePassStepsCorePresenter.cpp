@@ -53,7 +53,7 @@ RewardState BattlePassStepsCorePresenter::GetState(int stepProgress, BattlePassT
     return pass.IsStepClaimed(static_cast<int>(line), stepProgress) ? RewardState::Claimed : RewardState::ReadyToClaim;
 }
 
-int BattlePassStepsCorePresenter::GetFirstUnclaimedBoxOrLastClaimed() const {
+int BattlePassStepsCorePresenter::TryGetFirstUnclaimedStepIndexOrLastClaimed() const {
     int result = BoxCount() - 1;
     for (int box = 0; box < BoxCount(); ++box) {
         const BattlePassLineItemContent content = CreateListContent(box);

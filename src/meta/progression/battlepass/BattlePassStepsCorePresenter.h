@@ -30,7 +30,7 @@ public:
     int BoxCount() const { return StepCount() + ExtraSlotsCount; }
     BattlePassLineItemContent CreateListContent(int boxIndex) const;
     /// The first box with something to claim, else the last with something claimed, else the last of all.
-    int GetFirstUnclaimedBoxOrLastClaimed() const;
+    int TryGetFirstUnclaimedStepIndexOrLastClaimed() const;
 
     bool HasRewardsToClaim() const { return !GetAllUnclaimedRewards().empty(); }
     /// Merged.

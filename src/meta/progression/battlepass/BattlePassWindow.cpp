@@ -47,7 +47,8 @@ void BattlePassStepsViewPresenter::Setup() {
 }
 
 void BattlePassStepsViewPresenter::Refresh() {
-    _view->Refresh(_steps.GetFirstUnclaimedBoxOrLastClaimed() - BattlePassStepsCorePresenter::ExtraBottomStepsCount);
+    _view->Refresh(_steps.TryGetFirstUnclaimedStepIndexOrLastClaimed() -
+                   BattlePassStepsCorePresenter::ExtraBottomStepsCount);
 }
 
 void BattlePassStepsViewPresenter::Claim(int boxIndex, BattlePassType line) {
