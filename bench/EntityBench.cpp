@@ -1,32 +1,10 @@
 // The entity library under a battle's load: 2,000 entities and 200 groups. Each benchmark also counts allocations.
 
+#include "Measures.h"
 #include "battle/model/GameContext.h"
 #include "engine/core/Random.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
-
-namespace {
-
-size_t allocations = 0;
-
-} // namespace
-
-void* operator new(size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, size_t) noexcept {
-    std::free(memory);
-}
 
 namespace battle {
 
@@ -81,10 +59,10 @@ template <class Pass>
 void Measure(benchmark::State& state, Pass pass) {
     for (int i = 0; i < 40; ++i)
         pass();
-    const size_t before = allocations;
+    const size_t before = bench::AllocationCount();
     for ([[maybe_unused]] auto iteration : state)
         pass();
-    const size_t made = allocations - before;
+    const size_t made = bench::AllocationCount() - before;
 
     using Counter = benchmark::Counter;
     state.counters["allocations"] = static_cast<double>(made);

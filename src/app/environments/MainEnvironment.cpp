@@ -234,6 +234,8 @@ void MainEnvironment::SetViewHooks() {
 void MainEnvironment::StartAudio() {
     Resolve<services::VolumeController>().SetInitialVolume();
     services::AudioPlayer::Play("MenuMusic", MusicFadeInSeconds);
+    // Behind the loading screen, since reading it would stall the first frame of a battle.
+    Resolve<services::SoundDataProvider>().GetSoundData("BattleMusic").Load();
 }
 
 void MainEnvironment::StartSession() {

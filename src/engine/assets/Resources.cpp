@@ -93,12 +93,11 @@ std::optional<std::string> Resources::TryReadFile(std::string_view file) {
     const auto path = Locate(file);
     if (!path)
         return std::nullopt;
-    const std::ifstream stream(*path, std::ios::binary);
-    if (!stream)
+    std::ifstream stream(*path, std::ios::binary | std::ios::ate);
+    std::string content(stream ? static_cast<size_t>(stream.tellg()) : 0, '\0');
+    if (!stream.seekg(0).read(content.data(), std::ssize(content)))
         Fail("Cannot read the asset '{0}'", file);
-    std::ostringstream content;
-    content << stream.rdbuf();
-    return std::move(content).str();
+    return content;
 }
 
 std::string Resources::ReadFile(std::string_view file) {

@@ -68,6 +68,9 @@ std::vector<std::shared_ptr<const AudioClip>> AudioClip::LoadAll(const std::stri
 
 std::vector<int16_t> AudioClip::ResampleToStereo(int sampleRate, float pitch) const {
     const double step = static_cast<double>(pitch) * _sampleRate / sampleRate;
+    // Music is stored as it is played, and is long enough to stall a frame here.
+    if (step == 1 && _channels == 2)
+        return _samples;
     const size_t lastFrame = FrameCount() - 1;
     std::vector<int16_t> stereo(2 * static_cast<size_t>(std::ceil(static_cast<double>(FrameCount()) / step)));
     for (size_t frame = 0; frame < stereo.size() / 2; ++frame) {

@@ -1,8 +1,20 @@
 #include "engine/core/Event.h"
 
+#include "engine/core/Census.h"
+
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+size_t handlerCount = 0;
+
+} // namespace
+
+size_t census::EventHandlers() {
+    return handlerCount;
+}
+
 namespace detail {
 
 HandlerList::HandlerList() = default;
@@ -11,7 +23,11 @@ HandlerList& HandlerList::operator=(HandlerList&&) noexcept = default;
 HandlerList::~HandlerList() = default;
 
 std::weak_ptr<Handler> HandlerList::Add(Handler* owned) {
-    std::shared_ptr<Handler> added(owned);
+    ++handlerCount;
+    std::shared_ptr<Handler> added(owned, [](const Handler* handler) {
+        --handlerCount;
+        delete handler;
+    });
     auto next = std::make_shared<std::vector<std::shared_ptr<Handler>>>();
     if (_handlers)
         std::ranges::copy_if(*_handlers, std::back_inserter(*next), &Handler::IsActive);

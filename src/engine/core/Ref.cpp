@@ -1,5 +1,6 @@
 #include "engine/core/Ref.h"
 
+#include "engine/core/Census.h"
 #include "engine/core/Error.h"
 #include "engine/core/TypeName.h"
 
@@ -25,6 +26,11 @@ SlotTable& Table() {
 }
 
 } // namespace
+
+size_t census::TrackedObjects() {
+    // The first slot stands for no object.
+    return Table().Slots.size() - 1 - Table().Free.size();
+}
 
 Tracked* LifeToken::Target() const {
     const auto& slot = Table().Slots[Slot];

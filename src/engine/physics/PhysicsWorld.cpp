@@ -42,10 +42,6 @@ Vector2 WayOut(const Shape& body, const Shape& other, float side) {
     return math::Normalized(gap) * overlap;
 }
 
-bool IsSolid(const PhysicsWorld::Entry& entry) {
-    return entry.Body && !entry.Source->IsTrigger();
-}
-
 } // namespace
 
 PhysicsWorld::PhysicsWorld() : _pass(Engine::Current().On(Phase::Physics, [this] { Step(); })) {}
@@ -64,44 +60,28 @@ void PhysicsWorld::Remove(Collider& collider) {
     Invalidate();
 }
 
-template <class Visit>
-void PhysicsWorld::ForEachCell(const Shape& shape, Visit visit) {
-    const auto cellOf = [](float coordinate) {
-        const float cell = coordinate / CellSize + CellsAcross / 2;
-        return cell > 0 ? static_cast<int>(std::min<float>(cell, CellsAcross - 1)) : 0;
-    };
-    const float reachX = shape.HalfExtents.x + shape.Radius;
-    const float reachZ = shape.HalfExtents.z + shape.Radius;
-    const int lastX = cellOf(shape.Center.x + reachX);
-    const int lastZ = cellOf(shape.Center.z + reachZ);
-    for (int z = cellOf(shape.Center.z - reachZ); z <= lastZ; ++z)
-        for (int x = cellOf(shape.Center.x - reachX); x <= lastX; ++x)
-            visit(_cells[z * CellsAcross + x]);
-}
-
 void PhysicsWorld::Refresh() {
     if (!std::exchange(_isStale, false))
         return;
-    for (std::vector<const Entry*>& cell : _cells)
-        cell.clear();
-    for (Entry& entry : _entries) {
+    _grid.Begin(_entries.size());
+    for (size_t i = 0; i < _entries.size(); ++i) {
+        Entry& entry = _entries[i];
         entry.Volume = entry.Source->WorldShape();
         entry.LayerBit = 1 << entry.Source->Object().Layer();
-        ForEachCell(entry.Volume, [&](std::vector<const Entry*>& cell) { cell.push_back(&entry); });
+        entry.SolidBody = entry.Source->IsTrigger() ? nullptr : entry.Body.Get();
+        _grid.Add(i, entry.Volume);
     }
+    _grid.Finish();
 }
 
 const std::vector<const PhysicsWorld::Entry*>& PhysicsWorld::Overlapping(const Shape& shape, int layerMask) {
     Refresh();
     _found.clear();
-    ForEachCell(shape, [&](const std::vector<const Entry*>& cell) {
-        for (const Entry* entry : cell)
-            if ((entry->LayerBit & layerMask) != 0 && entry->Volume.Overlaps(shape))
-                _found.push_back(entry);
+    _grid.ForEachNear(shape, [&](size_t number) {
+        const Entry& entry = _entries[number];
+        if ((entry.LayerBit & layerMask) != 0 && entry.Volume.Overlaps(shape))
+            _found.push_back(&entry);
     });
-    // All point into one array, so their addresses give the order they were added in.
-    std::sort(_found.begin(), _found.end());
-    _found.erase(std::unique(_found.begin(), _found.end()), _found.end());
     return _found;
 }
 
@@ -116,26 +96,31 @@ void PhysicsWorld::Step() {
     // Every body is judged by where all of them stood before any was pushed.
     Invalidate();
     Refresh();
+    _walls.clear();
     for (const Entry& entry : _entries)
-        if (IsSolid(entry) && !entry.Body->IsKinematic())
+        if (entry.SolidBody && entry.SolidBody->IsKinematic())
+            _walls.push_back(&entry);
+    for (const Entry& entry : _entries)
+        if (entry.SolidBody && !entry.SolidBody->IsKinematic())
             Separate(entry);
     Invalidate();
 }
 
 void PhysicsWorld::Separate(const Entry& entry) {
     Shape volume = entry.Volume;
-    const auto pushOutOf = [&](bool kinematic, float share) {
-        const Shape start = volume;
-        for (const Entry* other : Overlapping(start, Physics::AllLayers)) {
-            if (!IsSolid(*other) || other->Body == entry.Body || other->Body->IsKinematic() != kinematic)
-                continue;
-            const Vector2 push = WayOut(kinematic ? volume : start, other->Volume, &entry < other ? -1 : 1) * share;
-            volume.Center += Vector3(push.x, 0, push.y);
-        }
+    const auto pushOutOf = [&](const Entry& other, const Shape& from, float share) {
+        const Vector2 push = WayOut(from, other.Volume, &entry < &other ? -1 : 1) * share;
+        volume.Center += Vector3(push.x, 0, push.y);
     };
-    pushOutOf(false, Yielding);
+    for (const Entry* other : Overlapping(entry.Volume, Physics::AllLayers))
+        if (other->SolidBody && other->SolidBody != entry.SolidBody && !other->SolidBody->IsKinematic())
+            pushOutOf(*other, entry.Volume, Yielding);
+
     // Walls have the last word, or the back of a crowd would press its front through them.
-    pushOutOf(true, 1);
+    const Shape jostled = volume;
+    for (const Entry* wall : _walls)
+        if (wall->Volume.Overlaps(jostled))
+            pushOutOf(*wall, volume, 1);
 
     if (volume.Center != entry.Volume.Center) {
         SceneObject& object = entry.Body->Object();

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/BoundsGrid.h"
 #include "engine/physics/Rigidbody.h"
-
-#include <array>
 
 namespace engine {
 
@@ -16,6 +14,8 @@ public:
         Ref<Rigidbody> Body;
         Shape Volume;
         int LayerBit = 0;
+        /// Null for a trigger, and without a body. Like the two above, it is as of the last refresh.
+        const Rigidbody* SolidBody = nullptr;
     };
 
     PhysicsWorld();
@@ -31,18 +31,14 @@ public:
     const std::vector<const Entry*>& Overlapping(const Shape& shape, int layerMask);
 
 private:
-    /// The grid is centred on the origin. Its outermost cells also hold everything beyond them.
-    static constexpr int CellsAcross = 16;
-    static constexpr float CellSize = 2;
-
-    template <class Visit>
-    void ForEachCell(const Shape& shape, Visit visit);
     void Refresh();
     void Step();
     void Separate(const Entry& entry);
 
     std::vector<Entry> _entries;
-    std::array<std::vector<const Entry*>, CellsAcross * CellsAcross> _cells;
+    BoundsGrid _grid;
+    /// The solid kinematic entries, during a step.
+    std::vector<const Entry*> _walls;
     std::vector<const Entry*> _found;
     std::vector<Ref<Rigidbody>> _moving;
     bool _isStale = false;

@@ -33,13 +33,11 @@ struct GlyphBitmap {
     int Top = 0;
 };
 
-/// Turns drawings and glyphs into pixels, and measures text. It needs no display.
+/// Turns glyphs into pixels, and measures text. It needs no display.
 class IRasterizer {
 public:
     virtual ~IRasterizer() = default;
 
-    /// The height follows from the drawing's proportions, rounded up.
-    virtual Bitmap RasterizeSvg(std::string_view svg, int width) = 0;
     /// `size` is the font size in pixels.
     virtual GlyphBitmap RasterizeGlyph(Font font, char32_t character, float size) = 0;
     /// How far the pen moves when `next` (0 for nothing) follows, as a fraction of the font size.

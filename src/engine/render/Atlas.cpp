@@ -1,10 +1,13 @@
 #include "engine/render/Atlas.h"
 
+#include "engine/svg/Svg.h"
+
 namespace engine {
 namespace {
 
 constexpr int PageSize = 4096;
-constexpr int LargestPacked = 1024;
+/// With larger ones, a stack of windows would not fit on the page, which would then start afresh in every frame.
+constexpr int LargestPacked = 512;
 constexpr float LargestPicture = 4000;
 constexpr float LargestGlyph = 400;
 constexpr int FramesKept = 1800;
@@ -27,41 +30,55 @@ float PixelsAt(int step) {
 void Recolor(Bitmap& bitmap, Atlas::Variant variant) {
     if (variant == Atlas::Variant::Normal)
         return;
-    for (Pixel& pixel : bitmap.Pixels) {
+    for (Pixel& pixel : std::span(bitmap.Pixels).first(static_cast<size_t>(bitmap.Width * bitmap.Height))) {
         const auto gray = static_cast<uint8_t>((pixel[0] * 77 + pixel[1] * 150 + pixel[2] * 29) / 256);
         pixel[0] = pixel[1] = pixel[2] = variant == Atlas::Variant::Gray ? gray : pixel[3];
     }
+}
+
+/// For each pixel of a square around a disc: how far inside the disc it lies, in 255ths of a pixel.
+std::vector<int16_t> DiscDepths(float radius, int reach) {
+    std::vector<int16_t> depths;
+    for (int y = -reach; y <= reach; ++y) {
+        for (int x = -reach; x <= reach; ++x)
+            depths.push_back(static_cast<int16_t>(math::Clamp(radius - glm::length(Vector2(x, y)), -1.0f, 1.0f) * 255));
+    }
+    return depths;
 }
 
 /// Thickens a glyph by stamping a disc on every pixel of its edge, and leaves a clear margin around it.
 GlyphBitmap Grow(const GlyphBitmap& glyph, float radius) {
     const Bitmap& source = glyph.Picture;
     const int margin = math::CeilToInt(radius) + 1;
-    Bitmap grown{source.Width + 2 * margin, source.Height + 2 * margin};
-    grown.Pixels.resize(static_cast<size_t>(grown.Width * grown.Height));
-    const auto coverage = [&](int x, int y) -> int {
-        return x >= 0 && y >= 0 && x < source.Width && y < source.Height ? source.At(x, y)[3] : 0;
-    };
-    const auto stamp = [&](int x, int y, int reach) {
-        const float edge = radius + static_cast<float>(coverage(x, y)) / 255;
-        for (int dy = -reach; dy <= reach; ++dy) {
-            for (int dx = -reach; dx <= reach; ++dx) {
-                const auto alpha =
-                    static_cast<uint8_t>(math::Clamp01(edge - std::sqrt(static_cast<float>(dx * dx + dy * dy))) * 255);
-                Pixel& pixel = grown.Pixels[static_cast<size_t>((y + margin + dy) * grown.Width + x + margin + dx)];
-                if (alpha > pixel[3])
-                    pixel.fill(alpha);
-            }
-        }
-    };
+    const int width = source.Width + 2 * margin;
+    const int height = source.Height + 2 * margin;
+    std::vector<int16_t> coverage(static_cast<size_t>(width * height));
     for (int y = 0; y < source.Height; ++y) {
-        for (int x = 0; x < source.Width; ++x) {
-            const int around =
-                std::min({coverage(x - 1, y), coverage(x + 1, y), coverage(x, y - 1), coverage(x, y + 1)});
-            if (coverage(x, y) > 0)
-                stamp(x, y, around < 128 ? margin - 1 : 0);
+        for (int x = 0; x < source.Width; ++x)
+            coverage[(y + margin) * width + x + margin] = source.Pixels[y * source.Width + x][3];
+    }
+
+    const int reach = margin - 1;
+    const int side = 2 * reach + 1;
+    const std::vector<int16_t> disc = DiscDepths(radius, reach);
+    std::vector<int16_t> alpha(coverage.size());
+    for (int i = margin * width; i < (height - margin) * width; ++i) {
+        const int16_t own = coverage[i];
+        if (own == 0)
+            continue;
+        alpha[i] = std::max(alpha[i], static_cast<int16_t>(own + disc[disc.size() / 2]));
+        if (std::min({coverage[i - 1], coverage[i + 1], coverage[i - width], coverage[i + width]}) >= 128)
+            continue;
+        for (int y = 0; y < side; ++y) {
+            int16_t* row = &alpha[i + (y - reach) * width - reach];
+            for (int x = 0; x < side; ++x)
+                row[x] = std::max(row[x], static_cast<int16_t>(own + disc[y * side + x]));
         }
     }
+
+    Bitmap grown{width, height, std::vector<Pixel>(alpha.size())};
+    for (size_t i = 0; i < alpha.size(); ++i)
+        grown.Pixels[i].fill(static_cast<uint8_t>(std::min<int>(alpha[i], 255)));
     return {std::move(grown), glyph.Left - margin, glyph.Top + margin};
 }
 
@@ -81,7 +98,9 @@ Bitmap WithBorder(const Bitmap& inner) {
 } // namespace
 
 Atlas::Atlas(IDisplay& display, IRasterizer& rasterizer)
-    : _display(display), _rasterizer(rasterizer), _page(display.CreateTexture(PageSize, PageSize, false)) {}
+    : _display(display), _rasterizer(rasterizer), _page(display.CreateTexture(PageSize, PageSize, false)) {
+    _scratch.Pixels.reserve(size_t{PageSize} * PageSize);
+}
 
 AtlasRegion Atlas::Get(const Sprite& sprite, float scale, Variant variant) {
     const SpriteKey key =
@@ -103,7 +122,8 @@ AtlasRegion Atlas::AddSprite(const SpriteKey& key) {
 
     const float aspect = sprite->Size.y / sprite->Size.x;
     const int width = std::max(1, math::FloorToInt(PixelsAt(step) / std::max(aspect, 1.0f)));
-    Bitmap bitmap = _rasterizer.RasterizeSvg(sprite->Svg, width);
+    Bitmap& bitmap = _scratch;
+    RasterizeSvg(*sprite, width, bitmap);
     Recolor(bitmap, variant);
 
     const bool isLarge = std::max(bitmap.Width, bitmap.Height) > LargestPacked;

@@ -63,6 +63,8 @@ private:
     IDisplay& _display;
     IRasterizer& _rasterizer;
     std::unique_ptr<ITexture> _page;
+    /// Every sprite is drawn here, since getting a large picture fresh memory takes longer than drawing it.
+    Bitmap _scratch;
     std::vector<Shelf> _shelves;
     std::map<SpriteKey, AtlasRegion> _sprites;
     std::map<GlyphKey, AtlasRegion> _glyphs;

@@ -125,13 +125,19 @@ void SceneObject::SetActive(bool isActive) {
 }
 
 void SceneObject::RefreshActive() {
+    struct Spare {
+        std::vector<Ref<Component>> List;
+    };
+    // The list is borrowed rather than shared, because a callback may come back here.
+    std::vector<Ref<Component>> affected = std::exchange(Local<Spare>().List, {});
     // The whole tree is marked before any callback runs, so each callback sees the final state.
-    std::vector<Ref<Component>> affected;
     MarkActive(affected);
     for (const Ref<Component>& component : affected) {
         if (component)
             component->RefreshRunning();
     }
+    affected.clear();
+    Local<Spare>().List = std::move(affected);
 }
 
 void SceneObject::MarkActive(std::vector<Ref<Component>>& affected) {

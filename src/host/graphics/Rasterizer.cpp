@@ -2,7 +2,6 @@
 
 #include "engine/core/Error.h"
 
-#include <SDL_image.h>
 #include <ft2build.h>
 #include <hb.h>
 #include FT_FREETYPE_H
@@ -94,18 +93,6 @@ private:
 
 class Rasterizer final : public IRasterizer {
 public:
-    Bitmap RasterizeSvg(std::string_view svg, int width) override {
-        const Handle<SDL_RWops, SDL_RWclose> source(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
-        const Handle<SDL_Surface, SDL_FreeSurface> surface(IMG_LoadSizedSVG_RW(source.get(), width, 0));
-        if (!surface || surface->w <= 0 || surface->h <= 0)
-            Fail("Cannot draw a sprite: {0}", SDL_GetError());
-        Bitmap bitmap{surface->w, surface->h, std::vector<Pixel>(static_cast<size_t>(surface->w * surface->h))};
-        // The routine knows only one channel order, but cares only that alpha is the last byte, as it is here.
-        SDL_PremultiplyAlpha(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
-                             SDL_PIXELFORMAT_ARGB8888, bitmap.Pixels.data(), surface->w * 4);
-        return bitmap;
-    }
-
     GlyphBitmap RasterizeGlyph(Font font, char32_t character, float size) override {
         return FaceWith(font, character).Rasterize(character, size);
     }

@@ -19,13 +19,17 @@ AudioData AudioConfig::ParseData(const data::ConfigRow& row) const {
 
 AudioMixerContainer::AudioMixerContainer() : AudioMixer(Resources::LoadData<engine::AudioMixer>("Audio/AudioMixer")) {}
 
+void SoundData::Load() {
+    if (_clips)
+        return;
+    _clips.emplace();
+    Log::Guard([this] { _clips = AudioClip::LoadAll("Audio/" + Path); });
+    if (_clips->empty())
+        Log::Error("Can't find any audio at path: 'Audio/{0}'", Path);
+}
+
 std::shared_ptr<const AudioClip> SoundData::GetCurrentClip() {
-    if (!_clips) {
-        _clips.emplace();
-        Log::Guard([this] { _clips = AudioClip::LoadAll("Audio/" + Path); });
-        if (_clips->empty())
-            Log::Error("Can't find any audio at path: 'Audio/{0}'", Path);
-    }
+    Load();
     if (_clips->empty())
         return nullptr;
     return _clips->at(static_cast<size_t>(_random.Next() * static_cast<double>(_clips->size())));

@@ -39,6 +39,8 @@ public:
 /// A row of the table, ready to play.
 class SoundData {
 public:
+    /// Reads the clips now rather than when they are first played.
+    void Load();
     /// One of the clips at `Path`, chosen anew each time; null when there are none.
     std::shared_ptr<const AudioClip> GetCurrentClip();
 

@@ -13,6 +13,7 @@
 #include "framework/environments/GameController.h"
 #include "framework/states/GameStateMachine.h"
 #include "meta/collection/castle/CastleService.h"
+#include "playtest/driver/Saves.h"
 #include "playtest/driver/Services.h"
 #include "playtest/driver/Tutorials.h"
 #include "playtest/driver/Windows.h"
@@ -122,6 +123,15 @@ std::optional<BattleReport> PlayBattle(Player& player, std::optional<int> maxCar
                         .CastleHp = std::max(record.CastleCurrentHp, 0),
                         .CastleMaxHp = record.CastleMaxHp,
                         .CardsChosen = cardsChosen};
+}
+
+void PlayBattleAndReturn(Player& player, int level) {
+    StartBattle(player, level);
+    PlayBattle(player);
+    WaitForWindow(player, "BattleResultWindow");
+    player.Tap("ContinueButton");
+    WaitForMenu(player);
+    ReachMainWindow(player);
 }
 
 void ApplyCard(int cardId) {

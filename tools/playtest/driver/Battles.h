@@ -32,6 +32,9 @@ void StartBattle(Player& player, int level);
 /// With `maxCards`, it returns nothing as soon as it has chosen that many.
 std::optional<BattleReport> PlayBattle(Player& player, std::optional<int> maxCards = std::nullopt);
 
+/// Plays that level from the menu, and leaves its result for the menu again.
+void PlayBattleAndReturn(Player& player, int level);
+
 /// Applies a row of the table "BattleCards" without an offer. As in the pool, -n hires champion n and -1000 - n casts
 /// battle skill n.
 void ApplyCard(int cardId);

@@ -9,13 +9,18 @@
 namespace battle {
 namespace {
 
+struct ScalerBuffer {
+    std::vector<GameEntity*> Scalers;
+};
+
 /// None for an entity that has no cooldown at all. The factor applies only to a configured one.
 std::optional<float> NextCooldown(const GameEntity& entity, float factor = 1) {
     if (!entity.HasConfigCooldown())
         return entity.HasCooldown() ? std::optional(entity.Cooldown()) : std::nullopt;
 
     const ScaleValueContainer& configured = entity.ConfigCooldown();
-    std::vector<GameEntity*> scalers;
+    std::vector<GameEntity*>& scalers = Local<ScalerBuffer>().Scalers;
+    scalers.clear();
     for (const int id : configured.StatScalers)
         scalers.push_back(Contexts::SharedInstance().Game.GetEntityWithId(id));
     return Hooks::Get<ScaleDataService>().GetUpgradedByAdditiveAndScaleStats(configured.ScaleValue, scalers) * factor;

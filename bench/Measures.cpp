@@ -1,0 +1,72 @@
+#include "Measures.h"
+
+#include <malloc.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <string>
+
+namespace {
+
+constexpr double Megabyte = 1024 * 1024;
+
+size_t allocations = 0;
+
+double StatusInMegabytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word && word != field;) {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes * 1024 / Megabyte;
+}
+
+} // namespace
+
+void* operator new(size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, size_t) noexcept {
+    std::free(memory);
+}
+
+namespace bench {
+
+size_t AllocationCount() {
+    return allocations;
+}
+
+double ProcessorSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / Megabyte;
+}
+
+double ResidentMegabytes() {
+    return StatusInMegabytes("VmRSS:");
+}
+
+double PeakMegabytes() {
+    return StatusInMegabytes("VmHWM:");
+}
+
+void ForgetPeakMemory() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << 5;
+}
+
+} // namespace bench
