@@ -1,6 +1,7 @@
 #include "framework/collections/EnumerableExtensions.h"
 #include "framework/collections/RandomExtensions.h"
 #include "framework/pools/ObjectPool.h"
+#include "framework/reactive/Result.h"
 #include "support/EngineTest.h"
 
 namespace framework {
@@ -15,7 +16,8 @@ TEST_F(CollectionsTest, AWeightedDrawNeverPicksAZeroWeight) {
         std::vector<float> Weights;
         int Index;
     };
-    for (const Case& test : std::vector<Case>{{0, {0, 1}, 1}, {1, {0.1f, 0.2f, 0.3f, 0}, 2}, {0.5, {0, 0}, 0}, {0.55, {50, 30, 20}, 1}}) {
+    for (const Case& test :
+         std::vector<Case>{{0, {0, 1}, 1}, {1, {0.1f, 0.2f, 0.3f, 0}, 2}, {0.5, {0, 0}, 0}, {0.55, {50, 30, 20}, 1}}) {
         Random::SetSource([&] { return test.Draw; });
         EXPECT_EQ(RandomExtensions::GetRandomIndexByWeight(test.Weights), test.Index);
     }
@@ -41,6 +43,13 @@ TEST_F(CollectionsTest, StacksAndPoolsKeepTheirOrder) {
     list = ListPool<int>::Get();
     EXPECT_TRUE(list->empty() && list->capacity() >= 100);
     EXPECT_FALSE(ObjectPool<int>(nullptr, nullptr, false).Get());
+}
+
+TEST(ResultTest, AFailureIsOneEvenWithoutAMessage) {
+    EXPECT_TRUE(Result<>::Success().IsSuccess());
+    EXPECT_FALSE(Result<>::Failure("").IsSuccess());
+    EXPECT_EQ(Result<int>::Success(7).Value(), 7);
+    EXPECT_FALSE(Result<int>::Failure("").IsSuccess());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/EventSystem.h"
 #include "engine/core/Time.h"
+#include "engine/input/LetterKeys.h"
 
 namespace engine {
 namespace {
@@ -58,7 +59,8 @@ void TextField::Receive(const InputEvent& input) {
         std::string text = (std::exchange(_isAllSelected, false) ? "" : _value) + input.Text;
         if (std::ssize(text) <= _maxLength)
             SetText(std::move(text));
-    } else if (input.What == InputEvent::Kind::KeyDown) {
+    } else if (input.What == InputEvent::Kind::KeyDown && !IsLetterKey(input.PressedKey)) {
+        // A letter's key leaves the selection for its text to replace.
         const bool wasAllSelected = std::exchange(_isAllSelected, false);
         if (input.PressedKey == Key::Backspace)
             SetText(wasAllSelected ? "" : WithoutLastCharacter(_value));

@@ -1,5 +1,7 @@
 #include "framework/leaks/LeakReferenceCollector.h"
 
+#include "engine/input/LetterKeys.h"
+
 namespace framework {
 namespace {
 
@@ -24,7 +26,9 @@ void LeakReferenceCollector::AddReference(const std::shared_ptr<void>& target, T
     auto& references = Local<Collected>().References;
     std::erase_if(references, [&](const ReferenceData& entry) { return entry.WeakReference.lock() == target; });
     const auto number = 1 + std::ranges::count(references, type, &ReferenceData::Class);
-    references.push_back({target, type, fmt::format("{0} #{1}{2}", type->FullName(), number, comment.empty() ? "" : " '" + comment + "'")});
+    references.push_back(
+        {target, type,
+         fmt::format("{0} #{1}{2}", type->FullName(), number, comment.empty() ? "" : " '" + comment + "'")});
 }
 
 void LeakReferenceCollector::StartReleaseTimer() {
@@ -34,7 +38,8 @@ void LeakReferenceCollector::StartReleaseTimer() {
     collected.StartReleaseTime = Time::Elapsed();
     collected.ReleaseTimeCheck = Engine::Current().On(Phase::Update, UpdateReleaseTime);
     collected.ReleaseTimeReferences.clear();
-    std::ranges::copy_if(collected.References, std::back_inserter(collected.ReleaseTimeReferences), &ReferenceData::IsAlive);
+    std::ranges::copy_if(collected.References, std::back_inserter(collected.ReleaseTimeReferences),
+                         &ReferenceData::IsAlive);
     Log::Info("Started release time check for '{0}' references", collected.ReleaseTimeReferences.size());
 }
 
@@ -44,7 +49,8 @@ void LeakReferenceCollector::UpdateReleaseTime() {
     for (auto i = std::ssize(timed); i-- > 0;) {
         if (timed[i].IsAlive())
             continue;
-        Log::Info("'{0}' released after '{1:.5f}' seconds", timed[i].Comment, Time::Elapsed() - collected.StartReleaseTime);
+        Log::Info("'{0}' released after '{1:.5f}' seconds", timed[i].Comment,
+                  Time::Elapsed() - collected.StartReleaseTime);
         timed.erase(timed.begin() + i);
     }
     if (timed.empty())
@@ -61,6 +67,11 @@ void LeakReferenceCollector::PrintAliveReferences() {
             report += entry.Comment + "\n";
     }
     Log::Info(report);
+}
+
+void LeakReferenceCollector::ManualPrintReference() {
+    if (Input::WasKeyPressed(LetterKey('A')))
+        PrintAliveReferences();
 }
 
 } // namespace framework

@@ -14,6 +14,8 @@ public:
 
     static void StartReleaseTimer();
     static void PrintAliveReferences();
+    /// Call it once in each frame: it prints the alive references when the key A goes down.
+    static void ManualPrintReference();
 
 private:
     static void AddReference(const std::shared_ptr<void>& target, Type type, const std::string& comment);

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
+#include "engine/input/LetterKeys.h"
 
 #include <map>
 
@@ -68,6 +68,8 @@ void SdlEvents::Handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
         if (const auto key = Keys.find(event.key.keysym.sym); key != Keys.end())
             Input::Post({.What = Kind::KeyDown, .PressedKey = key->second});
+        else if (const SDL_Keycode code = event.key.keysym.sym; code >= SDLK_a && code <= SDLK_z)
+            Input::Post({.What = Kind::KeyDown, .PressedKey = LetterKey(static_cast<char>('A' + code - SDLK_a))});
         return;
     case SDL_TEXTINPUT: return Input::Post({.What = Kind::Text, .Text = event.text.text});
     default: return;

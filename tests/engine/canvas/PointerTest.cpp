@@ -2,6 +2,7 @@
 #include "engine/canvas/ScrollView.h"
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/TextField.h"
+#include "engine/input/LetterKeys.h"
 #include "support/ScreenTest.h"
 
 namespace tests {
@@ -108,6 +109,7 @@ TEST_F(PointerTest, ATextFieldTakesTypingOnlyWhileFocused) {
         Show(R"(<Canvas><TextField size="400 80" value="old"><Label bind="_label"/></TextField></Canvas>)");
     auto& field = *root.GetComponentInChildren<TextField>();
     ThePlayer.Tap("TextField");
+    ThePlayer.Press(LetterKey('C'));
     ThePlayer.Type("caf");
     ThePlayer.Type("é");
     EXPECT_TRUE(ThePlayer.Sees("café"));
