@@ -21,8 +21,10 @@ using data::ResourceType;
 
 constexpr int VisitsPerDay = 2;
 constexpr double HoursPerVisit = 24.0 / VisitsPerDay;
-/// About a quarter of an hour.
-constexpr int MostBattlesPerVisit = 4;
+/// With the menus, about a quarter of an hour.
+constexpr int MostBattlesPerVisit = 3;
+/// After a defeat the player goes back at least this many stages, to earn gold where it is safe.
+constexpr int RetreatStages = 3;
 
 class Campaign {
 public:
@@ -53,7 +55,8 @@ private:
         Prepare();
         bool hasLost = false;
         for (int battles = 0; battles < MostBattlesPerVisit && HasEnergy() && !IsWon(); ++battles) {
-            hasLost = !Fight(hasLost ? StageToReplay() : Progress().Battles.BattleLevel);
+            if (!Fight(hasLost ? StageToReplay() : Progress().Battles.BattleLevel))
+                hasLost = true;
             Prepare();
         }
     }
@@ -69,11 +72,12 @@ private:
         return Owned(ResourceType::BattleEnergy) >= Get<data::CommonConstantsConfig>().BattleEnergyPrice();
     }
 
-    /// The first that still has a star to give, or else the last one won.
+    /// The first that still has a star to give, or else the latest safe one.
     static int StageToReplay() {
         const services::BattlesSaveData& battles = Progress().Battles;
         int stage = 1;
-        while (stage < battles.BattleLevel - 1 && battles.GetAchievedStarsCount(stage) == battles.MaxStarsCount)
+        while (stage < battles.BattleLevel - RetreatStages &&
+               battles.GetAchievedStarsCount(stage) == battles.MaxStarsCount)
             ++stage;
         return stage;
     }

@@ -10,10 +10,10 @@ namespace {
 using namespace meta;
 
 SceneObject* NextFreeLot() {
-    for (const SceneObject* badge : Player::Find("PrimaryBankPage/BuyButton/Pimp")) {
-        const auto& lot = *badge->GetComponentInParent<BaseLotView>();
-        if (lot.Data().Price.TryAs<data::FreePrice>())
-            return Player::Find(lot.Data().LotId + "/BuyButton").at(0);
+    for (const SmallLotView* lot : Scene::FindAll<SmallLotView>()) {
+        const BankLotViewData& offer = lot->Data();
+        if (offer.Price.TryAs<data::FreePrice>() && !IsShown(offer.LotId + "/ClaimedMark"))
+            return Player::Find(offer.LotId + "/BuyButton").at(0);
     }
     return nullptr;
 }

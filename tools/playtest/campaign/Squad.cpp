@@ -122,7 +122,7 @@ bool TryPlaceReserve(Player& player, UnitType type) {
 
 bool TryBuildTurret(Player& player) {
     const Units unbuilt = UnitsOf(UnitType::Turret, SquadCardState::NotOwned);
-    if (!FreeSlot(UnitType::Turret) || unbuilt.empty() || !unbuilt.front().CanBuyOrUpgradeLevel)
+    if (!FreeSlot(UnitType::Turret) || unbuilt.empty() || LevelPrice(unbuilt.front()) > Owned(data::ResourceType::Gold))
         return false;
     TapInInfoWindow(player, unbuilt.front(), "ShopButton");
     return true;
