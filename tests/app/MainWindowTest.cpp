@@ -226,13 +226,13 @@ TEST_F(MainWindowTest, OverlappingWorldChangesEndTogether) {
 TEST_F(MainWindowTest, UpgradeFiguresSpreadArcherLevelsAndEndAtTheTop) {
     Open(R"({"Player": {"CastleLevel": 9999}})");
     const auto& archers = Get<meta::ArcherConstantsConfig>();
-    const int count = archers.ArchersCount();
+    const int count = archers.ArchersMaxCount();
     Progress().Player.ArchersLevel = count + 1;
     const auto& upgrades = Get<app::UpgradeDataService>();
     EXPECT_FALSE(upgrades.GetCastleUpgradeData());
     EXPECT_FLOAT_EQ(upgrades.GetArchersUpgradeData().value().Value,
-                    archers.ArcherLevelAtk().GetByLevel(2) +
-                        static_cast<float>(count - 1) * archers.ArcherLevelAtk().GetByLevel(1));
+                    archers.ArcherAttack().GetByLevel(2) +
+                        static_cast<float>(count - 1) * archers.ArcherAttack().GetByLevel(1));
 }
 
 } // namespace

@@ -101,7 +101,7 @@ void MainEnvironment::FillModules() {
 }
 
 Task<> MainEnvironment::Load(ProgressNode /*progressNode*/) {
-    Resolve<ui::InputBlocker>().AddBlocker(MainLoadingBlockKey);
+    Resolve<ui::InputBlocker>().AddBlocker(InputBlockKey);
     co_await PrewarmPools();
     co_await LoadMainScene();
 
@@ -116,7 +116,7 @@ Task<> MainEnvironment::Load(ProgressNode /*progressNode*/) {
     Resolve<meta::ServerRewardsService>().CheckRewardsToClaim();
 
     Resolve<IMainWindowService>().Show();
-    Resolve<ui::InputBlocker>().RemoveBlocker(MainLoadingBlockKey);
+    Resolve<ui::InputBlocker>().RemoveBlocker(InputBlockKey);
 }
 
 void MainEnvironment::OnEnvironmentComplete() {
@@ -124,10 +124,10 @@ void MainEnvironment::OnEnvironmentComplete() {
 }
 
 Task<> MainEnvironment::OnBattleEnvironmentReady() {
-    Resolve<ui::InputBlocker>().AddBlocker(MainLoadingBlockKey);
+    Resolve<ui::InputBlocker>().AddBlocker(InputBlockKey);
     Resolve<LoadingProgressService>().SetProgress(LoadingProgressSteps::LoadingCompleted);
     co_await Resolve<LoadingProgressService>().HideLoading();
-    Resolve<ui::InputBlocker>().RemoveBlocker(MainLoadingBlockKey);
+    Resolve<ui::InputBlocker>().RemoveBlocker(InputBlockKey);
 
     Resolve<IGameStateMachine>().Enter<battle::ActualizeProgressState>();
     ui::TutorialService::SendTrigger("GameStarted");

@@ -12,7 +12,7 @@ namespace {
 
 Task<> ShowLoadFailure(std::string reason) {
     DependencyResolver& resolver = DiWrapper::Resolver();
-    resolver.Get<ui::InputBlocker>().RemoveBlocker(MainLoadingBlockKey);
+    resolver.Get<ui::InputBlocker>().RemoveBlocker(InputBlockKey);
     const std::string text = data::LocalizationService::Localize("#loading_failed_descr") + "\n\n" + reason;
     co_await resolver.Get<ui::InfoPushService>().Show(ui::CustomErrorInfoState(text, &data::ExitGameUtils::ExitGame));
 }

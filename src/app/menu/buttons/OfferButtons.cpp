@@ -29,10 +29,17 @@ void RechargeButtonPresenter::UpdateButton() {
 }
 
 OfferButtonsCollectionPresenter::OfferButtonsCollectionPresenter(SceneObject& container, data::IPrefabFactory& prefabs,
-    meta::OfferPushService& offerPush, meta::OfferGroupsService& offerGroups, data::CommonConstantsConfig& constants,
-    meta::IOfferWindowService& offerWindow)
-    : _container(container), _prefabs(prefabs), _offerPush(offerPush), _offerGroups(offerGroups), _constants(constants),
-      _offerWindow(offerWindow), _rechargeButton(DiWrapper::Create<RechargeButtonPresenter>(container)) {}
+                                                                 meta::OfferPushService& offerPush,
+                                                                 meta::OfferGroupsService& offerGroups,
+                                                                 data::CommonConstantsConfig& constants,
+                                                                 meta::IOfferWindowService& offerWindow)
+    : _container(container),
+      _prefabs(prefabs),
+      _offerPush(offerPush),
+      _offerGroups(offerGroups),
+      _constants(constants),
+      _offerWindow(offerWindow),
+      _rechargeButton(DiWrapper::Create<RechargeButtonPresenter>(container)) {}
 
 void OfferButtonsCollectionPresenter::UpdateButtons() {
     _rechargeButton->UpdateButton();
@@ -44,17 +51,17 @@ void OfferButtonsCollectionPresenter::UpdateButtons() {
         DestroyButton(_shownButtons.back());
     _shownButtons.resize(count);
     for (size_t i = 0; i < count; ++i) {
-        ShownButton& shown = _shownButtons[i];
-        if (shown.Offer != offers[i])
-            DestroyButton(std::exchange(shown, CreateButton(*offers[i])));
-        shown.Button->Object().SetAsLastSibling();
+        if (_shownButtons[i].Offer != offers[i])
+            InitButtonAtIndex(i, *offers[i]);
+        _shownButtons[i].Button->Object().SetAsLastSibling();
     }
 }
 
-OfferButtonsCollectionPresenter::ShownButton OfferButtonsCollectionPresenter::CreateButton(const meta::OfferLotData& offer) {
-    auto& button = _prefabs.Create(&*_container, PathToFolder, offer.PushButtonName).RequireComponent<ui::ButtonDefault>();
+void OfferButtonsCollectionPresenter::InitButtonAtIndex(size_t index, const meta::OfferLotData& offer) {
+    auto& button =
+        _prefabs.Create(&*_container, PathToFolder, offer.PushButtonName).RequireComponent<ui::ButtonDefault>();
     button.SetClickAction([this, &offer] { TryShowOfferWindow(offer); }).Localize(offer.PushButtonText);
-    return {&offer, button};
+    DestroyButton(std::exchange(_shownButtons.at(index), ShownButton{&offer, button}));
 }
 
 void OfferButtonsCollectionPresenter::DestroyButton(const ShownButton& shown) {

@@ -39,7 +39,8 @@ class OfferButtonsCollectionPresenter final {
 public:
     INJECT(OfferButtonsCollectionPresenter(SceneObject& container, data::IPrefabFactory& prefabs,
                                            meta::OfferPushService& offerPush, meta::OfferGroupsService& offerGroups,
-                                           data::CommonConstantsConfig& constants, meta::IOfferWindowService& offerWindow));
+                                           data::CommonConstantsConfig& constants,
+                                           meta::IOfferWindowService& offerWindow));
 
     void UpdateButtons();
 
@@ -49,7 +50,7 @@ private:
         Ref<ui::ButtonDefault> Button;
     };
 
-    ShownButton CreateButton(const meta::OfferLotData& offer);
+    void InitButtonAtIndex(size_t index, const meta::OfferLotData& offer);
     void DestroyButton(const ShownButton& shown);
     void TryShowOfferWindow(const meta::OfferLotData& offer);
 

@@ -6,7 +6,8 @@
 
 namespace app {
 
-UpgradeDataService::UpgradeDataService(services::ISaveLoadService& saves, meta::CastleConfig& castle, meta::ArcherConstantsConfig& archers)
+UpgradeDataService::UpgradeDataService(services::ISaveLoadService& saves, meta::CastleConfig& castle,
+                                       meta::ArcherConstantsConfig& archers)
     : _player(saves.Progress().Player), _castle(castle), _archers(archers) {}
 
 bool UpgradeDataService::CanUpgradeCastle() const {
@@ -40,11 +41,11 @@ std::optional<UpgradeData> UpgradeDataService::GetArchersUpgradeData() const {
 
 /// The levels are dealt out to the archers in turn, so some of them are one level ahead.
 float UpgradeDataService::GetArcherDamage() const {
-    const int count = _archers.ArchersCount();
+    const int count = _archers.ArchersMaxCount();
     if (count <= 0)
         return 0;
     const auto damageOf = [&](int archers, int level) {
-        return level > 0 ? static_cast<float>(archers) * _archers.ArcherLevelAtk().GetByLevel(level) : 0;
+        return level > 0 ? static_cast<float>(archers) * _archers.ArcherAttack().GetByLevel(level) : 0;
     };
     const auto [level, ahead] = std::div(_player.ArchersLevel, count);
     return damageOf(ahead, level + 1) + damageOf(count - ahead, level);

@@ -38,8 +38,8 @@ class ArcherConstantsConfig final : public data::BaseConfigConstants {
 public:
     std::string ConfigName() const override { return "Archers"; }
 
-    int ArchersCount() const { return Int("archers_count"); }
-    const data::PartLinearData& ArcherLevelAtk() const { return LevelTable("archer_level_atk"); }
+    int ArchersMaxCount() const { return Int("archers_count"); }
+    const data::PartLinearData& ArcherAttack() const { return LevelTable("archer_level_atk"); }
     /// Its last key is the archers' highest level.
     const data::PartLinearData& ArcherUpgradeCost() const { return LevelTable("archer_upgrade_cost"); }
     float ArcherAtkDelayRatio() const { return Float("archer_atk_delay_ratio"); }

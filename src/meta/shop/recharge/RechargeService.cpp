@@ -27,8 +27,7 @@ RechargeData RechargesConfig::ParseData(const data::ConfigRow& row) const {
 RechargeService::RechargeService(RechargesConfig& config, PurchaseService& purchases,
                                  ui::PushWindowService& pushWindows, services::ISaveLoadService& saves)
     : _config(config), _pushWindowService(pushWindows), _saveData(saves.Progress().Recharges) {
-    // Pinned before the purchase can open another, so that the player earns the gift that was shown.
-    Listen(purchases.RealPurchaseStarted, [this] { GetActiveRecharge(); });
+    Listen(purchases.RealPurchaseStarted, [this] { SaveRechargeBeforeBuy(); });
     Listen(purchases.RealPurchaseSucceed, [this] { AllowRechargeClaiming(); });
     TryAddRechargeClaimPush();
 }
@@ -69,6 +68,11 @@ void RechargeService::ShowWindow() {
 void RechargeService::Dispose() {
     if (const auto presenter = std::exchange(_presenter, nullptr))
         presenter->Dispose();
+}
+
+/// Pins the gift before the purchase can open another, so that the player earns the one that was shown.
+void RechargeService::SaveRechargeBeforeBuy() {
+    GetActiveRecharge();
 }
 
 void RechargeService::AllowRechargeClaiming() {

@@ -35,6 +35,7 @@ public:
     void Dispose() override;
 
 private:
+    void SaveRechargeBeforeBuy();
     void AllowRechargeClaiming();
     void TryAddRechargeClaimPush();
 
