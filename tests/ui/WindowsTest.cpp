@@ -89,8 +89,11 @@ TEST_F(WindowsTest, NeitherADroppedTaskNorAnUnloadedWindowLeavesAnythingBehind) 
 
 TEST_F(WindowsTest, OnlyASafeBlockerLiftsItself) {
     Blocker.AddBlockerSafe("Forgotten");
+    // Setting the calendar either way changes nothing.
+    Progress.Clock.IncreaseUtcNowOffset(TimeSpan::FromHours(1));
     RunSeconds(4.9f);
     EXPECT_FALSE(IsInputFree());
+    Progress.Clock.IncreaseUtcNowOffset(TimeSpan::FromHours(-2));
     RunSeconds(0.5f);
     EXPECT_TRUE(IsInputFree());
     EXPECT_TRUE(Logs.Contains("[InputBlocker] Unblock 'Forgotten' by timeout"));
