@@ -33,8 +33,8 @@ struct Route {
 const std::vector<Route> Routes{
     {"Bank", {"BankButton"}},
     {"BankSummons", {"BankButton", "SummonTab"}, {}, "BankWindow"},
-    {"BattleInAnotherSector", {"BattleButton"}, {}, "BattleCardsWindow"},
-    {"BattleCards", {"PreviousLevel", "PreviousLevel", "BattleButton"}},
+    {"BattleCards", {"BattleButton"}},
+    {"BattleInAnotherSector", {"PreviousLevel", "PreviousLevel", "BattleButton"}, {}, "BattleCardsWindow"},
     {"BattlePass", {"BattlePassButton"}},
     {"BuildingInfo", {"CityButton", "BuildButton", "BuildItems[1]"}, NoCity},
     {"ChestOpen", {"PreviousLevel", "Star2"}},

@@ -8,14 +8,6 @@ namespace engine {
 REGISTER_COMPONENT(SphereCollider)
 REGISTER_COMPONENT(BoxCollider)
 
-bool Shape::Overlaps(const Shape& other) const {
-    const float x = std::max(std::abs(Center.x - other.Center.x) - HalfExtents.x - other.HalfExtents.x, 0.0f);
-    const float y = std::max(std::abs(Center.y - other.Center.y) - HalfExtents.y - other.HalfExtents.y, 0.0f);
-    const float z = std::max(std::abs(Center.z - other.Center.z) - HalfExtents.z - other.HalfExtents.z, 0.0f);
-    const float reach = Radius + other.Radius;
-    return x * x + y * y + z * z <= reach * reach;
-}
-
 void Collider::OnEnable() {
     PhysicsWorld::Current().Add(*this);
 }

@@ -13,6 +13,14 @@ struct Shape {
     bool Overlaps(const Shape& other) const;
 };
 
+inline bool Shape::Overlaps(const Shape& other) const {
+    const float x = std::max(std::abs(Center.x - other.Center.x) - HalfExtents.x - other.HalfExtents.x, 0.0f);
+    const float y = std::max(std::abs(Center.y - other.Center.y) - HalfExtents.y - other.HalfExtents.y, 0.0f);
+    const float z = std::max(std::abs(Center.z - other.Center.z) - HalfExtents.z - other.HalfExtents.z, 0.0f);
+    const float reach = Radius + other.Radius;
+    return x * x + y * y + z * z <= reach * reach;
+}
+
 /// Makes its object findable by physics queries, on the object's layer, while it is enabled.
 class Collider : public Component {
 public:

@@ -6,8 +6,8 @@ namespace engine {
 namespace {
 
 constexpr int PageSize = 4096;
-/// With larger ones, a stack of windows would not fit on the page, which would then start afresh in every frame.
-constexpr int LargestPacked = 512;
+/// With larger ones, a stack of a few windows fills the page, and starting it afresh stalls a frame.
+constexpr int LargestPacked = 300;
 constexpr float LargestPicture = 4000;
 constexpr float LargestGlyph = 400;
 constexpr int FramesKept = 1800;
@@ -17,6 +17,11 @@ constexpr float OutlineSteps = 200;
 // than they are shown, because filtering them down keeps edges crisp wherever they fall between pixels.
 constexpr float Oversampling = 1.3f;
 constexpr float LargestOversampled = 512;
+
+// What is blown up far beyond its own size is a glow or rays of light, whose blur nobody sees but whose cost would
+// stall a frame. It stops growing at the greater of these.
+constexpr float MostEnlarged = 2;
+constexpr float LargestEnlarged = 1024;
 
 int StepFor(float pixels) {
     const float wanted = pixels < LargestOversampled ? pixels * Oversampling : pixels * 0.95f;
@@ -103,9 +108,9 @@ Atlas::Atlas(IDisplay& display, IRasterizer& rasterizer)
 }
 
 AtlasRegion Atlas::Get(const Sprite& sprite, float scale, Variant variant) {
-    const SpriteKey key =
-        sprite ? SpriteKey(&sprite.Data(), StepFor(std::max(sprite.Size().x, sprite.Size().y) * scale), variant)
-               : SpriteKey();
+    const float side = std::max(sprite.Size().x, sprite.Size().y);
+    const float pixels = std::min(side * scale, std::max(side * MostEnlarged, LargestEnlarged));
+    const SpriteKey key = sprite ? SpriteKey(&sprite.Data(), StepFor(pixels), variant) : SpriteKey();
     if (const auto packed = _sprites.find(key); packed != _sprites.end())
         return packed->second;
     if (const auto large = _large.find(key); large != _large.end()) {
