@@ -171,7 +171,7 @@ void ContentTest::CheckFiles() {
 void ContentTest::CheckMentions() {
     // A key that ends in "_" is the start of several, which are checked with the rows that complete it.
     const auto expectKey = [](const std::string& key) {
-        static const std::regex color("#[0-9a-fA-F]{6}([0-9a-fA-F]{2})?");
+        static const std::regex color("#([0-9a-fA-F]{3,4}|[0-9a-fA-F]{6}|[0-9a-fA-F]{8})");
         if (!key.ends_with('_') && !std::regex_match(key, color))
             ExpectText(key);
     };

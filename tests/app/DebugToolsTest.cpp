@@ -59,14 +59,16 @@ TEST_F(DebugToolsTest, NothingWorksOutsideADebugRun) {
 
 TEST_F(DebugToolsTest, TheLogOpensForItsWholeSequenceOnly) {
     OpenInDebug();
-    for (const auto& [taps, shown] : {std::pair{"79931719", 1}, {"-7993171-9", 0}, {"-79779931719", 1}, {"-799931719", 0}})
+    for (const auto& [taps, shown] :
+         {std::pair{"79931719", 1}, {"-7993171-9", 0}, {"-79779931719", 1}, {"-799931719", 0}})
         EXPECT_EQ(LogsShownBy(taps), shown) << taps;
 }
 
 TEST_F(DebugToolsTest, CheatsRefuseWhatWouldBreakTheGame) {
     OpenInDebug();
     Tap("CheatsButton");
-    for (const auto& [typed, level] : {std::pair{"9999", Get<battle::LevelsConfig>().GetLastKey()}, {"-4", 1}, {"7", 7}, {"-", 7}}) {
+    for (const auto& [typed, level] :
+         {std::pair{"9999", Get<battle::LevelsConfig>().GetLastKey()}, {"-4", 1}, {"7", 7}, {"-", 7}}) {
         Enter("BattleLevelInputField", typed, "SetBattleLevelButton");
         EXPECT_EQ(Progress().Battles.BattleLevel, level) << typed;
     }
@@ -104,7 +106,8 @@ TEST_F(DebugToolsTest, TheExporterSavesFramesUntilTheAnimationHasPlayed) {
                          R"({"default": "Go", "states": [{"name": "Go", "tracks": [{"keys": [[0, 0], [0.05, 1]]}]}]})");
     Resources::MountText("Scenes/Studio.xml", fmt::format(R"(<Object><TransparentFrameExporter folderName="{0}">
         <Camera bind="_renderCamera"/><Animator bind="_characterAnimator" controller="Short"/>
-        </TransparentFrameExporter></Object>)", (Folder / "frames").string()));
+        </TransparentFrameExporter></Object>)",
+                                                          (Folder / "frames").string()));
     Resources::LoadScene("Studio");
     ThePlayer.RunFrames(10);
     EXPECT_FALSE(Scene::FindFirst<data::TransparentFrameExporter>()->IsRecording());

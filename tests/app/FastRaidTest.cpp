@@ -26,8 +26,11 @@ protected:
 TEST_F(FastRaidTest, ThePriceRisesAndAShortageSpendsNothing) {
     Open(R"({"Battles": {"MaxEverDeathGold": 0}})");
     EXPECT_EQ(Progress().Battles.MaxEverDeathGold, Get<services::LevelAnalyzer>().GetTotalDeathGold(11));
-    for (const auto& [attempts, price] : {std::pair{9, PriceType::Free}, {3, PriceType::Free}, {2, PriceType::Ads},
-                                          {1, PriceType::Reward}, {0, PriceType::Reward}}) {
+    for (const auto& [attempts, price] : {std::pair{9, PriceType::Free},
+                                          {3, PriceType::Free},
+                                          {2, PriceType::Ads},
+                                          {1, PriceType::Reward},
+                                          {0, PriceType::Reward}}) {
         SetAmount(ResourceType::FastRaid, attempts);
         EXPECT_EQ(Raids().GetCurrentPrices().at(0).Type(), price) << attempts;
     }

@@ -36,7 +36,8 @@ protected:
         kill(game, SIGKILL);
         waitpid(game, nullptr, 0);
         life.LastSaved = life.Loaded;
-        while (read(reports[0], &life.LastSaved, sizeof(int)) == sizeof(int)) {}
+        while (read(reports[0], &life.LastSaved, sizeof(int)) == sizeof(int)) {
+        }
         close(reports[0]);
         return life;
     }
@@ -49,7 +50,8 @@ private:
             Options.DataDirectory = Folder / "killed";
             Restart();
             auto& resources = Get<data::ResourceService>();
-            for (int gold = resources.GetAmount(data::ResourceType::Gold); write(reports, &gold, sizeof gold) > 0; ++gold) {
+            for (int gold = resources.GetAmount(data::ResourceType::Gold); write(reports, &gold, sizeof gold) > 0;
+                 ++gold) {
                 resources.AddResource(data::ResourceType::Gold, 1, services::SaveReason::Util_ChangeResource);
                 ThePlayer.RunFrames(2);
             }

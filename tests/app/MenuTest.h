@@ -27,7 +27,8 @@ protected:
     static int Amount(data::ResourceType type) { return Get<data::ResourceService>().GetAmount(type); }
 
     static void SetAmount(data::ResourceType type, int amount) {
-        Get<data::ResourceService>().AddResource(type, amount - Amount(type), services::SaveReason::Util_ChangeResource);
+        Get<data::ResourceService>().AddResource(type, amount - Amount(type),
+                                                 services::SaveReason::Util_ChangeResource);
     }
 };
 

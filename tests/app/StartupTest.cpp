@@ -1,9 +1,9 @@
+#include "framework/startup/Startup.h"
 #include "app/environments/BattleEnvironments.h"
 #include "engine/assets/Resources.h"
 #include "framework/environments/GameController.h"
-#include "framework/startup/Startup.h"
-#include "services/progress/PlayerProgress.h"
 #include "framework/startup/StartupConfig.h"
+#include "services/progress/PlayerProgress.h"
 #include "support/GameTest.h"
 
 namespace tests {
@@ -36,7 +36,8 @@ TEST_F(StartupTest, ReportsEveryStepOnceAndInOrder) {
     }
     std::vector<std::string> expected;
     for (const int step : {0, 1, 2, 3, 4, 10, 40, 45, 50, 70, 90, 100})
-        expected.push_back(fmt::format(R"({{"step":"{0}","session":"{1}"}})", step, step < 50 ? "<no data>" : "isFirst"));
+        expected.push_back(
+            fmt::format(R"({{"step":"{0}","session":"{1}"}})", step, step < 50 ? "<no data>" : "isFirst"));
     EXPECT_EQ(reported, expected);
 }
 
@@ -108,7 +109,8 @@ TEST_F(StartupTest, BattleEnvironmentsSwapAndTheGameRestartsInPlace) {
 
     Progress().Player.CurrentXp = 7;
     Await(GameRestarter::Restart());
-    ThePlayer.WaitUntil([] { return GameController::IsEnvironmentReady(EEnvironmentType::BattleRelease); }, "a restart");
+    ThePlayer.WaitUntil([] { return GameController::IsEnvironmentReady(EEnvironmentType::BattleRelease); },
+                        "a restart");
     EXPECT_EQ(Progress().Player.CurrentXp, 7);
 }
 

@@ -1,6 +1,6 @@
+#include "framework/di/AssemblyScanner.h"
 #include "framework/di/CompositeFactory.h"
 #include "framework/di/DiWrapper.h"
-#include "framework/di/AssemblyScanner.h"
 #include "framework/validation/DependencyValidator.h"
 #include "support/EngineTest.h"
 
@@ -34,7 +34,8 @@ struct Farm : IDisposable {
 };
 
 struct Field {
-    INJECT(Field(Well& well, const std::string& crop, int rows, DependencyCollection<IPump> pumps, Action done, int columns))
+    INJECT(Field(Well& well, const std::string& crop, int rows, DependencyCollection<IPump> pumps, Action done,
+                 int columns))
         : Source(well), Label(fmt::format("{} {}x{} {}", crop, rows, columns, pumps.Collection().size())) {
         done();
     }

@@ -81,7 +81,8 @@ TEST_F(EnvironmentsTest, OverlappingSwitchesAreAbsorbedOrRefused) {
                   GameController::SwitchEnvironmentAsync(Main)));
     EXPECT_EQ(TakeEvents(), "complete Core, ");
     EXPECT_TRUE(Logs.Contains("Cannot switch to environment Main! Environment Core is loading!"));
-    EXPECT_FAILS_WITH(Await(GameController::SwitchEnvironmentAsync(Core)), "Environment with id = Core is already loaded!");
+    EXPECT_FAILS_WITH(Await(GameController::SwitchEnvironmentAsync(Core)),
+                      "Environment with id = Core is already loaded!");
 }
 
 TEST_F(EnvironmentsTest, AFailedSwitchStopsLoadingAndPassesTheErrorOn) {
@@ -121,7 +122,8 @@ TEST_F(EnvironmentsTest, ScenesLoadByBuildIndex) {
 TEST(ProgressTest, ChildrenShareTheirParentEqually) {
     ProgressHandler handler;
     std::vector<float> values;
-    const Subscription reports = handler.OnProgressChanged.Subscribe([&](const ProgressData& data) { values.push_back(data.Value); });
+    const Subscription reports =
+        handler.OnProgressChanged.Subscribe([&](const ProgressData& data) { values.push_back(data.Value); });
     const ProgressNode root = handler.CreateNode();
     const ProgressNode stepped = root.CreateChild("steps", 4);
     const ProgressNode split = root.CreateChild();

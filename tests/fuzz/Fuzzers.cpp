@@ -57,7 +57,8 @@ void FuzzCells(const std::string& text) {
             [&] { ParseUtils::StringToFloatArray(text); }, [&] { ParseUtils::StringToIntIntDictionary(text); },
             [&] { ParseUtils::StringToEffectGroupData(text); }, [&] { ParseUtils::StringToEnemySpawnPosition(text); },
             [&] { ParseUtils::ParseColor(text); }, [&] { ParseUtils::ParseDateTime(text, {}); },
-            [&] { TsvHelper::ParseTsvWithHeaders(text); }, [&] { PartLinearsConfig().Parse(TsvHelper::ParseTsv(text)); });
+            [&] { TsvHelper::ParseTsvWithHeaders(text); },
+            [&] { PartLinearsConfig().Parse(TsvHelper::ParseTsv(text)); });
 }
 
 void FuzzConditions(const std::string& text) {
@@ -110,7 +111,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const char* name = std::getenv("CASTLE_FUZZER");
     chosen = Fuzzers.at(name ? name : "");
     game = new playtest::Session();
-    game->WaitUntil([] { return framework::GameController::IsEnvironmentReady(framework::EEnvironmentType::Main); }, "the start");
+    game->WaitUntil([] { return framework::GameController::IsEnvironmentReady(framework::EEnvironmentType::Main); },
+                    "the start");
     std::atexit([] { delete game; });
     return 0;
 }

@@ -1,3 +1,4 @@
+#include "host/services/Services.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/AnalyticsSdks.h"
 #include "engine/platform/Device.h"
@@ -5,7 +6,6 @@
 #include "host/services/FilePreferences.h"
 #include "host/services/LocalAnalytics.h"
 #include "host/services/SdlSoundOutput.h"
-#include "host/services/Services.h"
 #include "support/GameTest.h"
 
 namespace tests {

@@ -1,8 +1,8 @@
 #include "app/cheats/CheatsWindow.h"
 
 #include "framework/di/DiWrapper.h"
-#include "ui/tutorial/TutorialOrder.h"
 #include "framework/time/DebugUtils.h"
+#include "ui/tutorial/TutorialOrder.h"
 
 namespace app {
 

@@ -42,7 +42,8 @@ int ResourceCheatsPresenter::GetFullAmount(ResourceType type) const {
 
 void ResourceCheatsPresenter::FillAll() {
     for (const ResourceType type : EnumValues<ResourceType>())
-        _resources.AddResource(type, math::SaturateToInt(int64_t{GetFullAmount(type)} - _resources.GetAmount(type)), Reason);
+        _resources.AddResource(type, math::SaturateToInt(int64_t{GetFullAmount(type)} - _resources.GetAmount(type)),
+                               Reason);
     ui::FlyTextService::Create(_view->AllMaxButton->Object(), "Done");
 }
 

@@ -12,7 +12,8 @@ constexpr Color RefusedColor{1, 0, 0, 1};
 
 std::string ToOffsetText(TimeSpan offset) {
     const auto part = [](int count, const char* unit) { return count == 0 ? "" : std::to_string(count) + unit; };
-    return "Offset: " + part(offset.Days(), "d ") + part(offset.Hours(), "h ") + part(offset.Minutes(), "m ") + part(offset.Seconds(), "s");
+    return "Offset: " + part(offset.Days(), "d ") + part(offset.Hours(), "h ") + part(offset.Minutes(), "m ") +
+           part(offset.Seconds(), "s");
 }
 
 } // namespace

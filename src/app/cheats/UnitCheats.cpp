@@ -32,11 +32,17 @@ REGISTER_COMPONENT(UnitCheatsView)
 UnitCheatsPresenter::UnitCheatsPresenter(UnitCheatsView& view, meta::UnitRaritiesConfig& rarities,
                                          meta::ChampionService& championService, meta::BattleSkillService& skillService,
                                          meta::UnitInfoDataService& units, services::ISaveLoadService& saves)
-    : _view(view), _rarities(rarities), _championService(championService), _skillService(skillService), _units(units),
-      _champions(saves.Progress().Champions), _skills(saves.Progress().BattleSkills) {
+    : _view(view),
+      _rarities(rarities),
+      _championService(championService),
+      _skillService(skillService),
+      _units(units),
+      _champions(saves.Progress().Champions),
+      _skills(saves.Progress().BattleSkills) {
     SetChoices<UnitType>(*view.UnitTypeDropdown, {UnitType::Champion, UnitType::BattleSkill});
     SetChoices(*view.RarityDropdown, rarities.Data().Keys());
-    Listen(view.UnitTypeDropdown->ValueChanged, [this](int) { SelectNearest(ReadInt(*_view->IdInputField).value_or(0)); });
+    Listen(view.UnitTypeDropdown->ValueChanged,
+           [this](int) { SelectNearest(ReadInt(*_view->IdInputField).value_or(0)); });
     Listen(view.IdInputField->ValueChanged, [this](const std::string&) { FillFields(); });
     view.PreviousUnitButton->SetClickAction([this] { Step(-1); });
     view.NextUnitButton->SetClickAction([this] { Step(1); });
@@ -148,7 +154,8 @@ void UnitCheatsPresenter::ApplyDeltas(int id) {
         _skills.SetRarity_Cheat(id, rarity);
     }
     Section().Save(services::SaveReason::Util_Cheated,
-                   fmt::format("{0} id :{1}, soulsDelta: {2}, levelDelta: {3}, new rarity: {4}", Type(), id, souls, levels, rarity));
+                   fmt::format("{0} id :{1}, soulsDelta: {2}, levelDelta: {3}, new rarity: {4}", Type(), id, souls,
+                               levels, rarity));
 }
 
 } // namespace app

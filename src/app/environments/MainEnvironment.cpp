@@ -154,7 +154,7 @@ void MainEnvironment::RegisterPushWindows() {
 
 Task<> MainEnvironment::PrewarmPools() {
     auto& loading = Resolve<LoadingProgressService>();
-    co_await PoolPrewarmer::Prewarm(dynamic_cast<data::PrefabFactory&>(Resolve<data::IPrefabFactory>()),
+    co_await PoolPrewarmer::Prewarm(&dynamic_cast<data::PrefabFactory&>(Resolve<data::IPrefabFactory>()),
                                     [&](float part) { loading.SetProgress(part, LoadingProgressSteps::PoolsPrewarm); });
     loading.SetProgress(LoadingProgressSteps::PoolsPrewarm);
 }

@@ -6,12 +6,12 @@
 
 namespace app {
 
-Task<> PoolPrewarmer::Prewarm(data::PrefabFactory& factory, ProgressCallback onProgress) {
+Task<> PoolPrewarmer::Prewarm(data::PrefabFactory* factory, ProgressCallback onProgress) {
     const std::vector<Action> items{
-        [&] { factory.Prewarm("Vfx/", "fx_skill_red_target", 30); },
-        [&] { factory.Prewarm("Vfx/", "fx_skill_blue_target", 30); },
-        [&] { factory.Prewarm<ui::BattleFlyText>(30); },
-        [&] { factory.Prewarm<services::SoundEmitter>(15); },
+        [&] { factory->Prewarm("Vfx/", "fx_skill_red_target", 30); },
+        [&] { factory->Prewarm("Vfx/", "fx_skill_blue_target", 30); },
+        [&] { factory->Prewarm<ui::BattleFlyText>(30); },
+        [&] { factory->Prewarm<services::SoundEmitter>(15); },
     };
     for (size_t i = 0; i < items.size(); ++i) {
         items[i]();

@@ -11,7 +11,7 @@ namespace app {
 /// Fills the pools with what a battle needs many of at once, one kind in each frame.
 class PoolPrewarmer {
 public:
-    static Task<> Prewarm(data::PrefabFactory& factory, ProgressCallback onProgress = {});
+    static Task<> Prewarm(data::PrefabFactory* factory, ProgressCallback onProgress = {});
 };
 
 } // namespace app

@@ -93,7 +93,12 @@ MainButtonFeature RuneStones(meta::IRuneStonesWindowService& runes) {
 
 } // namespace
 
-MainButtonFeatures::MainButtonFeatures(WorldService& worlds, meta::IBankWindowService& bank, meta::IRoadmapWindowService& roadmap, meta::ISquadWindowService& squad, meta::IQuestWindowService& questWindow, meta::IQuestsService& quests, meta::IConstructionWindowService& construction, meta::IRewardForAdsService& rewardForAds, meta::IPremiumRoadmapWindowService& premiumRoadmap, meta::IEnemyLibraryService& enemyLibrary, meta::IRuneStonesWindowService& runeStones, meta::ServerRewardsService& serverRewards) {
+MainButtonFeatures::MainButtonFeatures(
+    WorldService& worlds, meta::IBankWindowService& bank, meta::IRoadmapWindowService& roadmap,
+    meta::ISquadWindowService& squad, meta::IQuestWindowService& questWindow, meta::IQuestsService& quests,
+    meta::IConstructionWindowService& construction, meta::IRewardForAdsService& rewardForAds,
+    meta::IPremiumRoadmapWindowService& premiumRoadmap, meta::IEnemyLibraryService& enemyLibrary,
+    meta::IRuneStonesWindowService& runeStones, meta::ServerRewardsService& serverRewards) {
     using Type = MainBottomButtonType;
     ByButton.Add(Type::Squad, Squad(squad));
     ByButton.Add(Type::Bank, Bank(bank));

@@ -42,7 +42,12 @@ struct MainButtonFeature {
 
 /// The one place where the main window's buttons meet the features behind them.
 struct MainButtonFeatures {
-    INJECT(MainButtonFeatures(WorldService& worlds, meta::IBankWindowService& bank, meta::IRoadmapWindowService& roadmap, meta::ISquadWindowService& squad, meta::IQuestWindowService& questWindow, meta::IQuestsService& quests, meta::IConstructionWindowService& construction, meta::IRewardForAdsService& rewardForAds, meta::IPremiumRoadmapWindowService& premiumRoadmap, meta::IEnemyLibraryService& enemyLibrary, meta::IRuneStonesWindowService& runeStones, meta::ServerRewardsService& serverRewards));
+    INJECT(MainButtonFeatures(
+        WorldService& worlds, meta::IBankWindowService& bank, meta::IRoadmapWindowService& roadmap,
+        meta::ISquadWindowService& squad, meta::IQuestWindowService& questWindow, meta::IQuestsService& quests,
+        meta::IConstructionWindowService& construction, meta::IRewardForAdsService& rewardForAds,
+        meta::IPremiumRoadmapWindowService& premiumRoadmap, meta::IEnemyLibraryService& enemyLibrary,
+        meta::IRuneStonesWindowService& runeStones, meta::ServerRewardsService& serverRewards));
 
     OrderedMap<MainBottomButtonType, MainButtonFeature> ByButton;
 };

@@ -15,8 +15,8 @@ class MainWindow;
 /// Shows, locks and badges the main window's feature buttons by the unlock tables and the features' own rules.
 class MainButtonsPresenter final : public Owner {
 public:
-    INJECT(MainButtonsPresenter(MainWindow& window, const MainButtonFeatures& features, data::CommonConstantsConfig& constants,
-                                data::ResourceService& resources));
+    INJECT(MainButtonsPresenter(MainWindow& window, const MainButtonFeatures& features,
+                                data::CommonConstantsConfig& constants, data::ResourceService& resources));
 
     void UpdateAll();
     /// Leaves out the unlock tables, which change only with a battle.

@@ -6,9 +6,9 @@
 #include "app/menu/chests/AllVictoryChestsClaimer.h"
 #include "app/menu/levels/BattleLevelSelectorView.h"
 #include "app/world/WorldType.h"
+#include "meta/progression/battlepass/BattlePassButton.h"
 #include "ui/widgets/TimerWidget.h"
 #include "ui/windows/BaseWindow.h"
-#include "meta/progression/battlepass/BattlePassButton.h"
 
 namespace app {
 
@@ -60,8 +60,9 @@ private:
     IMainWindowEventReceiver* _eventReceiver = nullptr;
 
     FIELDS_WITH_BASE(BaseWindow, CheatsButton, BattleButtonView, BattleLevelSelectorView, OfferButtonsContainer,
-                     AllVictoryChestsClaimerView, FastRaidButtonView, BattlePassButtonView, CustomDailyRewardButton, CustomDailyRewardTimer,
-                     _hasNewRunesPimp, _buttons, _castleBg, _castleBottomPanel, _cityBottomPanel)
+                     AllVictoryChestsClaimerView, FastRaidButtonView, BattlePassButtonView, CustomDailyRewardButton,
+                     CustomDailyRewardTimer, _hasNewRunesPimp, _buttons, _castleBg, _castleBottomPanel,
+                     _cityBottomPanel)
 };
 
 } // namespace app

@@ -3,6 +3,7 @@
 #include "app/cheats/ICheatsWindowService.h"
 #include "app/environments/BattleEnvironments.h"
 #include "app/menu/MainButtonsPresenter.h"
+#include "app/menu/buttons/OfferButtons.h"
 #include "app/menu/levels/BattleLevelSelectorPresenter.h"
 #include "app/world/WorldService.h"
 #include "battle/session/BattleLifetimeAnalyzer.h"
@@ -10,12 +11,11 @@
 #include "framework/states/EnterBattleParams.h"
 #include "framework/states/GameStateMachine.h"
 #include "framework/time/DebugUtils.h"
+#include "meta/progression/daily/CustomDailyRewardButtonPresenter.h"
+#include "meta/shop/promotions/PromoActionService.h"
 #include "ui/input/InputBlocker.h"
 #include "ui/popups/PushWindowService.h"
 #include "ui/tutorial/TutorialService.h"
-#include "app/menu/buttons/OfferButtons.h"
-#include "meta/shop/promotions/PromoActionService.h"
-#include "meta/progression/daily/CustomDailyRewardButtonPresenter.h"
 
 namespace app {
 namespace {
@@ -24,14 +24,17 @@ constexpr const char* StarsBlockKey = "AnimateReadyStars";
 
 } // namespace
 
-MainWindowPresenter::MainWindowPresenter(IGameStateMachine& stateMachine, ICheatsWindowService& cheatsWindow, WorldService& worlds,
-                                         battle::BattleLifetimeAnalyzer& battleAnalyzer, ui::InputBlocker& inputBlocker,
-                                         meta::PromoActionService& promoActions, ui::PushWindowService& pushWindows, ui::TutorialService& tutorials)
-    : _stateMachine(stateMachine), _cheatsWindow(cheatsWindow),
+MainWindowPresenter::MainWindowPresenter(IGameStateMachine& stateMachine, ICheatsWindowService& cheatsWindow,
+                                         WorldService& worlds, battle::BattleLifetimeAnalyzer& battleAnalyzer,
+                                         ui::InputBlocker& inputBlocker, meta::PromoActionService& promoActions,
+                                         ui::PushWindowService& pushWindows, ui::TutorialService& tutorials)
+    : _stateMachine(stateMachine),
+      _cheatsWindow(cheatsWindow),
       _worlds(worlds),
       _battleAnalyzer(battleAnalyzer),
       _inputBlocker(inputBlocker),
-      _promoActions(promoActions), _pushWindows(pushWindows),
+      _promoActions(promoActions),
+      _pushWindows(pushWindows),
       _tutorials(tutorials) {}
 
 void MainWindowPresenter::OnWindowLoaded(MainWindow& window) {
@@ -56,7 +59,8 @@ void MainWindowPresenter::OnWindowLoaded(MainWindow& window) {
 
     _fastRaidButton = DiWrapper::Create<FastRaidButtonPresenter>(window.FastRaidButtonView);
     _battlePassButton = DiWrapper::Create<meta::BattlePassButtonPresenter>(window.BattlePassButtonView);
-    _noviceRewardButton = DiWrapper::Create<meta::CustomDailyRewardButtonPresenter>(window.CustomDailyRewardButton, window.CustomDailyRewardTimer);
+    _noviceRewardButton = DiWrapper::Create<meta::CustomDailyRewardButtonPresenter>(window.CustomDailyRewardButton,
+                                                                                    window.CustomDailyRewardTimer);
 
     Listen(_worlds.OnWorldChange, [this](WorldType world) { OnWorldChangeEvent(world); });
 }

@@ -19,7 +19,7 @@ class BattleLifetimeAnalyzer;
 namespace meta {
 class CustomDailyRewardButtonPresenter;
 class PromoActionService;
-}
+} // namespace meta
 
 namespace app {
 
@@ -34,9 +34,10 @@ class MainWindowPresenter final : public ui::BasePresenter<MainWindow>,
                                   public IMainWindowService,
                                   public IMainWindowEventReceiver {
 public:
-    INJECT(MainWindowPresenter(IGameStateMachine& stateMachine, ICheatsWindowService& cheatsWindow, WorldService& worlds,
-                               battle::BattleLifetimeAnalyzer& battleAnalyzer, ui::InputBlocker& inputBlocker,
-                               meta::PromoActionService& promoActions, ui::PushWindowService& pushWindows, ui::TutorialService& tutorials));
+    INJECT(MainWindowPresenter(IGameStateMachine& stateMachine, ICheatsWindowService& cheatsWindow,
+                               WorldService& worlds, battle::BattleLifetimeAnalyzer& battleAnalyzer,
+                               ui::InputBlocker& inputBlocker, meta::PromoActionService& promoActions,
+                               ui::PushWindowService& pushWindows, ui::TutorialService& tutorials));
 
     void Show() override;
     void ShowAfterBattle() override;

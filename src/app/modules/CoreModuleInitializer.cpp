@@ -1,3 +1,4 @@
+#include "app/debug/ScreenTapListener.h"
 #include "app/loading/LoadingProgressService.h"
 #include "app/loading/LoadingRoot.h"
 #include "app/modules/Modules.h"
@@ -44,7 +45,6 @@
 #include "ui/input/InputBlocker.h"
 #include "ui/input/InputService.h"
 #include "ui/popups/InfoPushService.h"
-#include "app/debug/ScreenTapListener.h"
 #include "ui/widgets/SpriteLoader.h"
 
 namespace app {

@@ -18,8 +18,14 @@ FastRaidResultService::FastRaidResultService(FastRaidResultPresenter& presenter,
                                              services::ISaveLoadService& saves, services::IAdsService& ads,
                                              data::ResourceService& resources, data::MaxResourceService& maxResources,
                                              data::CommonConstantsConfig& constants, data::RewardClaimer& claimer)
-    : _presenter(presenter), _levelAnalyzer(levelAnalyzer), _battles(saves.Progress().Battles), _ads(ads),
-      _resources(resources), _maxResources(maxResources), _constants(constants), _claimer(claimer) {}
+    : _presenter(presenter),
+      _levelAnalyzer(levelAnalyzer),
+      _battles(saves.Progress().Battles),
+      _ads(ads),
+      _resources(resources),
+      _maxResources(maxResources),
+      _constants(constants),
+      _claimer(claimer) {}
 
 void FastRaidResultService::InitDefaultReward() {
     if (_battles.MaxEverDeathGold == 0)

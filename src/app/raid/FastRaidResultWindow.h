@@ -29,7 +29,8 @@ private:
     FIELDS_WITH_BASE(BaseWindow, RewardsContainer, _closeButton)
 };
 
-class FastRaidResultPresenter final : public ui::BasePresenter<FastRaidResultWindow>, public IFastRaidResultEventReceiver {
+class FastRaidResultPresenter final : public ui::BasePresenter<FastRaidResultWindow>,
+                                      public IFastRaidResultEventReceiver {
 public:
     void Show(const data::RewardList& rewards);
     void OnCloseClicked() override { Launch(Window().Hide()); }

@@ -4,8 +4,8 @@
 #include "app/settings/PrivacyWindow.h"
 #include "framework/di/DiWrapper.h"
 #include "services/audio/VolumeController.h"
-#include "ui/tutorial/TutorialOrder.h"
 #include "services/remote/AppVersionChecker.h"
+#include "ui/tutorial/TutorialOrder.h"
 
 namespace app {
 

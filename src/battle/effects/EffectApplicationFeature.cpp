@@ -29,14 +29,10 @@ enum class Reach {
 Matcher ArmamentsWith(GameComponent setups, Reach reach) {
     const Matcher armaments = M::AllOf(M::AbilityType, setups).NoneOf(M::Processed);
     switch (reach) {
-    case Reach::TargetImmediately:
-        return armaments.AllOf(M::HitImmediately);
-    case Reach::AllTargetsImmediately:
-        return armaments.AllOf(M::HitImmediately, M::TargetBuffer);
-    case Reach::Target:
-        return armaments.AllOf(M::TargetBuffer, M::TargetsCollected, M::TargetId);
-    case Reach::AllTargets:
-        return armaments.AllOf(M::TargetBuffer, M::TargetsCollected).NoneOf(M::TargetId);
+    case Reach::TargetImmediately: return armaments.AllOf(M::HitImmediately);
+    case Reach::AllTargetsImmediately: return armaments.AllOf(M::HitImmediately, M::TargetBuffer);
+    case Reach::Target: return armaments.AllOf(M::TargetBuffer, M::TargetsCollected, M::TargetId);
+    case Reach::AllTargets: return armaments.AllOf(M::TargetBuffer, M::TargetsCollected).NoneOf(M::TargetId);
     }
     return armaments;
 }

@@ -83,24 +83,15 @@ GameEntity& CreateTurret(const EffectSetup& setup, const GameEntity& armament, i
 GameEntity* EffectFactory::CreateEffect(const EffectSetup& setup, const GameEntity& armament,
                                         std::optional<int> targetId) {
     switch (setup.EffectTypeId) {
-    case EffectTypeId::ManaRegen:
-        return &CreateBase(GameMatcher::ManaRegenEffect, setup, armament);
-    case EffectTypeId::CastAbility:
-        return &CreateChainedCast(GameMatcher::CastAbilityEffect, setup, armament);
-    case EffectTypeId::Summon:
-        return &CreateSummon(setup, armament);
-    case EffectTypeId::Damage:
-        return targetId ? &CreateDamage(setup, armament, *targetId) : nullptr;
-    case EffectTypeId::Heal:
-        return targetId ? &CreateHeal(setup, armament, *targetId) : nullptr;
-    case EffectTypeId::ShockWave:
-        return targetId ? &CreateShockWave(setup, armament, *targetId) : nullptr;
-    case EffectTypeId::Zone:
-        return targetId ? &CreateZone(setup, armament, *targetId) : nullptr;
-    case EffectTypeId::Trap:
-        return targetId ? &CreateTrap(setup, armament, *targetId) : nullptr;
-    case EffectTypeId::Turret:
-        return targetId ? &CreateTurret(setup, armament, *targetId) : nullptr;
+    case EffectTypeId::ManaRegen: return &CreateBase(GameMatcher::ManaRegenEffect, setup, armament);
+    case EffectTypeId::CastAbility: return &CreateChainedCast(GameMatcher::CastAbilityEffect, setup, armament);
+    case EffectTypeId::Summon: return &CreateSummon(setup, armament);
+    case EffectTypeId::Damage: return targetId ? &CreateDamage(setup, armament, *targetId) : nullptr;
+    case EffectTypeId::Heal: return targetId ? &CreateHeal(setup, armament, *targetId) : nullptr;
+    case EffectTypeId::ShockWave: return targetId ? &CreateShockWave(setup, armament, *targetId) : nullptr;
+    case EffectTypeId::Zone: return targetId ? &CreateZone(setup, armament, *targetId) : nullptr;
+    case EffectTypeId::Trap: return targetId ? &CreateTrap(setup, armament, *targetId) : nullptr;
+    case EffectTypeId::Turret: return targetId ? &CreateTurret(setup, armament, *targetId) : nullptr;
     case EffectTypeId::Fragments:
         if (!targetId)
             return nullptr;
@@ -114,9 +105,10 @@ GameEntity* EffectFactory::CreateEffect(const EffectSetup& setup, const GameEnti
     case EffectTypeId::Kill:
         if (!targetId)
             return nullptr;
-        return &CreateBase(GameMatcher::KillEffect, setup, armament).AddArmamentId(armament.Id()).AddTargetId(*targetId);
-    default:
-        Fail("Effect type {0} not implemented!", setup.EffectTypeId);
+        return &CreateBase(GameMatcher::KillEffect, setup, armament)
+                    .AddArmamentId(armament.Id())
+                    .AddTargetId(*targetId);
+    default: Fail("Effect type {0} not implemented!", setup.EffectTypeId);
     }
 }
 

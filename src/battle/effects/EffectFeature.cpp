@@ -1,5 +1,6 @@
 #include "battle/effects/EffectFeature.h"
 
+#include "battle/abilities/AbilityFactory.h"
 #include "battle/effects/EffectEntityExtensions.h"
 #include "battle/effects/EffectSystem.h"
 #include "battle/effects/JumpData.h"
@@ -14,7 +15,6 @@
 #include "battle/frame/lifetime/LifetimeFeature.h"
 #include "battle/frame/presets/StaticDataService.h"
 #include "battle/frame/stats/IStatsFactory.h"
-#include "battle/abilities/AbilityFactory.h"
 #include "framework/systems/SystemFactory.h"
 
 #include <algorithm>

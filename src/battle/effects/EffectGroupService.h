@@ -11,8 +11,7 @@ namespace battle {
 /// Tells which element a champion belongs to.
 class EffectGroupService {
 public:
-    INJECT(EffectGroupService(meta::CharacteristicsService& characteristics))
-        : _characteristics(characteristics) {}
+    INJECT(EffectGroupService(meta::CharacteristicsService& characteristics)) : _characteristics(characteristics) {}
 
     /// The first element of its abilities; having several is logged as an error.
     EffectGroup GetChampionDamageGroup(int championId) const;

@@ -31,7 +31,9 @@ Matcher JustApplied() {
 ApplyDamageEffectsVisualSystem::ApplyDamageEffectsVisualSystem(GameContext& game, IStaticDataService& staticData,
                                                                FlyDamageViewDataSelector& looks, ui::UiRoot& uiRoot)
     : _effects(game.GetGroup(JustApplied().AllOf(M::DamageEffect, M::EffectIntValue, M::ArmamentId))),
-      _staticData(staticData), _looks(looks), _uiRoot(uiRoot) {}
+      _staticData(staticData),
+      _looks(looks),
+      _uiRoot(uiRoot) {}
 
 void ApplyDamageEffectsVisualSystem::Execute() {
     bool isAnyShown = false;

@@ -20,9 +20,8 @@ public:
 
 protected:
     ApplyOnceSystem(GameContext& game, GameComponent family, GameComponent kind)
-        : _new(game.GetGroup(
-              GameMatcher::AllOf(family, kind, GameMatcher::ProducerId, GameMatcher::TargetId)
-                  .NoneOf(GameMatcher::Affected))) {}
+        : _new(game.GetGroup(GameMatcher::AllOf(family, kind, GameMatcher::ProducerId, GameMatcher::TargetId)
+                                 .NoneOf(GameMatcher::Affected))) {}
 
 private:
     virtual void Apply(const GameEntity& statusOrBuff) = 0;

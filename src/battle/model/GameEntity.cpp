@@ -82,12 +82,9 @@ void GameEntity::ResetValue(int component) {
 #define VALUE(Name, Type)
 #define LIST(Name, Element)
 #define HANDLE(Name, Type, Holder)                                                                                     \
-    case GameComponent::Name:                                                                                          \
-        _values.Name = {};                                                                                             \
-        break;
+    case GameComponent::Name: _values.Name = {}; break;
 #include "battle/model/Components.inc"
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -28,7 +28,8 @@ struct Pool {
 
     void Put(SceneObject& object, SceneObject* container) {
         // Pooled twice, it would be handed to two users.
-        if (!object.IsAlive() || (object.Parent() == container && std::ranges::count(Released, Ref<SceneObject>(object)) > 0))
+        if (!object.IsAlive() ||
+            (object.Parent() == container && std::ranges::count(Released, Ref<SceneObject>(object)) > 0))
             return;
         object.SetActive(false);
         object.SetParent(container, !object.IsRect());
@@ -70,7 +71,8 @@ PrefabFactory::PrefabFactory() : _poolContainer(SceneObject::Create("Pools")) {
     _poolContainer->SetActive(false);
 }
 
-SceneObject& PrefabFactory::Create(SceneObject* parent, const std::string& pathToFolder, const std::string& prefabName, std::optional<Vector3> position) {
+SceneObject& PrefabFactory::Create(SceneObject* parent, const std::string& pathToFolder, const std::string& prefabName,
+                                   std::optional<Vector3> position) {
     const SceneObject& original = Load(pathToFolder + prefabName);
     ++PoolOf(prefabName).Created;
     return original.Clone(parent, [&](SceneObject& object) {
@@ -82,7 +84,8 @@ SceneObject& PrefabFactory::Create(SceneObject* parent, const std::string& pathT
     });
 }
 
-SceneObject& PrefabFactory::Get(SceneObject* parent, const std::string& pathToFolder, const std::string& prefabName, std::optional<Vector3> position) {
+SceneObject& PrefabFactory::Get(SceneObject* parent, const std::string& pathToFolder, const std::string& prefabName,
+                                std::optional<Vector3> position) {
     SceneObject* object = PoolOf(prefabName).Take(parent);
     if (!object)
         return Create(parent, pathToFolder, prefabName, position);

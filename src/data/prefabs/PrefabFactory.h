@@ -29,8 +29,10 @@ public:
 
     void Destroy(Component& obj) { Destroy(obj.Object()); }
 
-    virtual SceneObject& Create(SceneObject* parent, const std::string& pathToFolder, const std::string& prefabName, std::optional<Vector3> position = {}) = 0;
-    virtual SceneObject& Get(SceneObject* parent, const std::string& pathToFolder, const std::string& prefabName, std::optional<Vector3> position = {}) = 0;
+    virtual SceneObject& Create(SceneObject* parent, const std::string& pathToFolder, const std::string& prefabName,
+                                std::optional<Vector3> position = {}) = 0;
+    virtual SceneObject& Get(SceneObject* parent, const std::string& pathToFolder, const std::string& prefabName,
+                             std::optional<Vector3> position = {}) = 0;
     void Release(SceneObject& obj) { Release(obj, obj.Name()); }
     virtual void Release(SceneObject& obj, const std::string& name) = 0;
     virtual void Destroy(SceneObject& obj) = 0;
@@ -67,15 +69,18 @@ public:
     using IPrefabFactory::Get;
     using IPrefabFactory::Release;
 
-    SceneObject& Create(SceneObject* parent, const std::string& pathToFolder, const std::string& prefabName, std::optional<Vector3> position = {}) override;
-    SceneObject& Get(SceneObject* parent, const std::string& pathToFolder, const std::string& prefabName, std::optional<Vector3> position = {}) override;
+    SceneObject& Create(SceneObject* parent, const std::string& pathToFolder, const std::string& prefabName,
+                        std::optional<Vector3> position = {}) override;
+    SceneObject& Get(SceneObject* parent, const std::string& pathToFolder, const std::string& prefabName,
+                     std::optional<Vector3> position = {}) override;
     void Release(SceneObject& obj, const std::string& name) override;
     void Destroy(SceneObject& obj) override;
 
     void Prewarm(const std::string& pathToFolder, const std::string& name, int count);
     void Prewarm(const TypedPrefab& prefab, int count);
 
-    template <class T> requires requires { T::DefaultPrefab; }
+    template <class T>
+        requires requires { T::DefaultPrefab; }
     void Prewarm(int count) {
         Prewarm(Describe<T>(), count);
     }

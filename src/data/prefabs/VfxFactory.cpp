@@ -9,7 +9,8 @@ SceneObject& VfxFactory::SpawnVfx(const std::string& vfxName, SceneObject* paren
     return SetupParticles(_prefabFactory.Get(parent, Folder, vfxName), destroyAfterSeconds);
 }
 
-SceneObject& VfxFactory::SpawnVfxAt(const std::string& vfxName, Vector3 position, SceneObject* parent, float destroyAfterSeconds) {
+SceneObject& VfxFactory::SpawnVfxAt(const std::string& vfxName, Vector3 position, SceneObject* parent,
+                                    float destroyAfterSeconds) {
     return SetupParticles(_prefabFactory.Get(parent, Folder, vfxName, position), destroyAfterSeconds);
 }
 

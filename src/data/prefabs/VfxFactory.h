@@ -14,7 +14,8 @@ public:
     INJECT(VfxFactory(IPrefabFactory& prefabFactory)) : _prefabFactory(prefabFactory) {}
 
     SceneObject& SpawnVfx(const std::string& vfxName, SceneObject* parent = nullptr, float destroyAfterSeconds = 3);
-    SceneObject& SpawnVfxAt(const std::string& vfxName, Vector3 position, SceneObject* parent = nullptr, float destroyAfterSeconds = 3);
+    SceneObject& SpawnVfxAt(const std::string& vfxName, Vector3 position, SceneObject* parent = nullptr,
+                            float destroyAfterSeconds = 3);
 
 private:
     SceneObject& SetupParticles(SceneObject& vfx, float destroyAfterSeconds);

@@ -5,7 +5,11 @@
 namespace engine::ecs {
 
 EntityIndex::EntityIndex(Context& context, std::string name, const Matcher& matcher, KeyFunction keyOf, Kind kind)
-    : _context(context), _name(std::move(name)), _matcher(matcher), _keyOf(keyOf), _kind(kind),
+    : _context(context),
+      _name(std::move(name)),
+      _matcher(matcher),
+      _keyOf(keyOf),
+      _kind(kind),
       _column(context.NewColumn()) {
     for (Entity& entity : Entities<Entity>(&context.Members(matcher)))
         OnEntered(entity);

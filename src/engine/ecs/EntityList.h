@@ -50,7 +50,8 @@ private:
     void CloseHoles();
 
     std::vector<Entity*> _storage;
-    /// The data and size of `_storage`, kept at hand because unoptimised builds would pay calls for each step of a loop.
+    /// The data and size of `_storage`, kept at hand because unoptimised builds would pay calls for each step of a
+    /// loop.
     Entity** _entries = nullptr;
     uint32_t _room = 0;
     /// Members and holes.

@@ -18,9 +18,10 @@ Signal& Next() {
     return Local<LoopSignal<Pass>>().Reached;
 }
 
-Task<> WaitFor(Signal& signal, CancellationToken token) {
+// The signal lives as long as the engine, so a pointer to it outlives the wait.
+Task<> WaitFor(Signal* signal, CancellationToken token) {
     token.ThrowIfCancelled();
-    co_await signal;
+    co_await *signal;
     token.ThrowIfCancelled();
 }
 
@@ -45,15 +46,15 @@ Task<> NextFrame(CancellationToken token) {
 }
 
 Task<> Yield(CancellationToken token) {
-    return WaitFor(Next<Phase::Tasks>(), std::move(token));
+    return WaitFor(&Next<Phase::Tasks>(), std::move(token));
 }
 
 Task<> NextFixedStep(CancellationToken token) {
-    return WaitFor(Next<Phase::FixedTasks>(), std::move(token));
+    return WaitFor(&Next<Phase::FixedTasks>(), std::move(token));
 }
 
 Task<> EndOfFrame(CancellationToken token) {
-    return WaitFor(Next<Phase::EndOfFrame>(), std::move(token));
+    return WaitFor(&Next<Phase::EndOfFrame>(), std::move(token));
 }
 
 Task<> Delay(float seconds, CancellationToken token) {

@@ -14,7 +14,8 @@ std::vector<AssemblyScanner::Entry>& AssemblyScanner::RunClasses() {
 std::vector<AssemblyScanner::Entry> AssemblyScanner::Find(Type base) {
     std::vector<Entry> found;
     for (const auto* classes : {&ProgramClasses(), &RunClasses()})
-        std::ranges::copy_if(*classes, std::back_inserter(found), [&](const Entry& entry) { return entry.Base == base; });
+        std::ranges::copy_if(*classes, std::back_inserter(found),
+                             [&](const Entry& entry) { return entry.Base == base; });
     return found;
 }
 

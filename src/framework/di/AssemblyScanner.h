@@ -3,7 +3,7 @@
 #include "framework/di/ClassInfo.h"
 
 /// Lets `AssemblyScanner` find a class by one of its bases. Put it in the class's source file, inside its namespace.
-#define REGISTER_CLASS(Base, Class) \
+#define REGISTER_CLASS(Base, Class)                                                                                    \
     [[maybe_unused]] static const bool Class##IsRegistered = ::framework::AssemblyScanner::AddToProgram<Base, Class>();
 
 namespace framework {

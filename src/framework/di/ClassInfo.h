@@ -40,7 +40,9 @@ public:
 
     const std::vector<T*>& Collection() const { return _collection; }
     void Add(T& element) { _collection.push_back(&element); }
-    void AddRange(const std::vector<T*>& elements) { _collection.insert(_collection.end(), elements.begin(), elements.end()); }
+    void AddRange(const std::vector<T*>& elements) {
+        _collection.insert(_collection.end(), elements.begin(), elements.end());
+    }
     auto begin() const { return _collection.begin(); }
     auto end() const { return _collection.end(); }
 
@@ -141,7 +143,8 @@ struct ConstructorOf {
     using Signature = void();
 };
 
-template <class T> requires requires { typename T::Inject; }
+template <class T>
+    requires requires { typename T::Inject; }
 struct ConstructorOf<T> {
     using Signature = typename T::Inject;
 };
@@ -168,7 +171,8 @@ struct Builder;
 
 template <class T, class Result, class... P>
 struct Builder<T, Result(P...)> {
-    static constexpr std::array<ClassInfo::Parameter, sizeof...(P)> Parameters{DescribeParameter<std::remove_cvref_t<P>>()...};
+    static constexpr std::array<ClassInfo::Parameter, sizeof...(P)> Parameters{
+        DescribeParameter<std::remove_cvref_t<P>>()...};
     static constexpr bool IsConstructible = requires { new T(std::declval<P>()...); };
 
     // Braces, because they create the arguments from left to right.
@@ -198,7 +202,7 @@ private:
             }
             return -1;
         };
-        return {take.template operator()<P>()...};
+        return { take.template operator()<P>()... };
     }
 
     template <class Wanted, int Source, class Given>

@@ -15,7 +15,8 @@ public:
 template <class TSource, class TTarget, class TFactory>
 class CompositeFactoryBase {
 public:
-    explicit CompositeFactoryBase(const DependencyCollection<TFactory>& factories) : _factories(factories.Collection()) {}
+    explicit CompositeFactoryBase(const DependencyCollection<TFactory>& factories)
+        : _factories(factories.Collection()) {}
     virtual ~CompositeFactoryBase() = default;
 
     virtual bool TryCreate(const TSource& source, TTarget& target) = 0;
@@ -40,7 +41,8 @@ public:
     using CompositeFactoryBase<TSource, TTarget, TFactory>::CompositeFactoryBase;
 
     bool TryCreate(const TSource& source, TTarget& target) override {
-        if (std::ranges::any_of(this->_factories, [&](TFactory* factory) { return factory->TryCreate(source, target); }))
+        if (std::ranges::any_of(this->_factories,
+                                [&](TFactory* factory) { return factory->TryCreate(source, target); }))
             return true;
         target = TTarget{};
         return false;

@@ -3,13 +3,15 @@
 namespace framework {
 
 bool Dependency::Contains(Type implementation) const {
-    return std::ranges::any_of(_concreteTypes, [&](const Implementation& known) { return known.Info->Class == implementation; });
+    return std::ranges::any_of(_concreteTypes,
+                               [&](const Implementation& known) { return known.Info->Class == implementation; });
 }
 
 void Dependency::Add(Implementation implementation) {
     const Type added = implementation.Info->Class;
     if (_isResolvedAsCollection)
-        Fail("Trying to add dependency {0} for collection {1} when it's been already resolved!", added->FullName(), _type->FullName());
+        Fail("Trying to add dependency {0} for collection {1} when it's been already resolved!", added->FullName(),
+             _type->FullName());
     if (Contains(added))
         Fail("Can't register dependency {0}, cause it's been already registered", added->FullName());
     _concreteTypes.push_back(implementation);

@@ -12,7 +12,8 @@ struct Implementation {
 
     template <class TInterface, class TImplementation>
     static Implementation Of() {
-        return {&ClassOf<TImplementation>, [](void* object) -> void* { return static_cast<TInterface*>(static_cast<TImplementation*>(object)); }};
+        return {&ClassOf<TImplementation>,
+                [](void* object) -> void* { return static_cast<TInterface*>(static_cast<TImplementation*>(object)); }};
     }
 };
 

@@ -58,7 +58,9 @@ public:
     }
 
     template <class TInterface, class TImplementation>
-    void AddResolved(TImplementation& result) requires std::is_base_of_v<TInterface, TImplementation> {
+    void AddResolved(TImplementation& result)
+        requires std::is_base_of_v<TInterface, TImplementation>
+    {
         _container.Register<TInterface, TImplementation>();
         Store(TypeOf<TImplementation>, Instance::Of(&result), {});
     }

@@ -25,7 +25,9 @@ protected:
     template <class TInterface, class TImplementation = TInterface, class Function>
     void Register(Function resolveFunction) {
         if (_resolver) {
-            _resolver->AddResolveFunction(TypeOf<TImplementation>, [resolveFunction] { return Instance::Of<TImplementation>(resolveFunction()); });
+            _resolver->AddResolveFunction(TypeOf<TImplementation>, [resolveFunction] {
+                return Instance::Of<TImplementation>(resolveFunction());
+            });
         }
         Register<TInterface, TImplementation>();
     }

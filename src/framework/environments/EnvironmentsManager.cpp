@@ -37,8 +37,9 @@ struct Registry {
     }
 
     bool Requires(EEnvironmentType type, EEnvironmentType other) const {
-        return std::ranges::any_of(Environments.at(type).RequiredEnvironments,
-                                   [&](EEnvironmentType required) { return required == other || Requires(required, other); });
+        return std::ranges::any_of(Environments.at(type).RequiredEnvironments, [&](EEnvironmentType required) {
+            return required == other || Requires(required, other);
+        });
     }
 };
 
@@ -61,7 +62,9 @@ void EnvironmentsManager::Init(bool checkLeaks) {
     if (checkLeaks) {
         MemoryLeaksObserver& observer = registry.LeaksObserver.emplace();
         registry.OnTempCreated = registry.Resolver->OnTempCreated.Subscribe(
-            [&observer](const auto& created, const DependencyContainer* context) { observer.AddMemoryReference(created, context); });
+            [&observer](const auto& created, const DependencyContainer* context) {
+                observer.AddMemoryReference(created, context);
+            });
     }
     for (auto& environment : AssemblyScanner::GetInstances<LatticeEnvironment>()) {
         environment->Initialize(*registry.Resolver);
@@ -100,7 +103,8 @@ Task<LatticeEnvironment*> EnvironmentsManager::LoadEnvironment(EEnvironmentType 
     co_await environment->LoadEnvironment(ownNode);
     if (registry.LeaksObserver) {
         for (const auto& module : environment->Modules())
-            registry.LeaksObserver->FillMemoryReferences(Resolver().GetSingletons(*module->Container()), module->Container().get());
+            registry.LeaksObserver->FillMemoryReferences(Resolver().GetSingletons(*module->Container()),
+                                                         module->Container().get());
     }
     registry.LoadedEnvironments.push_back(environmentId);
     environment->OnEnvironmentReady();

@@ -28,7 +28,8 @@ public:
 private:
     std::shared_ptr<ILoadingHandler> _handler = Handler();
     ProgressHandler _progress;
-    Subscription _reports = _progress.OnProgressChanged.Subscribe([this](const ProgressData& data) { _handler->ReportProgress(data); });
+    Subscription _reports =
+        _progress.OnProgressChanged.Subscribe([this](const ProgressData& data) { _handler->ReportProgress(data); });
     ProgressNode _root = _progress.CreateNode();
 };
 
@@ -37,7 +38,8 @@ Task<bool> CanStartLoading(EEnvironmentType target) {
     if (!handler->IsLoading())
         co_return true;
     if (handler->Environment() != target) {
-        Log::Error("Cannot switch to environment {0}! Environment {1} is loading! Please wait until it's done.", target, handler->Environment());
+        Log::Error("Cannot switch to environment {0}! Environment {1} is loading! Please wait until it's done.", target,
+                   handler->Environment());
         co_return false;
     }
     while (handler->IsLoading())

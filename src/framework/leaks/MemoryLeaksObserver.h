@@ -25,8 +25,11 @@ private:
 /// Finds services that outlive their environment, in debug runs.
 class MemoryLeaksObserver {
 public:
-    void AddMemoryReference(const DependencyResolver::Singleton& obj, const DependencyContainer* context) { _memoryMonitor.Register(obj, context); }
-    void FillMemoryReferences(const std::vector<DependencyResolver::Singleton>& objects, const DependencyContainer* context);
+    void AddMemoryReference(const DependencyResolver::Singleton& obj, const DependencyContainer* context) {
+        _memoryMonitor.Register(obj, context);
+    }
+    void FillMemoryReferences(const std::vector<DependencyResolver::Singleton>& objects,
+                              const DependencyContainer* context);
     Task<bool> CheckLeaksAndRemove(const DependencyContainer* context) { return _memoryMonitor.CheckLeaks(context); }
     void Clear() { _memoryMonitor.Clear(); }
 

@@ -33,7 +33,9 @@ public:
     using Callback = std::function<void(T&)>;
 
     ObjectPool(Callback actionOnGet, Callback actionOnRelease, bool createIfEmpty)
-        : _actionOnGet(std::move(actionOnGet)), _actionOnRelease(std::move(actionOnRelease)), _createIfEmpty(createIfEmpty) {}
+        : _actionOnGet(std::move(actionOnGet)),
+          _actionOnRelease(std::move(actionOnRelease)),
+          _createIfEmpty(createIfEmpty) {}
 
     bool IsEmpty() const { return _pooled.IsEmpty(); }
 
@@ -67,7 +69,9 @@ template <class T>
 class ListPool {
 public:
     static std::unique_ptr<std::vector<T>> Get() { return Local<ListPool>()._lists.Get(); }
-    static void Release(std::unique_ptr<std::vector<T>> toRelease) { Local<ListPool>()._lists.Release(std::move(toRelease)); }
+    static void Release(std::unique_ptr<std::vector<T>> toRelease) {
+        Local<ListPool>()._lists.Release(std::move(toRelease));
+    }
 
 private:
     ObjectPool<std::vector<T>> _lists{nullptr, [](std::vector<T>& list) { list.clear(); }, true};

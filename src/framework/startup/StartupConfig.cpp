@@ -8,7 +8,8 @@ namespace {
 void Follow(const StartupConfig& config, EEnvironmentType type, std::vector<EEnvironmentType> path) {
     const auto repeated = std::ranges::find(path, type);
     if (repeated != path.end())
-        Fail("The environments require each other: {0}->{1}", fmt::format("{}", fmt::join(repeated, path.end(), "->")), type);
+        Fail("The environments require each other: {0}->{1}", fmt::format("{}", fmt::join(repeated, path.end(), "->")),
+             type);
     path.push_back(type);
     for (const StartupEnvironmentConfig& entry : config.Environments) {
         if (entry.Type != type)

@@ -2,7 +2,8 @@
 
 namespace framework {
 
-GameStateMachine::GameStateMachine(IStateFactory& stateFactory, TickableService& tickableService, FixedTickableService& fixedTickableService)
+GameStateMachine::GameStateMachine(IStateFactory& stateFactory, TickableService& tickableService,
+                                   FixedTickableService& fixedTickableService)
     : _stateFactory(stateFactory), _tickableService(tickableService), _fixedTickableService(fixedTickableService) {
     _tickableService.Register(*this);
     _fixedTickableService.Register(*this);

@@ -32,8 +32,9 @@ public:
 
     template <class TState, class... TPayload>
     void Enter(TPayload... payload) {
-        RequestChange([](IStateFactory& factory) -> std::shared_ptr<IExitableState> { return factory.GetState<TState>(); },
-                      [payload...](IExitableState& state) { static_cast<TState&>(state).Enter(payload...); });
+        RequestChange(
+            [](IStateFactory& factory) -> std::shared_ptr<IExitableState> { return factory.GetState<TState>(); },
+            [payload...](IExitableState& state) { static_cast<TState&>(state).Enter(payload...); });
     }
 
     /// Null before the first entry.
@@ -48,7 +49,8 @@ protected:
 
 class GameStateMachine final : public IGameStateMachine, public IDisposable, public ITickable, public IFixedTickable {
 public:
-    INJECT(GameStateMachine(IStateFactory& stateFactory, TickableService& tickableService, FixedTickableService& fixedTickableService));
+    INJECT(GameStateMachine(IStateFactory& stateFactory, TickableService& tickableService,
+                            FixedTickableService& fixedTickableService));
 
     IExitableState* ActiveState() const override { return _activeState.get(); }
     void Dispose() override;

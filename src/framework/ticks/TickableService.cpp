@@ -5,7 +5,8 @@
 namespace framework {
 
 template <class T>
-TickableBaseService<T>::TickableBaseService(Phase loopPoint) : _loop(Engine::Current().On(loopPoint, [this] { TickAll(); })) {}
+TickableBaseService<T>::TickableBaseService(Phase loopPoint)
+    : _loop(Engine::Current().On(loopPoint, [this] { TickAll(); })) {}
 
 template <class T>
 void TickableBaseService<T>::Register(T& tickable) {

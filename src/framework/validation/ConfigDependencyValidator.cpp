@@ -2,7 +2,8 @@
 
 namespace framework {
 
-ConfigDependencyValidator::ConfigDependencyValidator(std::vector<StartupEnvironmentConfig> environments, IValidateErrorHandler& errorHandler, bool validateCollections)
+ConfigDependencyValidator::ConfigDependencyValidator(std::vector<StartupEnvironmentConfig> environments,
+                                                     IValidateErrorHandler& errorHandler, bool validateCollections)
     : _environments(std::move(environments)), _errorHandler(errorHandler), _validateCollections(validateCollections) {
     for (auto& environment : AssemblyScanner::GetInstances<LatticeEnvironment>()) {
         const EEnvironmentType type = environment->EnvironmentType();
@@ -19,7 +20,8 @@ void ConfigDependencyValidator::Validate() {
     }
 }
 
-void ConfigDependencyValidator::Fill(DependencyContainerProvider& container, const StartupEnvironmentConfig& entry, std::set<EEnvironmentType>& filled) {
+void ConfigDependencyValidator::Fill(DependencyContainerProvider& container, const StartupEnvironmentConfig& entry,
+                                     std::set<EEnvironmentType>& filled) {
     // An environment required along two routes is loaded once, so it registers once.
     if (!filled.insert(entry.Type).second)
         return;

@@ -9,12 +9,14 @@ namespace framework {
 /// Validates each configured environment together with those it requires, on environment objects of its own.
 class ConfigDependencyValidator {
 public:
-    ConfigDependencyValidator(std::vector<StartupEnvironmentConfig> environments, IValidateErrorHandler& errorHandler, bool validateCollections);
+    ConfigDependencyValidator(std::vector<StartupEnvironmentConfig> environments, IValidateErrorHandler& errorHandler,
+                              bool validateCollections);
 
     void Validate();
 
 private:
-    void Fill(DependencyContainerProvider& container, const StartupEnvironmentConfig& entry, std::set<EEnvironmentType>& filled);
+    void Fill(DependencyContainerProvider& container, const StartupEnvironmentConfig& entry,
+              std::set<EEnvironmentType>& filled);
 
     std::vector<StartupEnvironmentConfig> _environments;
     IValidateErrorHandler& _errorHandler;

@@ -42,7 +42,8 @@ void DependencyValidator::ValidateCreation(const ClassInfo& info) {
         if (parameter.IsCollection && _validateCollections)
             ValidateCollection(parameter.Wanted);
         if (std::ranges::count(_cycle, parameter.Wanted) > 0) {
-            Fail("There is a cycle between {0} and {1}! Cycle: {2}", info.Class->FullName(), parameter.Wanted->FullName(), CycleToString(_cycle, parameter.Wanted));
+            Fail("There is a cycle between {0} and {1}! Cycle: {2}", info.Class->FullName(),
+                 parameter.Wanted->FullName(), CycleToString(_cycle, parameter.Wanted));
         }
         ValidateParameter(parameter.Wanted, info);
     }
@@ -53,7 +54,8 @@ void DependencyValidator::ValidateParameter(Type wanted, const ClassInfo& root) 
         ValidateDependency(*dependency);
         return;
     }
-    const std::string message = fmt::format("Can't find dependency of type {0} in class {1} ({2} environment)!", wanted->FullName(), root.Class->FullName(), _environmentType);
+    const std::string message = fmt::format("Can't find dependency of type {0} in class {1} ({2} environment)!",
+                                            wanted->FullName(), root.Class->FullName(), _environmentType);
     if (root.IsDisposable)
         Log::Warning(message + " (class using IService)");
     else
@@ -68,7 +70,8 @@ void DependencyValidator::ValidateCollection(Type element) {
     }
     for (const Type candidate : AssemblyScanner::GetAllTypes(element)) {
         if (!dependency->Contains(candidate)) {
-            _errorHandler.HandleError(fmt::format("Type {0} is not registered for collection of type {1}", candidate->FullName(), element->FullName()));
+            _errorHandler.HandleError(fmt::format("Type {0} is not registered for collection of type {1}",
+                                                  candidate->FullName(), element->FullName()));
             return;
         }
     }

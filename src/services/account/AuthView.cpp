@@ -9,9 +9,9 @@
 #include "services/remote/InternetChecker.h"
 #include "services/storage/ActualProgressSelector.h"
 #include "services/storage/CloudSaveProvider.h"
+#include "ui/dialogs/IRemoveProgressWindowService.h"
 #include "ui/fly/FlyTextService.h"
 #include "ui/popups/InfoPushService.h"
-#include "ui/dialogs/IRemoveProgressWindowService.h"
 
 namespace services {
 
@@ -38,8 +38,12 @@ AuthViewPresenter::AuthViewPresenter(AuthView& view, AuthService& authService, I
                                      ISaveLoadService& saveLoadService, ActualProgressSelector& progressSelector,
                                      ui::InfoPushService& infoPushService,
                                      ui::IRemoveProgressWindowService& removeProgressWindowService)
-    : _view(view), _authService(authService), _internetChecker(internetChecker), _saveLoadService(saveLoadService),
-      _progressSelector(progressSelector), _infoPushService(infoPushService),
+    : _view(view),
+      _authService(authService),
+      _internetChecker(internetChecker),
+      _saveLoadService(saveLoadService),
+      _progressSelector(progressSelector),
+      _infoPushService(infoPushService),
       _removeProgressWindowService(removeProgressWindowService) {
     Bind(*view.SignInButton, &AuthViewPresenter::OnSignInClicked);
     Bind(*view.SignOutButton, &AuthViewPresenter::OnSignOutClicked);
@@ -48,7 +52,8 @@ AuthViewPresenter::AuthViewPresenter(AuthView& view, AuthService& authService, I
 }
 
 void AuthViewPresenter::Bind(ui::ButtonDefault& button, Operation operation) {
-    button.SetClickAction([self = Ref<AuthViewPresenter>(this), operation] { self->Launch(self->RunAlone(operation)); });
+    button.SetClickAction(
+        [self = Ref<AuthViewPresenter>(this), operation] { self->Launch(self->RunAlone(operation)); });
 }
 
 Task<> AuthViewPresenter::RunAlone(Operation operation) {
@@ -90,7 +95,8 @@ Task<> AuthViewPresenter::OnSignInClicked() {
     }
 
     co_await _authService.StartPlayerAccountsSignInAsync();
-    co_await WaitUntil([&auth = _authService] { return auth.IsSignedWithPlayerAccounts() && auth.IsSignedIn(); }, token);
+    co_await WaitUntil([&auth = _authService] { return auth.IsSignedWithPlayerAccounts() && auth.IsSignedIn(); },
+                       token);
 
     if (!co_await Succeeds(RestorePlayerProgress())) {
         _authService.SignOut();

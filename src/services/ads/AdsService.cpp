@@ -44,7 +44,8 @@ Task<bool> AdsService::ShowRewardedAdAsync() {
 
 void AdsService::SendRewardAdViewed(AdRewardType placement) const {
     const std::string name = EnumName(placement);
-    StatisticsService::SendEvent("rv_finish", StatisticsService::ParamsHelper().ToRewardedAdInfo(name, IsNoAdsActive()));
+    StatisticsService::SendEvent("rv_finish",
+                                 StatisticsService::ParamsHelper().ToRewardedAdInfo(name, IsNoAdsActive()));
     StatisticsService::SendEvent_Attribution("rv_finish",
                                              {{"placement", name}, {"has_no_ads", FlagText(IsNoAdsActive())}});
 }

@@ -80,8 +80,9 @@ void AttributionInit::OnAppOpenAttributionFailure(const std::string& error) {
 }
 
 void MobileAnalyticsUserProfileReporter::ReportProfile() const {
-    With<IMobileAnalyticsSdk>(
-        [this](IMobileAnalyticsSdk& sdk) { sdk.ReportUserProfile(PlayerIdAttribute, _authService.ReportedPlayerId()); });
+    With<IMobileAnalyticsSdk>([this](IMobileAnalyticsSdk& sdk) {
+        sdk.ReportUserProfile(PlayerIdAttribute, _authService.ReportedPlayerId());
+    });
 }
 
 } // namespace services

@@ -8,7 +8,8 @@ namespace services {
 
 AudioPlayer::AudioPlayer(data::IPrefabFactory& factory, SoundEmitterSceneContainer& soundEmitterSceneContainer,
                          SoundDataProvider& soundDataProvider)
-    : _factory(factory), _soundEmitterSceneContainer(soundEmitterSceneContainer),
+    : _factory(factory),
+      _soundEmitterSceneContainer(soundEmitterSceneContainer),
       _soundDataProvider(soundDataProvider) {}
 
 void AudioPlayer::SetInstance(AudioPlayer& player) {

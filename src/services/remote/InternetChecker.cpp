@@ -23,7 +23,8 @@ void ProcessError(int statusCode, const std::string& requestError) {
 } // namespace
 
 InternetChecker::InternetChecker(ITimeService& timeService, ui::InfoPushService& infoPushService)
-    : _timeService(timeService), _infoPushService(infoPushService),
+    : _timeService(timeService),
+      _infoPushService(infoPushService),
       _connectivityEndpoints(Platform::Get<Settings>().ConnectivityEndpoints) {
     if (_connectivityEndpoints.empty())
         Fail("There are no connectivity endpoints");

@@ -24,8 +24,11 @@ public:
     INJECT(ProgressParser(meta::CastleConfig& castleConfig, meta::ArcherConstantsConfig& archersConstants,
                           battle::LevelsConfig& levelConfig, meta::ChampionsConfig& championsConfig,
                           ITimeService& timeService))
-        : _castleConfig(castleConfig), _archersConstants(archersConstants), _levelConfig(levelConfig),
-          _championsConfig(championsConfig), _timeService(timeService) {}
+        : _castleConfig(castleConfig),
+          _archersConstants(archersConstants),
+          _levelConfig(levelConfig),
+          _championsConfig(championsConfig),
+          _timeService(timeService) {}
 
     /// No text under the key gives a new progress; a text that is not a progress throws.
     std::unique_ptr<PlayerProgress> Parse(const StoredValues& values, const std::string& key) const;

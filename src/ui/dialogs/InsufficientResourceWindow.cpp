@@ -24,7 +24,8 @@ void InsufficientResourceWindow::UpdateText(std::string header, std::string desc
     _goToButton->Localize(std::move(button));
 }
 
-InsufficientResourceWindowPresenter::InsufficientResourceWindowPresenter(meta::IBankWindowService& bankWindowService, meta::BankGroupsService& bankGroups)
+InsufficientResourceWindowPresenter::InsufficientResourceWindowPresenter(meta::IBankWindowService& bankWindowService,
+                                                                         meta::BankGroupsService& bankGroups)
     : _bankWindowService(bankWindowService), _bankGroups(bankGroups) {}
 
 void InsufficientResourceWindowPresenter::ShowLackOfResources(data::ResourceType resource, int lackAmount) {

@@ -8,7 +8,7 @@
 namespace meta {
 class BankGroupsService;
 class IBankWindowService;
-}
+} // namespace meta
 
 namespace ui {
 
@@ -44,7 +44,8 @@ class InsufficientResourceWindowPresenter final : public BasePresenter<Insuffici
                                                   public IInsufficientResourceService,
                                                   public IInsufficientResourceWindowEventReceiver {
 public:
-    INJECT(InsufficientResourceWindowPresenter(meta::IBankWindowService& bankWindowService, meta::BankGroupsService& bankGroups));
+    INJECT(InsufficientResourceWindowPresenter(meta::IBankWindowService& bankWindowService,
+                                               meta::BankGroupsService& bankGroups));
 
     void ShowLackOfResources(data::ResourceType resource, int lackAmount) override;
     void ShowLackOfCards(meta::UnitType unitType, int lackAmount) override;

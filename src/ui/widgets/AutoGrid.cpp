@@ -13,7 +13,8 @@ void AutoGrid::SetElementsPerLine(int perLine) {
     const float width = container.Size().x;
     const float step = (width + _margins.x) / static_cast<float>(perLine);
     const float cellWidth = step - _margins.x;
-    const auto lines = static_cast<float>((count + perLine - 1) / perLine);
+    const int fullLines = (count + perLine - 1) / perLine;
+    const auto lines = static_cast<float>(fullLines);
     container.SetSize({width, count == 0 ? 0 : (children.front()->Size().y + _margins.y) * lines - _margins.y});
 
     for (int i = 0; i < count; ++i) {

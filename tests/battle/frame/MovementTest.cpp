@@ -70,8 +70,10 @@ TEST_F(MovementTest, AJumpSlidesAlongItsBorderAndEnemiesStayOnTheField) {
 
 TEST_F(MovementTest, AnArcLiftsOnlyTheViewAndOneOfNoLengthIsAtItsEnd) {
     const auto launch = [](float distance) -> GameEntity& {
-        return NewMover({}).AddTargetPosition({0, 0, distance}).AddTrajectoryData(
-            TrajectoryData{Curve::Linear(0, 0, 1, 1), Curve::Linear(0, 1, 1, 3), {}, distance, 1, 8, 0.5f});
+        return NewMover({})
+            .AddTargetPosition({0, 0, distance})
+            .AddTrajectoryData(
+                TrajectoryData{Curve::Linear(0, 0, 1, 1), Curve::Linear(0, 1, 1, 3), {}, distance, 1, 8, 0.5f});
     };
     GameEntity& flying = launch(4);
     GameEntity& pointBlank = launch(0);

@@ -34,7 +34,8 @@ std::vector<int> IdsOf(const Group& group) {
 TEST_F(GameContextTest, ComponentsKeepTheirIndices) {
     const auto names = GameComponentsLookup::ComponentNames();
     ASSERT_EQ(names.size(), 406u);
-    for (const auto& [index, name] : {std::pair{0, "Id"}, {146, "Armament"}, {294, "Enemy"}, {405, "ViewWorldRotation"}})
+    for (const auto& [index, name] :
+         {std::pair{0, "Id"}, {146, "Armament"}, {294, "Enemy"}, {405, "ViewWorldRotation"}})
         EXPECT_EQ(names[index], name);
 }
 
@@ -73,8 +74,9 @@ TEST_F(GameContextTest, AnObjectIsReusedOnlyOnceReleasedAndComesBackEmpty) {
 
 TEST_F(GameContextTest, GroupsKeepTheOrderOfJoining) {
     GameEntity& a = NewEntity().AddSpeed(1).SetMelee();
-    const Group group = Game.GetGroup(
-        GameMatcher::AllOf(GameMatcher::Speed).AnyOf(GameMatcher::Melee, GameMatcher::Ranged).NoneOf(GameMatcher::Dead));
+    const Group group = Game.GetGroup(GameMatcher::AllOf(GameMatcher::Speed)
+                                          .AnyOf(GameMatcher::Melee, GameMatcher::Ranged)
+                                          .NoneOf(GameMatcher::Dead));
     GameEntity& b = NewEntity().AddSpeed(1).SetRanged();
     NewEntity().SetMelee().AddSpeed(1);
     NewEntity().AddSpeed(1);

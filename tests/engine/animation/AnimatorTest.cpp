@@ -17,7 +17,8 @@ protected:
              "tracks": [{"target": "Arm", "property": "Scale", "keys": [[0, 2], [1, 2]]}]},
             {"name": "Swing", "next": "Idle", "speedParameter": "Haste", "events": [{"time": 0.6, "name": "hit"}],
              "tracks": [{"target": "Arm", "property": "X", "keys": [[0, 0], [1, 10, "Linear"]]}]}]})");
-        Resources::MountText("Test.xml", R"(<Animator controller="Test"><Object name="Arm" position="5 0 0"/></Animator>)");
+        Resources::MountText("Test.xml",
+                             R"(<Animator controller="Test"><Object name="Arm" position="5 0 0"/></Animator>)");
         SceneObject& root = Resources::LoadTemplate("Test").Clone(nullptr);
         Player = root.RequireComponent<Animator>();
         Arm = root.Find("Arm");

@@ -1,5 +1,5 @@
-#include "engine/scene/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "support/EngineTest.h"
 

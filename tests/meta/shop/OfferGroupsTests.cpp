@@ -13,7 +13,8 @@ class OfferGroupsTest : public tests::EngineTest {
 protected:
     OfferGroupsTest() { Progress->Battles.BattleLevel = 5; }
 
-    /// Id | Type | StartUnlock | Offers | Days | Priority | OnBuy | OnTimeout | SoftLock | HardLock | Reopens | Schedule
+    /// Id | Type | StartUnlock | Offers | Days | Priority | OnBuy | OnTimeout | SoftLock | HardLock | Reopens |
+    /// Schedule
     void Start(std::string_view groups) {
         tests::FillTable(Groups, groups);
         Updater.UpdateActualGroups(true);

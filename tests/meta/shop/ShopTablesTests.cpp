@@ -69,8 +69,9 @@ TEST_F(ShopTablesTest, TheValidatorsReportEveryDisagreementAtOnce) {
 
     EXPECT_FAILS_WITH(InAppLotsConfigValidator(inApps, offers, bank).Validate(), "Setup validation failed");
     EXPECT_FAILS_WITH(OfferGroupsConfigValidator(offers, groups).Validate(), "Setup validation failed");
-    for (const char* text : {"price amounts: 2 vs 1", "reward num 1 quantities: 5 vs 6", "BankLot 'paid' not found",
-                             "other lots: 1\nstray", "not used it OfferGroups: a", "config: 1\nghost", "StartUnlocks: t"})
+    for (const char* text :
+         {"price amounts: 2 vs 1", "reward num 1 quantities: 5 vs 6", "BankLot 'paid' not found",
+          "other lots: 1\nstray", "not used it OfferGroups: a", "config: 1\nghost", "StartUnlocks: t"})
         EXPECT_TRUE(Logs.Contains(text)) << text;
     EXPECT_FALSE(Logs.Contains("'free'"));
 }

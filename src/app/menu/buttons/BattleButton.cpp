@@ -18,7 +18,8 @@ void BattleButtonView::Init(int fightEnergyPrice, Action buttonClicked) {
 void BattleButtonView::SetIsAvailableVisual(bool isAvailable) {
     _blinkVfx->SetActive(isAvailable);
     _swordAnimator->PlayAnimation(isAvailable ? "Active" : "Locked");
-    _button->SetSprite(data::SpritePreset::Instance().TryGetCommonSprite(isAvailable ? "button_gold" : "button_gray", 0));
+    _button->SetSprite(
+        data::SpritePreset::Instance().TryGetCommonSprite(isAvailable ? "button_gold" : "button_gray", 0));
 }
 
 void BattleButtonPresenter::Init() {

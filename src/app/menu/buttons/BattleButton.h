@@ -31,7 +31,8 @@ private:
 class BattleButtonPresenter final {
 public:
     INJECT(BattleButtonPresenter(BattleButtonView& view, data::CommonConstantsConfig& constants,
-                                 data::ResourceService& resources, ui::IInsufficientResourceService& insufficientResource))
+                                 data::ResourceService& resources,
+                                 ui::IInsufficientResourceService& insufficientResource))
         : _view(view), _constants(constants), _resources(resources), _insufficientResource(insufficientResource) {}
 
     void Init();

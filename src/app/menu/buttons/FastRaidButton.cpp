@@ -31,8 +31,14 @@ void FastRaidButtonView::SetupPrices(const std::vector<data::PriceData>& prices)
 
 FastRaidButtonPresenter::FastRaidButtonPresenter(FastRaidButtonView& view, data::ResourceService& resources,
                                                  data::RestoreResourceService& restore, IFastRaidResultService& raids,
-                                                 data::CommonConstantsConfig& constants, ui::IInsufficientResourceService& insufficientResource)
-    : _view(view), _resources(resources), _restore(restore), _raids(raids), _constants(constants), _insufficientResource(insufficientResource) {
+                                                 data::CommonConstantsConfig& constants,
+                                                 ui::IInsufficientResourceService& insufficientResource)
+    : _view(view),
+      _resources(resources),
+      _restore(restore),
+      _raids(raids),
+      _constants(constants),
+      _insufficientResource(insufficientResource) {
     Listen(resources.ResourceChanged, [this](data::ResourceType changed, int, int) {
         if (changed == Resource)
             UpdateView();
@@ -63,9 +69,13 @@ void FastRaidButtonPresenter::SetVisible(bool isVisible) {
 void FastRaidButtonPresenter::OnClicked() {
     using data::LocalizationService;
     if (_raids.HasEnoughFastRaidAttempts()) {
-        _raids.TryStartFastRaid([this](data::ResourceType resource, int lack) { _insufficientResource.ShowLackOfResources(resource, lack); });
+        _raids.TryStartFastRaid([this](data::ResourceType resource, int lack) {
+            _insufficientResource.ShowLackOfResources(resource, lack);
+        });
     } else if (const std::optional<TimeSpan> wait = _restore.GetTimeToNextRestore(Resource)) {
-        ui::FlyTextService::Create(_view->Object(), LocalizationService::Localize("#fast_raid_time_to_restore", LocalizationService::GetTimeSpanString(*wait)));
+        ui::FlyTextService::Create(
+            _view->Object(),
+            LocalizationService::Localize("#fast_raid_time_to_restore", LocalizationService::GetTimeSpanString(*wait)));
     }
 }
 

@@ -35,7 +35,8 @@ class FastRaidButtonPresenter final : public Owner {
 public:
     INJECT(FastRaidButtonPresenter(FastRaidButtonView& view, data::ResourceService& resources,
                                    data::RestoreResourceService& restore, IFastRaidResultService& raids,
-                                   data::CommonConstantsConfig& constants, ui::IInsufficientResourceService& insufficientResource));
+                                   data::CommonConstantsConfig& constants,
+                                   ui::IInsufficientResourceService& insufficientResource));
 
     bool IsUnlocked() const;
     void UpdateView();

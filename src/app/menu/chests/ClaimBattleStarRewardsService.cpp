@@ -20,8 +20,9 @@ void ClaimBattleStarRewardsService::TryClaimRewards(int oldStarsCount, int newSt
     std::vector<meta::ChestRewards> chests;
     for (const data::RewardList& rewards : contents)
         chests.push_back({meta::ChestTypes::Common, _claimer.ClaimOnly(rewards, SaveReason::ClaimStarReward)});
-    _saves.SaveProgress(SaveReason::ClaimStarReward, fmt::format("CurrentBattleLevel: {0}, OldStars: {1}, NewStars: {2}",
-                                                                 currentBattleLevel, oldStarsCount, newStarsCount));
+    _saves.SaveProgress(SaveReason::ClaimStarReward,
+                        fmt::format("CurrentBattleLevel: {0}, OldStars: {1}, NewStars: {2}", currentBattleLevel,
+                                    oldStarsCount, newStarsCount));
     _questTracker.SendOpenChestTask(static_cast<int>(chests.size()));
     _chestWindow.Show(std::move(chests));
 }

@@ -14,15 +14,16 @@ class LevelsConfig;
 namespace meta {
 class IChestOpenWindowService;
 class QuestTaskTracker;
-}
+} // namespace meta
 
 namespace app {
 
 /// Grants and shows the contents of star chests. Callers first record the chests as claimed.
 class ClaimBattleStarRewardsService final {
 public:
-    INJECT(ClaimBattleStarRewardsService(battle::LevelsConfig& levels, meta::IChestOpenWindowService& chestWindow, meta::QuestTaskTracker& questTracker,
-                                         services::ISaveLoadService& saves, data::RewardClaimer& claimer))
+    INJECT(ClaimBattleStarRewardsService(battle::LevelsConfig& levels, meta::IChestOpenWindowService& chestWindow,
+                                         meta::QuestTaskTracker& questTracker, services::ISaveLoadService& saves,
+                                         data::RewardClaimer& claimer))
         : _levels(levels), _chestWindow(chestWindow), _questTracker(questTracker), _saves(saves), _claimer(claimer) {}
 
     /// Opens one level's chests above the old count and up to the new, one after another.

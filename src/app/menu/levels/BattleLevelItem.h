@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/animation/Animator.h"
-#include "engine/canvas/CircularList.h"
 #include "engine/animation/Figure.h"
+#include "engine/canvas/CircularList.h"
 #include "ui/buttons/ButtonDefault.h"
 
 namespace app {

@@ -2,12 +2,12 @@
 
 #include "app/menu/chests/ClaimBattleStarRewardsService.h"
 #include "battle/frame/tables/LevelsConfig.h"
+#include "battle/frame/tables/MonstersConfig.h"
 #include "battle/session/BattleLifetimeAnalyzer.h"
 #include "battle/session/battlefield/BattlefieldService.h"
+#include "services/analytics/LevelAnalyzer.h"
 #include "services/progress/ISaveLoadService.h"
 #include "services/progress/PlayerProgress.h"
-#include "battle/frame/tables/MonstersConfig.h"
-#include "services/analytics/LevelAnalyzer.h"
 #include "ui/tutorial/TutorialService.h"
 
 #include <algorithm>
@@ -20,18 +20,29 @@ constexpr float ChestsOpenDelay = 0.5f;
 
 } // namespace
 
-BattleLevelSelectorPresenter::BattleLevelSelectorPresenter(BattleLevelSelectorView& view, services::ISaveLoadService& saves,
-    battle::LevelsConfig& levels, battle::BattlefieldService& battlefields, battle::BattleLifetimeAnalyzer& battleAnalyzer,
-    ui::TutorialService& tutorials, ClaimBattleStarRewardsService& starRewards, services::LevelAnalyzer& levelAnalyzer, battle::MonstersConfig& monsters)
-    : _view(view), _battles(saves.Progress().Battles), _levels(levels), _battlefields(battlefields),
-      _battleAnalyzer(battleAnalyzer), _tutorials(tutorials), _starRewards(starRewards), _levelAnalyzer(levelAnalyzer), _monsters(monsters) {
+BattleLevelSelectorPresenter::BattleLevelSelectorPresenter(
+    BattleLevelSelectorView& view, services::ISaveLoadService& saves, battle::LevelsConfig& levels,
+    battle::BattlefieldService& battlefields, battle::BattleLifetimeAnalyzer& battleAnalyzer,
+    ui::TutorialService& tutorials, ClaimBattleStarRewardsService& starRewards, services::LevelAnalyzer& levelAnalyzer,
+    battle::MonstersConfig& monsters)
+    : _view(view),
+      _battles(saves.Progress().Battles),
+      _levels(levels),
+      _battlefields(battlefields),
+      _battleAnalyzer(battleAnalyzer),
+      _tutorials(tutorials),
+      _starRewards(starRewards),
+      _levelAnalyzer(levelAnalyzer),
+      _monsters(monsters) {
     Listen(ScrollList().BoxCreated, [this](ListBox& box) { OnBoxCreated(box); });
     Listen(ScrollList().FocusingBoxChanged, [this](ListBox*, ListBox& current) { OnFocusingBoxChanged(current); });
     Listen(tutorials.TutorialActiveChanged, [this](bool) { UpdateScrollInteractable(); });
 }
 
 void BattleLevelSelectorPresenter::Init() {
-    _view->Init(_levels.GetLastKey(), [this](int boxIndex) { return CreateListContent(boxIndex); }, LastReachedBattleLevel() - 1);
+    _view->Init(
+        _levels.GetLastKey(), [this](int boxIndex) { return CreateListContent(boxIndex); },
+        LastReachedBattleLevel() - 1);
 }
 
 void BattleLevelSelectorPresenter::UpdateVisuals() {

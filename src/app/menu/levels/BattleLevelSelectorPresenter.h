@@ -27,7 +27,8 @@ public:
     INJECT(BattleLevelSelectorPresenter(BattleLevelSelectorView& view, services::ISaveLoadService& saves,
                                         battle::LevelsConfig& levels, battle::BattlefieldService& battlefields,
                                         battle::BattleLifetimeAnalyzer& battleAnalyzer, ui::TutorialService& tutorials,
-                                        ClaimBattleStarRewardsService& starRewards, services::LevelAnalyzer& levelAnalyzer, battle::MonstersConfig& monsters));
+                                        ClaimBattleStarRewardsService& starRewards,
+                                        services::LevelAnalyzer& levelAnalyzer, battle::MonstersConfig& monsters));
 
     /// Puts the highest level that may be played in focus.
     void Init();

@@ -23,7 +23,8 @@ struct UpgradeData {
 /// The figures of the castle's and the archers' next upgrade.
 class UpgradeDataService final {
 public:
-    INJECT(UpgradeDataService(services::ISaveLoadService& saves, meta::CastleConfig& castle, meta::ArcherConstantsConfig& archers));
+    INJECT(UpgradeDataService(services::ISaveLoadService& saves, meta::CastleConfig& castle,
+                              meta::ArcherConstantsConfig& archers));
 
     bool CanUpgradeCastle() const;
     int GetCastleUpgradeCost() const;

@@ -64,7 +64,8 @@ template <GameComponent Kind, Stats Element>
 using ElementBuff = ApplyVulnerabilitySystem<M::Buff, Kind, Element>;
 
 using ApplyCooldownBuffSystem = StatBuff<M::CooldownScaleBuff, Stats::CooldownScale, M::MultiplicativeStats>;
-using ApplyFreezeValueAdditiveBuffSystem = StatBuff<M::FreezeValueAdditiveBuff, Stats::FreezeValueAdditive, M::MaxStats>;
+using ApplyFreezeValueAdditiveBuffSystem =
+    StatBuff<M::FreezeValueAdditiveBuff, Stats::FreezeValueAdditive, M::MaxStats>;
 using ApplyExtraCastBuffSystem = StatBuff<M::ExtraCastBuff, Stats::ExtraCasts>;
 using ApplyAllVulnerabilityScaleBuffSystem = StatBuff<M::AllVulnerabilityScaleBuff, Stats::VulnerabilityBuffAdditive>;
 using ApplyAttackDamageScaleBuffSystem = StatBuff<M::AttackDamageScaleBuff, Stats::AttackDamageScale>;
@@ -83,13 +84,18 @@ using ApplyTurretSpawnScaleBuffSystem = StatBuff<M::TurretSpawnScaleBuff, Stats:
 using ApplyTurretLifetimeScaleBuffSystem = StatBuff<M::TurretLifetimeScaleBuff, Stats::TurretLifetimeScale>;
 
 // Water has no system: its scale is the same stat as the size of armaments, whose buffs it would override.
-using ApplyPhysicVulnerabilityScaleBuffSystem = ElementBuff<M::PhysicVulnerabilityScaleBuff, Stats::PhysicVulnerabilityScale>;
+using ApplyPhysicVulnerabilityScaleBuffSystem =
+    ElementBuff<M::PhysicVulnerabilityScaleBuff, Stats::PhysicVulnerabilityScale>;
 using ApplyFireVulnerabilityScaleBuffSystem = ElementBuff<M::FireVulnerabilityScaleBuff, Stats::FireVulnerabilityScale>;
 using ApplyIceVulnerabilityScaleBuffSystem = ElementBuff<M::IceVulnerabilityScaleBuff, Stats::IceVulnerabilityScale>;
-using ApplyNatureVulnerabilityScaleBuffSystem = ElementBuff<M::NatureVulnerabilityScaleBuff, Stats::NatureVulnerabilityScale>;
-using ApplyLightVulnerabilityScaleBuffSystem = ElementBuff<M::LightVulnerabilityScaleBuff, Stats::LightVulnerabilityScale>;
-using ApplyLightningVulnerabilityScaleBuffSystem = ElementBuff<M::LightningVulnerabilityScaleBuff, Stats::LightningVulnerabilityScale>;
-using ApplyDarknessVulnerabilityScaleBuffSystem = ElementBuff<M::DarknessVulnerabilityScaleBuff, Stats::DarknessVulnerabilityScale>;
+using ApplyNatureVulnerabilityScaleBuffSystem =
+    ElementBuff<M::NatureVulnerabilityScaleBuff, Stats::NatureVulnerabilityScale>;
+using ApplyLightVulnerabilityScaleBuffSystem =
+    ElementBuff<M::LightVulnerabilityScaleBuff, Stats::LightVulnerabilityScale>;
+using ApplyLightningVulnerabilityScaleBuffSystem =
+    ElementBuff<M::LightningVulnerabilityScaleBuff, Stats::LightningVulnerabilityScale>;
+using ApplyDarknessVulnerabilityScaleBuffSystem =
+    ElementBuff<M::DarknessVulnerabilityScaleBuff, Stats::DarknessVulnerabilityScale>;
 
 using CleanupUnappliedBuffsLinkedChanges = CleanupLinkedChangesSystem<M::Buff>;
 using CleanupUnappliedBuffs = CleanupUnappliedSystem<M::Buff>;
@@ -97,8 +103,17 @@ using CleanupUnappliedBuffs = CleanupUnappliedSystem<M::Buff>;
 } // namespace
 
 BuffsFeature::BuffsFeature(ISystemFactory& systems) {
-    AddSystems<ApplyCooldownBuffSystem, ApplyExtraCastBuffSystem, ApplyExtraEffectBuffSystem, ApplyAttackDamageScaleBuffSystem, ApplyCritDamageScaleBuffSystem, ApplyCritChanceScaleBuffSystem, ApplyExplosionDamageScaleBuffSystem, ApplyExplosionRadiusScaleBuffSystem, ApplyFreezeDurationScaleBuffSystem, ApplyArmamentScaleBuffSystem, ApplyShockwaveScaleBuffSystem, ApplyFreezeValueScaleBuffSystem, ApplyFreezeValueAdditiveBuffSystem, ApplySummonValueAdditiveBuffSystem, ApplyZoneRadiusScaleBuffSystem, ApplyDurationScaleBuffSystem, ApplyDividedDamageRicochetBuffSystem>(systems);
-    AddSystems<ApplyAllVulnerabilityScaleBuffSystem, ApplyPhysicVulnerabilityScaleBuffSystem, ApplyFireVulnerabilityScaleBuffSystem, ApplyIceVulnerabilityScaleBuffSystem, ApplyNatureVulnerabilityScaleBuffSystem, ApplyLightVulnerabilityScaleBuffSystem, ApplyLightningVulnerabilityScaleBuffSystem, ApplyDarknessVulnerabilityScaleBuffSystem>(systems);
+    AddSystems<ApplyCooldownBuffSystem, ApplyExtraCastBuffSystem, ApplyExtraEffectBuffSystem,
+               ApplyAttackDamageScaleBuffSystem, ApplyCritDamageScaleBuffSystem, ApplyCritChanceScaleBuffSystem,
+               ApplyExplosionDamageScaleBuffSystem, ApplyExplosionRadiusScaleBuffSystem,
+               ApplyFreezeDurationScaleBuffSystem, ApplyArmamentScaleBuffSystem, ApplyShockwaveScaleBuffSystem,
+               ApplyFreezeValueScaleBuffSystem, ApplyFreezeValueAdditiveBuffSystem, ApplySummonValueAdditiveBuffSystem,
+               ApplyZoneRadiusScaleBuffSystem, ApplyDurationScaleBuffSystem, ApplyDividedDamageRicochetBuffSystem>(
+        systems);
+    AddSystems<ApplyAllVulnerabilityScaleBuffSystem, ApplyPhysicVulnerabilityScaleBuffSystem,
+               ApplyFireVulnerabilityScaleBuffSystem, ApplyIceVulnerabilityScaleBuffSystem,
+               ApplyNatureVulnerabilityScaleBuffSystem, ApplyLightVulnerabilityScaleBuffSystem,
+               ApplyLightningVulnerabilityScaleBuffSystem, ApplyDarknessVulnerabilityScaleBuffSystem>(systems);
     AddSystems<ApplyTurretSpawnScaleBuffSystem, ApplyTurretLifetimeScaleBuffSystem>(systems);
     AddSystems<CleanupUnappliedBuffsLinkedChanges, CleanupUnappliedBuffs>(systems);
 }

@@ -51,7 +51,12 @@ ProcessSummonEffectSystem::ProcessSummonEffectSystem(GameContext& game, ISummonA
     : EffectSystem(game, M::AllOf(M::SummonEffect, M::SummonSetup, M::AbilityProducerId)),
       _livingAllies(
           game.GetGroup(M::AllOf(M::Summon, M::SummonUnitType, M::PhysicObject).NoneOf(M::Dead, M::Destructed))),
-      _allies(allies), _enemies(enemies), _stats(stats), _scales(scales), _positions(positions), _summons(summons) {}
+      _allies(allies),
+      _enemies(enemies),
+      _stats(stats),
+      _scales(scales),
+      _positions(positions),
+      _summons(summons) {}
 
 void ProcessSummonEffectSystem::Process(const GameEntity& effect) {
     GameEntity* summoner = EffectEntityExtensions::AbilityProducer(effect);

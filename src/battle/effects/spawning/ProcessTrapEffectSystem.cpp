@@ -8,8 +8,10 @@ namespace battle {
 
 ProcessTrapEffectSystem::ProcessTrapEffectSystem(GameContext& game, ITrapFactory& traps,
                                                  SummonSpawnPositionGenerator& positions, SummonContainer& summons)
-    : EffectSystem(game, GameMatcher::AllOf(GameMatcher::TrapEffect, GameMatcher::EffectIntValue)), _traps(traps),
-      _positions(positions), _summons(summons) {}
+    : EffectSystem(game, GameMatcher::AllOf(GameMatcher::TrapEffect, GameMatcher::EffectIntValue)),
+      _traps(traps),
+      _positions(positions),
+      _summons(summons) {}
 
 void ProcessTrapEffectSystem::Process(const GameEntity& effect) {
     const SummonUnitType type = effect.SummonSetup().SummonType;

@@ -21,7 +21,10 @@ constexpr float SpawnDelay = 1.5f;
 ProcessTurretEffectSystem::ProcessTurretEffectSystem(GameContext& game, ITurretFactory& turrets,
                                                      IAbilityFactory& abilities, IStaticDataService& staticData)
     : EffectSystem(game, M::AllOf(M::TurretEffect, M::AbilityProducerId, M::TurretSetup)),
-      _standing(game.GetGroup(M::Turret)), _turrets(turrets), _abilities(abilities), _staticData(staticData) {}
+      _standing(game.GetGroup(M::Turret)),
+      _turrets(turrets),
+      _abilities(abilities),
+      _staticData(staticData) {}
 
 void ProcessTurretEffectSystem::Process(const GameEntity& effect) {
     const GameEntity* unit = EffectEntityExtensions::AbilityProducer(effect);

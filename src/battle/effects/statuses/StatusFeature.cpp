@@ -99,7 +99,8 @@ template <GameComponent Kind>
 class UnApplyFlagStatusSystem final : public IExecuteSystem {
 public:
     INJECT(UnApplyFlagStatusSystem(GameContext& game))
-        : _game(game), _ended(game.GetGroup(M::AllOf(M::Status, Kind, M::TargetId, M::Unapplied))),
+        : _game(game),
+          _ended(game.GetGroup(M::AllOf(M::Status, Kind, M::TargetId, M::Unapplied))),
           _untimed(game.GetGroup(M::AllOf(M::Status, Kind, M::TargetId).NoneOf(M::Duration, M::Unapplied))) {}
 
     void Execute() override {

@@ -37,7 +37,9 @@ PeriodicDamageStatusSystem::PeriodicDamageStatusSystem(GameContext& game, ITimeS
                                                        IAbilityFactory& abilities)
     : _statuses(game.GetGroup(M::AllOf(M::Status, M::Period, M::TimeSinceLastTick, M::EffectStringValue, M::ProducerId,
                                        M::TargetId, M::AbilityProducerId))),
-      _time(time), _stats(stats), _abilities(abilities) {}
+      _time(time),
+      _stats(stats),
+      _abilities(abilities) {}
 
 void PeriodicDamageStatusSystem::Execute() {
     for (GameEntity& status : _statuses) {

@@ -20,9 +20,10 @@ enum class Moment { Start, End };
 class StatusVisualSystem : public ReactiveSystem {
 protected:
     StatusVisualSystem(GameContext& game, GameComponent look, Moment moment)
-        : ReactiveSystem(game, (moment == Moment::Start ? M::AllOf(M::Status, look)
-                                                        : M::AllOf(M::Status, look, M::Unapplied))
-                                   .Added()) {}
+        : ReactiveSystem(
+              game,
+              (moment == Moment::Start ? M::AllOf(M::Status, look) : M::AllOf(M::Status, look, M::Unapplied)).Added()) {
+    }
 
 private:
     virtual void Show(const GameEntity& status, GameEntity& target) = 0;

@@ -115,9 +115,10 @@ private:
 class SetPerpendicularDirectionByTargetSystem final : public IExecuteSystem {
 public:
     INJECT(SetPerpendicularDirectionByTargetSystem(GameContext& game))
-        : _game(game), _movers(game.GetGroup(Unsteered()
-                                                 .AllOf(GameMatcher::PerpendicularTargetMoving, GameMatcher::TargetId)
-                                                 .NoneOf(GameMatcher::TrajectoryData))) {}
+        : _game(game),
+          _movers(game.GetGroup(Unsteered()
+                                    .AllOf(GameMatcher::PerpendicularTargetMoving, GameMatcher::TargetId)
+                                    .NoneOf(GameMatcher::TrajectoryData))) {}
 
     void Execute() override {
         for (GameEntity& mover : _movers)

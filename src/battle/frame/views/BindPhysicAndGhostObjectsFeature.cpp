@@ -17,7 +17,8 @@ public:
     INJECT(BindEntityViewFromPathSystem(GameContext& game, IEntityViewFactory& views, EnemyContainer& container))
         : _unbound(game.GetGroup(
               GameMatcher::AllOf(GameMatcher::ViewPathFolder, GameMatcher::ViewName).NoneOf(GameMatcher::View))),
-          _views(views), _container(container) {}
+          _views(views),
+          _container(container) {}
 
     void Execute() override {
         for (GameEntity& entity : _unbound)
@@ -86,8 +87,8 @@ private:
 class SetupChampionViewSystem final : public IExecuteSystem {
 public:
     INJECT(SetupChampionViewSystem(GameContext& game))
-        : _champions(game.GetGroup(GameMatcher::AllOf(GameMatcher::Champion, GameMatcher::BindedView,
-                                                      GameMatcher::View, GameMatcher::CooldownBar))) {}
+        : _champions(game.GetGroup(GameMatcher::AllOf(GameMatcher::Champion, GameMatcher::BindedView, GameMatcher::View,
+                                                      GameMatcher::CooldownBar))) {}
 
     void Execute() override {
         for (GameEntity& champion : _champions)
@@ -102,7 +103,8 @@ private:
 class ApplyPassiveAbilityOnViewBindSystem final : public ReactiveSystem, public Owner {
 public:
     INJECT(ApplyPassiveAbilityOnViewBindSystem(GameContext& game, IAbilityFactory& abilities))
-        : ReactiveSystem(game, GameMatcher::AllOf(GameMatcher::View, GameMatcher::Enemy).Added()), _game(game),
+        : ReactiveSystem(game, GameMatcher::AllOf(GameMatcher::View, GameMatcher::Enemy).Added()),
+          _game(game),
           _abilities(abilities) {}
 
 private:

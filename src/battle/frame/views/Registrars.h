@@ -27,7 +27,9 @@ protected:
 /// entity's component `Name`. It belongs in a source file, inside the namespace.
 #define DEFINE_REGISTRAR(Registrar, Name, Type, Field)                                                                 \
     class Registrar final : public EntityComponentRegistrar {                                                          \
-        void RegisterComponents() override { Entity().Add##Name(Required(Field)); }                                    \
+        void RegisterComponents() override {                                                                           \
+            Entity().Add##Name(Required(Field));                                                                       \
+        }                                                                                                              \
         void UnregisterComponents() override {                                                                         \
             if (Entity().Has##Name())                                                                                  \
                 Entity().Remove##Name();                                                                               \

@@ -30,7 +30,8 @@ void ChampionCombinationsChecker::NewChampionHired(GameEntity& element, int cham
         element.AddElementView(_elementView);
     element.SetNeedUpdateView();
 
-    const EffectGroup group = _characteristics.GetDamageTypesOfUnitAbilities(meta::UnitType::Champion, championId).at(0);
+    const EffectGroup group =
+        _characteristics.GetDamageTypesOfUnitAbilities(meta::UnitType::Champion, championId).at(0);
     std::vector<int>& members = _hiredChampions[group];
     members.push_back(champion.Id());
     if (members.size() < HiredCountToBuff)

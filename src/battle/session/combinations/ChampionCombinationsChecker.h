@@ -29,8 +29,12 @@ public:
     INJECT(ChampionCombinationsChecker(CombinationsConfig& combinations, data::CommonConstantsConfig& constants,
                                        meta::CharacteristicsService& characteristics, IAbilityFactory& abilities,
                                        IStatsFactory& stats, IBuffsFactory& buffs))
-        : _combinations(combinations), _constants(constants), _characteristics(characteristics), _abilities(abilities),
-          _stats(stats), _buffs(buffs) {}
+        : _combinations(combinations),
+          _constants(constants),
+          _characteristics(characteristics),
+          _abilities(abilities),
+          _stats(stats),
+          _buffs(buffs) {}
 
     /// Forgets the champions of the last battle.
     void Reset();

@@ -3,10 +3,10 @@
 #include "app/menu/IMainWindowService.h"
 #include "battle/units/turrets/TurretSlotCollectionService.h"
 #include "framework/states/GameStateMachine.h"
+#include "meta/collection/city/GoldMiner.h"
 #include "meta/collection/slots/ChampionBattleSlotCollectionService.h"
 #include "meta/progression/quests/IQuestsService.h"
 #include "services/audio/AudioPlayer.h"
-#include "meta/collection/city/GoldMiner.h"
 
 namespace battle {
 

@@ -38,7 +38,8 @@ private:
 /// Catches up with the time that passed while the player was away from the menu.
 class ActualizeProgressState final : public EndOfFrameExitState {
 public:
-    INJECT(ActualizeProgressState(meta::GoldMiner& goldMiner, IGameStateMachine& states)) : _goldMiner(goldMiner), _states(states) {}
+    INJECT(ActualizeProgressState(meta::GoldMiner& goldMiner, IGameStateMachine& states))
+        : _goldMiner(goldMiner), _states(states) {}
 
     void Enter() override;
 

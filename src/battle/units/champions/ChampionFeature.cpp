@@ -27,7 +27,8 @@ private:
 
 class CleanupTryCastSkillAbilitiesSystem final : public ICleanupSystem {
 public:
-    INJECT(CleanupTryCastSkillAbilitiesSystem(GameContext& game)) : _requests(game.GetGroup(M::TryCreateSkillAbility)) {}
+    INJECT(CleanupTryCastSkillAbilitiesSystem(GameContext& game))
+        : _requests(game.GetGroup(M::TryCreateSkillAbility)) {}
 
     void Cleanup() override {
         for (GameEntity& request : _requests)

@@ -24,7 +24,8 @@ private:
 class ProcessElementCombinationSystem final : public ReactiveSystem {
 public:
     INJECT(ProcessElementCombinationSystem(GameContext& game, ChampionCombinationsChecker& combinations))
-        : ReactiveSystem(game, M::AllOf(M::Champion).Added()), _elements(game.GetGroup(M::Element)),
+        : ReactiveSystem(game, M::AllOf(M::Champion).Added()),
+          _elements(game.GetGroup(M::Element)),
           _combinations(combinations) {}
 
 private:
@@ -45,8 +46,11 @@ class UpdateElementViewSystem final : public TimerExecuteSystem {
 public:
     INJECT(UpdateElementViewSystem(GameContext& game, ITimeService& time, ElementService& service,
                                    ChampionCombinationsChecker& combinations))
-        : TimerExecuteSystem(0.1f, time), _game(game), _elements(game.GetGroup(M::AllOf(M::Element, M::ElementView))),
-          _service(service), _combinations(combinations) {}
+        : TimerExecuteSystem(0.1f, time),
+          _game(game),
+          _elements(game.GetGroup(M::AllOf(M::Element, M::ElementView))),
+          _service(service),
+          _combinations(combinations) {}
 
 private:
     static constexpr const char* FirstFxPath = "fx_synergy_1";

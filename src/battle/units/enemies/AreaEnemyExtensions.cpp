@@ -8,14 +8,10 @@ namespace {
 
 GameComponent FlagOf(GameArea area) {
     switch (area) {
-    case GameArea::ChampionAttackArea:
-        return GameMatcher::InChampionAttackArea;
-    case GameArea::VisibleArea:
-        return GameMatcher::InVisibleArea;
-    case GameArea::NearCastleArea:
-        return GameMatcher::InNearCastleArea;
-    default:
-        Fail("Unknown area");
+    case GameArea::ChampionAttackArea: return GameMatcher::InChampionAttackArea;
+    case GameArea::VisibleArea: return GameMatcher::InVisibleArea;
+    case GameArea::NearCastleArea: return GameMatcher::InNearCastleArea;
+    default: Fail("Unknown area");
     }
 }
 

@@ -21,8 +21,8 @@ using M = GameMatcher;
 
 class InitializeLevelSpawnSystem final : public IInitializeSystem {
 public:
-    INJECT(InitializeLevelSpawnSystem(ILevelSpawnFactory& spawners, LevelsConfig& levels,
-                                      BattleLifetimeAnalyzer& record))
+    INJECT(
+        InitializeLevelSpawnSystem(ILevelSpawnFactory& spawners, LevelsConfig& levels, BattleLifetimeAnalyzer& record))
         : _spawners(spawners), _levels(levels), _record(record) {}
 
     void Initialize() override { _spawners.CreateLevel(_levels[_record.CurrentBattleLevel()]); }
@@ -65,7 +65,9 @@ public:
                                   EnemySpawnPositionGenerator& positions))
         : _levels(game.GetGroup(M::AllOf(M::LevelSpawner, M::LevelSpawnData))),
           _waves(game.GetGroup(M::AllOf(M::WaveSpawner, M::WaveSpawnData, M::SpawnPositions, M::CooldownUp))),
-          _enemies(enemies), _stats(stats), _positions(positions) {}
+          _enemies(enemies),
+          _stats(stats),
+          _positions(positions) {}
 
     void Execute() override {
         for (const GameEntity& level : _levels) {
@@ -104,7 +106,9 @@ class ProcessNewEnemyLibrarySystem final : public IExecuteSystem {
 public:
     INJECT(ProcessNewEnemyLibrarySystem(GameContext& game, EnemyInfoDataService& info,
                                         BattleNewMonsterInfoService& popUp, BattleLifetimeAnalyzer& record))
-        : _spawned(game.GetGroup(M::AllOf(M::Enemy, M::EnemyStats, M::Spawning))), _info(info), _popUp(popUp),
+        : _spawned(game.GetGroup(M::AllOf(M::Enemy, M::EnemyStats, M::Spawning))),
+          _info(info),
+          _popUp(popUp),
           _record(record) {}
 
     void Execute() override {

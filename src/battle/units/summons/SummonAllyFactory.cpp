@@ -50,17 +50,18 @@ GameEntity& SummonAllyFactory::CreateAlly(SummonUnitType summonUnitType, int all
                                           meta::UnitRarity allyRarity, const GameEntity& producer,
                                           Vector3 worldPosition) {
     const SummonAllyStats stats = _stats.GetSummonAllyStats(allyId, allyLevel, allyRarity);
-    GameEntity& ally = CreateGameEntity::Empty()
-                           .AddSummonUnitType(summonUnitType)
-                           .AddUnitLevel(allyLevel)
-                           .AddUnitRarity(allyRarity)
-                           .AddUnitStatsType(producer.HasUnitStatsType() ? producer.UnitStatsType() : StatsUnit::Default)
-                           .AddProducerId(producer.Id())
-                           .AddStatProducerId(producer.Id())
-                           .AddViewPathFolder(UnitsFolder)
-                           .AddViewName(stats.Visual)
-                           .AddViewWorldPosition(worldPosition)
-                           .AddViewWorldRotation(math::Forward);
+    GameEntity& ally =
+        CreateGameEntity::Empty()
+            .AddSummonUnitType(summonUnitType)
+            .AddUnitLevel(allyLevel)
+            .AddUnitRarity(allyRarity)
+            .AddUnitStatsType(producer.HasUnitStatsType() ? producer.UnitStatsType() : StatsUnit::Default)
+            .AddProducerId(producer.Id())
+            .AddStatProducerId(producer.Id())
+            .AddViewPathFolder(UnitsFolder)
+            .AddViewName(stats.Visual)
+            .AddViewWorldPosition(worldPosition)
+            .AddViewWorldRotation(math::Forward);
     AddStats(ally, stats);
     AddChase(ally, stats);
     return ally;

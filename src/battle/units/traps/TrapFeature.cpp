@@ -15,8 +15,10 @@ using M = GameMatcher;
 class ProcessCatapultSystem final : public UnitSystem {
 public:
     INJECT(ProcessCatapultSystem(GameContext& game, IStatsFactory& stats, IAbilityFactory& abilities))
-        : UnitSystem(game, M::AllOf(M::TrapCatapult, M::UnitLevel, M::TargetBuffer, M::CooldownUp)), _game(game),
-          _stats(stats), _abilities(abilities) {}
+        : UnitSystem(game, M::AllOf(M::TrapCatapult, M::UnitLevel, M::TargetBuffer, M::CooldownUp)),
+          _game(game),
+          _stats(stats),
+          _abilities(abilities) {}
 
 private:
     void Process(GameEntity& catapult) override {

@@ -29,9 +29,11 @@ bool CityBuyer::TryUpgrade(BuildingType type, int buildingLevel, bool canGoToSho
 
 bool CityBuyer::TryBuyOrUpgrade(BuildingType type, int level, bool canGoToShop, SceneObject& flyTextAnchor,
                                 const Action& onPaid) {
-    const bool isPaid = TrySpendResourcesWithWindow(
-        _buildings[type].UpgradeCost, level, services::SaveReason::UpgradeUnit, onPaid,
-        [&](data::ResourceType resource, int lack) { ShowNotEnoughResource(canGoToShop, flyTextAnchor, resource, lack); });
+    const bool isPaid =
+        TrySpendResourcesWithWindow(_buildings[type].UpgradeCost, level, services::SaveReason::UpgradeUnit, onPaid,
+                                    [&](data::ResourceType resource, int lack) {
+                                        ShowNotEnoughResource(canGoToShop, flyTextAnchor, resource, lack);
+                                    });
     if (isPaid)
         services::StatisticsService::SendUpgradeEvent(fmt::format("building_{0}", type), level);
     return isPaid;

@@ -41,7 +41,9 @@ void RuneStoneMergePresenter::OnMergeClicked() {
 
 void RuneStoneMergePresenter::OnWindowLoaded(RuneStoneMergeWindow& window) {
     window.Init(*this);
-    const RuneClickAction showInfo = [this](const RuneSave& rune) { _infoWindow.Show(rune, [this] { UpdateRunes(); }); };
+    const RuneClickAction showInfo = [this](const RuneSave& rune) {
+        _infoWindow.Show(rune, [this] { UpdateRunes(); });
+    };
     _list = DiWrapper::Create<RuneItemsCollectionPresenter>(*window.Grid, showInfo);
 }
 

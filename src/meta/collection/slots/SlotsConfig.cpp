@@ -16,7 +16,8 @@ void SlotsConfig::Parse(const data::TableRows& rows) {
 }
 
 int SlotUtils::GetUnlockedSlotsCount(const std::vector<SlotData>& slotRows) {
-    return static_cast<int>(std::ranges::count_if(slotRows, [](const SlotData& row) { return !row.Unlock->IsLocked(); }));
+    return static_cast<int>(
+        std::ranges::count_if(slotRows, [](const SlotData& row) { return !row.Unlock->IsLocked(); }));
 }
 
 std::optional<int> SlotUtils::GetFreeSquadSlotId(const OrderedMap<int, std::optional<int>>& unitsInSlots,

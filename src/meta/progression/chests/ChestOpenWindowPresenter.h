@@ -15,8 +15,8 @@ class ChestOpenWindowPresenter final : public ui::BasePresenter<ChestOpenWindow>
                                        public IChestOpenWindowService,
                                        public IChestOpenWindowEventReceiver {
 public:
-    INJECT(ChestOpenWindowPresenter(UnitInfoDataService& unitInfoDataService,
-                                    INewUnitWindowService& newUnitWindowService))
+    INJECT(
+        ChestOpenWindowPresenter(UnitInfoDataService& unitInfoDataService, INewUnitWindowService& newUnitWindowService))
         : _unitInfoDataService(unitInfoDataService), _newUnitWindowService(newUnitWindowService) {}
 
     void Show(ChestTypes type, const data::RewardList& rewards, int premultipliedScale) override;

@@ -52,7 +52,8 @@ void ChestCollectionPresenter::SetChestData(ChestView& view, const ChestData& ch
     else if (isReached)
         view.SetViewData([this] { OpenReadyChests(); }, ChestState::ReadyToComplete, text);
     else
-        view.SetViewData([this, &view, rewards = chest.Rewards] { ToggleHint(view, rewards); }, ChestState::Closed, text);
+        view.SetViewData([this, &view, rewards = chest.Rewards] { ToggleHint(view, rewards); }, ChestState::Closed,
+                         text);
 }
 
 bool ChestCollectionPresenter::IsOpened(const ChestData& chest) const {

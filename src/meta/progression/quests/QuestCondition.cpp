@@ -146,8 +146,9 @@ void QuestCondition::Count(int step) {
         return;
     const int before = std::exchange(_state.Value, std::min(Value() + step, TargetValue()));
     ValueChanged.Invoke();
-    _saves.SaveProgress(services::SaveReason::QuestStateUpdated,
-                        fmt::format("Quest '{0}' changed value: {1} -> {2}", ShortTypeName(typeid(*this)), before, Value()));
+    _saves.SaveProgress(
+        services::SaveReason::QuestStateUpdated,
+        fmt::format("Quest '{0}' changed value: {1} -> {2}", ShortTypeName(typeid(*this)), before, Value()));
 }
 
 std::shared_ptr<QuestCondition> ConditionFactory::CreateCondition(const std::string& name, ConditionType type,

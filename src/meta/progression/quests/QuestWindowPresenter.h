@@ -33,8 +33,13 @@ public:
                                 services::ISaveLoadService& saves, ChestsConfig& chestsConfig,
                                 data::ResourceService& resources, ITimeService& time,
                                 IQuestTaskDetailsWindowService& taskDetails))
-        : _cards(cards), _chests(chests), _saves(saves), _chestsConfig(chestsConfig), _resources(resources),
-          _time(time), _taskDetails(taskDetails) {}
+        : _cards(cards),
+          _chests(chests),
+          _saves(saves),
+          _chestsConfig(chestsConfig),
+          _resources(resources),
+          _time(time),
+          _taskDetails(taskDetails) {}
 
     void Show() override;
     void Hide();

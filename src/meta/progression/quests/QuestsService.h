@@ -29,8 +29,13 @@ public:
     INJECT(QuestsService(IQuestFactory& questFactory, services::ISaveLoadService& saves,
                          QuestCardCollectionPresenter& cards, ChestsConfig& chestsConfig, QuestsConfig& questsConfig,
                          ITimeService& time, data::ResourceService& resources))
-        : _questFactory(questFactory), _saves(saves), _cards(cards), _chestsConfig(chestsConfig),
-          _questsConfig(questsConfig), _time(time), _resources(resources) {}
+        : _questFactory(questFactory),
+          _saves(saves),
+          _cards(cards),
+          _chestsConfig(chestsConfig),
+          _questsConfig(questsConfig),
+          _time(time),
+          _resources(resources) {}
 
     void Initialize() override;
     void UpdateQuestsState() override;

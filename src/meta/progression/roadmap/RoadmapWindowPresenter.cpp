@@ -9,7 +9,8 @@ namespace meta {
 RoadmapStepsCollectionPresenter::RoadmapStepsCollectionPresenter(Ref<RoadMapListAdapter> adapter,
                                                                  StepClaimedCallback onStepClaimed,
                                                                  ui::TutorialService& tutorialService)
-    : _adapter(adapter), _corePresenter(DiWrapper::Create<CoreRoadmapStepsCollectionPresenter>(onStepClaimed)),
+    : _adapter(adapter),
+      _corePresenter(DiWrapper::Create<CoreRoadmapStepsCollectionPresenter>(onStepClaimed)),
       _tutorialService(tutorialService) {}
 
 void RoadmapStepsCollectionPresenter::Setup(const RoadMapSteps& dtoList, int /*roadMapId*/, int currentBattleLevel) {

@@ -25,8 +25,8 @@ public:
 class PrimaryBankPagePresenter final : public BankPagePresenter {
 public:
     INJECT(PrimaryBankPagePresenter(PrimaryBankPage& page, PurchaseService& purchaseService,
-                                    data::RewardClaimer& rewardClaimer,
-                                    DailyLotsService& dailyLots, BankLotsService& limits));
+                                    data::RewardClaimer& rewardClaimer, DailyLotsService& dailyLots,
+                                    BankLotsService& limits));
 
     bool NeedShowPimp() override;
     Task<> Show(const std::optional<std::string>& groupToFocus) override;

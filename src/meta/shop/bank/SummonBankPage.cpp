@@ -58,14 +58,21 @@ void SummonLot::SetupButton(ui::ButtonPrice& button, const SummonData& summon, b
 }
 
 SummonBankPagePresenter::SummonBankPagePresenter(SummonBankPage& page, PurchaseService& purchaseService,
-                                                 data::RewardClaimer& rewardClaimer, data::IPrefabFactory& prefabFactory,
-                                                 SummonsService& summons,
-                                                 IChestOpenWindowService& chestWindow, services::ISaveLoadService& saves,
-                                                 QuestTaskTracker& questTracker, battle::IStaticDataService& staticData,
+                                                 data::RewardClaimer& rewardClaimer,
+                                                 data::IPrefabFactory& prefabFactory, SummonsService& summons,
+                                                 IChestOpenWindowService& chestWindow,
+                                                 services::ISaveLoadService& saves, QuestTaskTracker& questTracker,
+                                                 battle::IStaticDataService& staticData,
                                                  ui::IInsufficientResourceService& insufficientResources)
-    : BankPagePresenter(page, purchaseService, rewardClaimer), _page(page), _prefabFactory(prefabFactory),
-      _summons(summons), _chestWindow(chestWindow), _saves(saves), _questTracker(questTracker),
-      _staticData(staticData), _insufficientResources(insufficientResources) {}
+    : BankPagePresenter(page, purchaseService, rewardClaimer),
+      _page(page),
+      _prefabFactory(prefabFactory),
+      _summons(summons),
+      _chestWindow(chestWindow),
+      _saves(saves),
+      _questTracker(questTracker),
+      _staticData(staticData),
+      _insufficientResources(insufficientResources) {}
 
 bool SummonBankPagePresenter::NeedShowPimp() {
     return _summons.HasSummonToBuy();

@@ -70,12 +70,11 @@ public:
 /// Sells summons, and opens their cards in the chest window.
 class SummonBankPagePresenter final : public BankPagePresenter {
 public:
-    INJECT(SummonBankPagePresenter(SummonBankPage& page, PurchaseService& purchaseService,
-                                   data::RewardClaimer& rewardClaimer, data::IPrefabFactory& prefabFactory,
-                                   SummonsService& summons,
-                                   IChestOpenWindowService& chestWindow, services::ISaveLoadService& saves,
-                                   QuestTaskTracker& questTracker, battle::IStaticDataService& staticData,
-                                   ui::IInsufficientResourceService& insufficientResources));
+    INJECT(SummonBankPagePresenter(
+        SummonBankPage& page, PurchaseService& purchaseService, data::RewardClaimer& rewardClaimer,
+        data::IPrefabFactory& prefabFactory, SummonsService& summons, IChestOpenWindowService& chestWindow,
+        services::ISaveLoadService& saves, QuestTaskTracker& questTracker, battle::IStaticDataService& staticData,
+        ui::IInsufficientResourceService& insufficientResources));
 
     bool NeedShowPimp() override;
     Task<> Show(const std::optional<std::string>& groupToFocus) override;

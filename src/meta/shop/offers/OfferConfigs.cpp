@@ -36,8 +36,8 @@ OfferGroupData OfferGroupsConfig::ParseData(const data::ConfigRow& row) const {
 }
 
 bool OfferLotData::HasRandomRewards() const {
-    return std::ranges::any_of(Rewards,
-                               [](const data::RewardData& reward) { return data::RewardUtils::IsRandomReward(reward); });
+    return std::ranges::any_of(
+        Rewards, [](const data::RewardData& reward) { return data::RewardUtils::IsRandomReward(reward); });
 }
 
 OfferLotData OfferLotsConfig::ParseData(const data::ConfigRow& row) const {

@@ -28,8 +28,12 @@ void OfferWindow::Init(IOfferWindowEventReceiver& receiver) {
 OfferWindowPresenter::OfferWindowPresenter(data::IPrefabFactory& prefabFactory, OfferGroupsService& groups,
                                            UnitInfoDataService& unitInfo, PurchaseService& purchaseService,
                                            services::TimersUpdateService& timers, data::RewardClaimer& rewardClaimer)
-    : _prefabFactory(prefabFactory), _groups(groups), _unitInfo(unitInfo), _purchaseService(purchaseService),
-      _timers(timers), _rewardClaimer(rewardClaimer) {}
+    : _prefabFactory(prefabFactory),
+      _groups(groups),
+      _unitInfo(unitInfo),
+      _purchaseService(purchaseService),
+      _timers(timers),
+      _rewardClaimer(rewardClaimer) {}
 
 void OfferWindowPresenter::Show(const OfferLotData& offer, ClosingCallback onClosing) {
     if (!_groups.IsOfferOnSale(offer.LotId)) {

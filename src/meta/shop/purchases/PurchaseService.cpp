@@ -48,7 +48,8 @@ Task<bool> PurchaseService::Purchase(std::string productId, data::PriceData pric
 bool PurchaseService::Purchase(const std::string& productId, data::ResourceType resourceType, int price) {
     if (!_resources.TrySpend(resourceType, price, SaveReason::PurchaseLot))
         return false;
-    _saves.SaveProgress(SaveReason::PurchaseLot, fmt::format("Lot '{0}', price {1} {2}", productId, price, resourceType));
+    _saves.SaveProgress(SaveReason::PurchaseLot,
+                        fmt::format("Lot '{0}', price {1} {2}", productId, price, resourceType));
     return true;
 }
 
