@@ -11,7 +11,7 @@ REGISTER_COMPONENT(SquadCard)
 
 void SquadCardInfoButton::SetState(State state) {
     _state = state;
-    _button->Localize(fmt::format("{0}", state)).SetSprite(_backgrounds.at(state));
+    _button->Localize(fmt::format("#squad_card_button_{0}", state)).SetSprite(_backgrounds.at(state));
 }
 
 void SquadCardInfoButton::SetClickAction(std::function<void(SquadCardInfoButton&)> action) {
