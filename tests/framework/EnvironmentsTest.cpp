@@ -1,4 +1,5 @@
 #include "engine/assets/Resources.h"
+#include "engine/assets/Sprite.h"
 #include "framework/di/DiWrapper.h"
 #include "framework/environments/EnvironmentsManager.h"
 #include "framework/environments/GameController.h"
@@ -99,6 +100,20 @@ TEST_F(EnvironmentsTest, AServiceHeldPastItsUnloadIsReportedOnce) {
     Await(GameController::ReloadEnvironmentAsync(Core));
     Await(GameController::UnloadEnvironmentAsync(Core));
     EXPECT_THAT(Logs.Messages(LogLevel::Error), ElementsAre(testing::StartsWith("There's memory leak!")));
+}
+
+TEST_F(EnvironmentsTest, AnUnloadForgetsThePicturesThatNothingHolds) {
+    Resources::MountText("Sprites/Test/Held.svg", R"(<svg width="8" height="8"/>)");
+    Resources::MountText("Sprites/Test/Dropped.svg", R"(<svg width="8" height="8"/>)");
+    Await(GameController::SwitchEnvironmentAsync(BattleRelease));
+
+    const Sprite held = Sprite::Load("Test/Held");
+    const uint64_t dropped = Sprite::Load("Test/Dropped").Data().Serial;
+    EXPECT_EQ(Sprite::Load("Test/Dropped").Data().Serial, dropped);
+
+    Await(GameController::SwitchEnvironmentAsync(BattleDebug));
+    EXPECT_EQ(Sprite::Load("Test/Held").Data().Serial, held.Data().Serial);
+    EXPECT_NE(Sprite::Load("Test/Dropped").Data().Serial, dropped);
 }
 
 TEST_F(EnvironmentsTest, ACycleOfRequirementsIsNamed) {

@@ -1,9 +1,11 @@
 #include "engine/assets/Resources.h"
 
 #include "engine/assets/ObjectTree.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Scene.h"
+#include "engine/tasks/Waits.h"
 
 #include <nlohmann/json.hpp>
 
@@ -146,6 +148,12 @@ SceneObject& Resources::LoadTemplate(const std::string& path) {
     if (SceneObject* original = FindTemplate(path))
         return *original;
     Fail("Missing asset '{0}.xml'", path);
+}
+
+Task<> Resources::ReleaseUnused() {
+    // What was destroyed this frame lets go of its pictures only when the frame ends.
+    co_await NextFrame();
+    Sprite::ReleaseUnused();
 }
 
 SceneObject& Resources::LoadScene(const std::string& name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Fields.h"
+#include "engine/tasks/Task.h"
 
 #include <filesystem>
 #include <optional>
@@ -31,6 +32,11 @@ public:
     /// The inactive original of the object tree `path`.xml, loaded once; `Clone` it to use it.
     static SceneObject* FindTemplate(const std::string& path);
     static SceneObject& LoadTemplate(const std::string& path);
+
+    /// Once the memory of what was destroyed has gone at the end of the frame, forgets the pictures that nothing
+    /// holds any more; they are read afresh when next asked for. The originals of object trees stay, since presets
+    /// and pools refer to them.
+    static Task<> ReleaseUnused();
 
     /// Adds "Scenes/`name`" to what is on stage and returns its root; destroying the root unloads it.
     static SceneObject& LoadScene(const std::string& name);

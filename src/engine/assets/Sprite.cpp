@@ -15,6 +15,7 @@ constexpr std::string_view Folder = "Sprites/";
 struct SpriteLibrary {
     std::map<std::string, std::shared_ptr<const SpriteData>, std::less<>> Loaded;
     std::map<std::string, std::string, std::less<>> PathsByName;
+    uint64_t LastSerial = 0;
 };
 
 float Number(const pugi::xml_node& root, const char* name, float fallback) {
@@ -58,7 +59,7 @@ Sprite Sprite::Find(std::string_view path) {
     auto svg = Resources::TryReadFile(file);
     if (!svg)
         return sprite;
-    SpriteData data{.Path = std::string(path), .Svg = std::move(*svg)};
+    SpriteData data{.Path = std::string(path), .Svg = std::move(*svg), .Serial = ++Local<SpriteLibrary>().LastSerial};
     try {
         ReadRoot(data);
     } catch (const Error& error) {
@@ -78,6 +79,10 @@ Sprite Sprite::FindByName(std::string_view name) {
     }
     const auto path = paths.find(name);
     return path != paths.end() ? Find(path->second) : Sprite();
+}
+
+void Sprite::ReleaseUnused() {
+    std::erase_if(Local<SpriteLibrary>().Loaded, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 const SpriteData& Sprite::Data() const {

@@ -19,6 +19,8 @@ struct SpriteData {
     Vector2 Pivot{0.5f};
     /// `data-pixels-per-unit`: its scale in the world.
     float PixelsPerUnit = 100;
+    /// Tells this load of the file from any other; what is drawn of it is kept under this number.
+    uint64_t Serial = 0;
 };
 
 /// A picture under "Sprites/", named by its path there ("Icons/Gold"). Cheap to copy; false when it is none.
@@ -32,6 +34,8 @@ public:
     static Sprite Find(std::string_view path);
     /// By path, else by file name alone, whichever folder holds it.
     static Sprite FindByName(std::string_view name);
+    /// Forgets the pictures that nothing holds any more; they are read afresh when next asked for.
+    static void ReleaseUnused();
 
     explicit operator bool() const { return _data != nullptr; }
     bool operator==(const Sprite&) const = default;

@@ -110,18 +110,20 @@ Atlas::Atlas(IDisplay& display, IRasterizer& rasterizer)
 AtlasRegion Atlas::Get(const Sprite& sprite, float scale, Variant variant) {
     const float side = std::max(sprite.Size().x, sprite.Size().y);
     const float pixels = std::min(side * scale, std::max(side * MostEnlarged, LargestEnlarged));
-    const SpriteKey key = sprite ? SpriteKey(&sprite.Data(), StepFor(pixels), variant) : SpriteKey();
+    const SpriteData* data = sprite ? &sprite.Data() : nullptr;
+    const SpriteKey key = data ? SpriteKey(data->Serial, StepFor(pixels), variant) : SpriteKey();
     if (const auto packed = _sprites.find(key); packed != _sprites.end())
         return packed->second;
     if (const auto large = _large.find(key); large != _large.end()) {
         large->second.LastShown = _frame;
         return large->second.Region;
     }
-    return AddSprite(key);
+    return AddSprite(data, key);
 }
 
-AtlasRegion Atlas::AddSprite(const SpriteKey& key) {
-    const auto& [sprite, step, variant] = key;
+AtlasRegion Atlas::AddSprite(const SpriteData* sprite, const SpriteKey& key) {
+    const int step = std::get<1>(key);
+    const Variant variant = std::get<2>(key);
     if (!sprite)
         return _sprites[key] = Pack({1, 1, {Pixel{255, 255, 255, 255}}});
 

@@ -40,7 +40,8 @@ public:
     Event<> Clearing;
 
 private:
-    using SpriteKey = std::tuple<const SpriteData*, int, Variant>;
+    /// A sprite's serial, which is never reused, so a picture read again is drawn again.
+    using SpriteKey = std::tuple<uint64_t, int, Variant>;
     using GlyphKey = std::tuple<Font, char32_t, int, int>;
 
     struct LargePicture {
@@ -56,7 +57,7 @@ private:
         int Used = 0;
     };
 
-    AtlasRegion AddSprite(const SpriteKey& key);
+    AtlasRegion AddSprite(const SpriteData* sprite, const SpriteKey& key);
     AtlasRegion Pack(const Bitmap& bitmap);
     Shelf& ShelfFor(int width, int height);
 

@@ -1,5 +1,6 @@
 #include "framework/environments/EnvironmentsManager.h"
 
+#include "engine/assets/Resources.h"
 #include "framework/di/DiWrapper.h"
 #include "framework/leaks/LeakReferenceCollector.h"
 #include "framework/leaks/MemoryLeaksObserver.h"
@@ -113,6 +114,10 @@ Task<LatticeEnvironment*> EnvironmentsManager::LoadEnvironment(EEnvironmentType 
 
 Task<> EnvironmentsManager::UnloadUnneeded(EEnvironmentType kept, ProgressNode progress) {
     const auto loaded = LoadedEnvironmentTypes();
+    if (loaded.empty()) {
+        progress.CompleteAll();
+        co_return;
+    }
     const auto nodes = progress.CreateChildren(loaded.size());
     for (size_t i = loaded.size(); i-- > 0;) {
         if (Local<Registry>().Requires(kept, loaded[i]))
@@ -120,6 +125,8 @@ Task<> EnvironmentsManager::UnloadUnneeded(EEnvironmentType kept, ProgressNode p
         else
             co_await Unload(loaded[i], nodes[i]);
     }
+    // The next environment then loads into the memory that this one's assets held.
+    co_await Resources::ReleaseUnused();
 }
 
 Task<> EnvironmentsManager::Unload(EEnvironmentType environmentId, ProgressNode progress) {
@@ -145,21 +152,26 @@ Task<> EnvironmentsManager::Unload(EEnvironmentType environmentId, ProgressNode 
 }
 
 Task<> EnvironmentsManager::UnloadEnvironment(EEnvironmentType environmentId, ProgressNode progress) {
-    if (Local<Registry>().Find(environmentId).Environment->IsLoaded())
+    if (Local<Registry>().Find(environmentId).Environment->IsLoaded()) {
         co_await Unload(environmentId, progress);
-    else
+        Forget(Resources::ReleaseUnused());
+    } else {
         progress.CompleteAll();
+    }
 }
 
 Task<> EnvironmentsManager::UnloadAllEnvironments(ProgressNode progress) {
     const auto loaded = LoadedEnvironmentTypes();
-    if (loaded.empty())
+    if (loaded.empty()) {
         progress.CompleteAll();
+        co_return;
+    }
     const auto nodes = progress.CreateChildren(loaded.size());
     for (size_t i = loaded.size(); i-- > 0;) {
         co_await Unload(loaded[i], nodes[i]);
         nodes[i].CompleteStep();
     }
+    co_await Resources::ReleaseUnused();
 }
 
 bool EnvironmentsManager::IsEnvironmentReady(EEnvironmentType type) {
