@@ -2,6 +2,7 @@
 
 #include "battle/abilities/cooldowns/CooldownEntityExtensions.h"
 #include "battle/abilities/damage/CritService.h"
+#include "battle/abilities/targets/TargetCollectionEntityExtensions.h"
 #include "battle/frame/stats/ScaleValueContainer.h"
 #include "battle/model/GameContext.h"
 
@@ -75,7 +76,7 @@ void AddTargeting(GameEntity& ability, const AbilityStats& stats) {
     if (selection.ChangeTargetsEveryCast)
         ability.AddProcessedTargetBuffer({}).SetChangeTargetEveryCast();
     if (stats.AbilityType == AbilityType::AbilityWithTargets)
-        ability.AddTargetBuffer({});
+        ability.AddTargetBuffer(NewTargetBuffer());
 }
 
 } // namespace

@@ -40,6 +40,18 @@ std::vector<std::string_view> NamesOf(const engine::ecs::ComponentSet& component
     return names;
 }
 
+template <class T>
+void Store(T& slot, const T& value) {
+    slot = value;
+}
+
+/// A list keeps at least the room that it was given, so that a list made ready for a crowd stays ready.
+template <class T>
+void Store(std::vector<T>& slot, const std::vector<T>& value) {
+    slot.reserve(value.capacity());
+    slot = value;
+}
+
 } // namespace
 
 std::span<const std::string_view> GameComponentsLookup::ComponentNames() {
@@ -56,7 +68,7 @@ GameEntity::~GameEntity() = default;
     }                                                                                                                  \
     GameEntity& GameEntity::Replace##Name(const Stored& value) {                                                       \
         CheckCanReplace(GameComponent::Name);                                                                          \
-        _values.Name = value;                                                                                          \
+        Store(_values.Name, value);                                                                                    \
         Commit(GameComponent::Name);                                                                                   \
         return *this;                                                                                                  \
     }                                                                                                                  \

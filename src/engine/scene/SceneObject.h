@@ -110,6 +110,18 @@ public:
         return All<T>(includeInactive ? Reach::Descendants : Reach::ActiveDescendants);
     }
 
+    /// Calls `visit` with each component of the type here, and with `inChildren` below too, without making a list.
+    /// `visit` must not add or remove the components of what it searches.
+    template <class T, class Visit>
+    void ForEachComponent(Visit&& visit, bool inChildren = false, bool includeInactive = false) const {
+        const Reach reach = !inChildren ? Reach::Self : includeInactive ? Reach::Descendants : Reach::ActiveDescendants;
+        Search(reach, [&visit](Component& component) {
+            if (T* match = dynamic_cast<T*>(&component))
+                visit(*match);
+            return false;
+        });
+    }
+
     // Transform. World space is screen pixels for objects on a screen canvas.
     Vector3 LocalPosition() const;
     void SetLocalPosition(Vector3 position);

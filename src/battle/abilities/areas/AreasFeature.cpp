@@ -1,6 +1,7 @@
 #include "battle/abilities/areas/AreasFeature.h"
 
 #include "battle/abilities/areas/ZoneApplier.h"
+#include "battle/abilities/targets/TargetCollectionEntityExtensions.h"
 #include "battle/frame/views/EntityBehaviour.h"
 #include "battle/session/battlefield/Battlefield.h"
 #include "battle/session/battlefield/BattlefieldService.h"
@@ -47,7 +48,7 @@ public:
         GameEntity& area = CreateGameEntity::Empty()
                                .SetNotDestructableView()
                                .SetFlag(Region)
-                               .AddTargetBuffer({})
+                               .AddTargetBuffer(NewTargetBuffer())
                                .AddLayerMask(UnitLayers)
                                .AddHitHalfExtents(box.Size() * 0.5f)
                                .SetCastEveryFrame();

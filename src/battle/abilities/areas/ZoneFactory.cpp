@@ -1,6 +1,7 @@
 #include "battle/abilities/areas/ZoneFactory.h"
 
 #include "battle/abilities/damage/ScaleDataService.h"
+#include "battle/abilities/targets/TargetCollectionEntityExtensions.h"
 #include "battle/frame/stats/IStatsFactory.h"
 #include "battle/frame/stats/UnitGrade.h"
 #include "battle/frame/tables/ZonesConfig.h"
@@ -41,7 +42,7 @@ GameEntity& ZoneFactory::CreateZone(int zone, int abilityProducer, Vector3 posit
                              .AddLayerMask(data::AsMask(row.CollisionLayers))
                              .AddHitRadius(GetZoneHitRadius(zone, abilityProducer))
                              .AddScale(GetZoneViewScale(zone, abilityProducer))
-                             .AddTargetBuffer({})
+                             .AddTargetBuffer(NewTargetBuffer())
                              .AddProcessedTargetBuffer({})
                              .SetCastEveryFrame()
                              .AddViewPathFolder(ZonesFolder)

@@ -1,6 +1,7 @@
 #include "battle/abilities/armaments/ArmamentFactory.h"
 
 #include "battle/abilities/damage/ScaleDataService.h"
+#include "battle/abilities/targets/TargetCollectionEntityExtensions.h"
 #include "battle/effects/EffectEntityExtensions.h"
 #include "battle/effects/TrajectoryPresets.h"
 #include "battle/frame/movement/TrajectoryData.h"
@@ -29,7 +30,7 @@ GameEntity& CreateEffectBase(const GameEntity& ability, const GameEntity& cast) 
 }
 
 GameEntity& CollectTargets(GameEntity& armament) {
-    return armament.AddTargetBuffer({}).SetCastEveryFrame();
+    return armament.AddTargetBuffer(NewTargetBuffer()).SetCastEveryFrame();
 }
 
 /// For an armament that travels on past its targets.

@@ -25,20 +25,22 @@ void EntityBehaviour::SetEntity(GameEntity& entity) {
 
     entity.AddView(*this).SetBindedView().Retain(this);
     _entity = &entity;
-    for (IEntityComponentRegistrar* registrar : Object().GetComponents<IEntityComponentRegistrar>())
-        registrar->RegisterComponents();
-    for (const Collider* collider : Object().GetComponentsInChildren<Collider>(true))
-        registry.Register(collider->InstanceId(), entity);
+    // Pooled views are bound and released in steps that create nothing, and such steps should not allocate.
+    Object().ForEachComponent<IEntityComponentRegistrar>(
+        [](IEntityComponentRegistrar& registrar) { registrar.RegisterComponents(); });
+    Object().ForEachComponent<Collider>(
+        [&](const Collider& collider) { registry.Register(collider.InstanceId(), entity); }, true, true);
 }
 
 void EntityBehaviour::ReleaseEntity() {
     if (!_entity)
         return;
 
-    for (IEntityComponentRegistrar* registrar : Object().GetComponents<IEntityComponentRegistrar>())
-        registrar->UnregisterComponents();
-    for (const Collider* collider : Object().GetComponentsInChildren<Collider>(true))
-        Registry().Unregister(collider->InstanceId());
+    Object().ForEachComponent<IEntityComponentRegistrar>(
+        [](IEntityComponentRegistrar& registrar) { registrar.UnregisterComponents(); });
+    ICollisionRegistry& registry = Registry();
+    Object().ForEachComponent<Collider>(
+        [&registry](const Collider& collider) { registry.Unregister(collider.InstanceId()); }, true, true);
     if (_entity->HasView())
         _entity->RemoveView();
     std::exchange(_entity, nullptr)->Release(this);

@@ -1,5 +1,6 @@
 #include "battle/units/champions/ChampionFactory.h"
 
+#include "battle/abilities/targets/TargetCollectionEntityExtensions.h"
 #include "battle/frame/stats/IStatsFactory.h"
 #include "battle/frame/stats/ScalesSetuper.h"
 #include "battle/frame/views/EntityBehaviour.h"
@@ -20,7 +21,7 @@ GameEntity& ChampionFactory::CreateChampion(EntityBehaviour& view, int championI
                                .AddChampionStats(stats)
                                .AddCardsAppliedAmount(0)
                                .AddViewWorldPosition(view.Object().Position())
-                               .AddTargetBuffer({})
+                               .AddTargetBuffer(NewTargetBuffer())
                                .SetCalculatePotentialDamage()
                                .SetSkillCooldownUp()
                                .SetChampion()

@@ -1,5 +1,6 @@
 #include "battle/units/enemies/EnemyFactory.h"
 
+#include "battle/abilities/targets/TargetCollectionEntityExtensions.h"
 #include "battle/frame/stats/Stats.h"
 #include "battle/model/GameContext.h"
 #include "meta/collection/units/UnitRarity.h"
@@ -67,7 +68,7 @@ void AddChase(GameEntity& enemy, const EnemyStats& stats) {
         .AddBaseHitRadius(stats.HitRadius)
         .AddHitRadius(stats.HitRadius)
         .AddLayerMask(data::AsMask({Castle, Ally, EnemyMelee, EnemyRanged, ChampionAttackArea, VisibleArea}))
-        .AddTargetBuffer({})
+        .AddTargetBuffer(NewTargetBuffer())
         .SetCastEveryFrame()
         .SetMoving()
         .SetMovementAvailable()

@@ -1,6 +1,7 @@
 #include "battle/units/summons/SummonAllyFactory.h"
 
 #include "battle/abilities/AbilityFactory.h"
+#include "battle/abilities/targets/TargetCollectionEntityExtensions.h"
 #include "battle/frame/stats/IStatsFactory.h"
 #include "battle/model/GameContext.h"
 
@@ -30,7 +31,7 @@ void AddChase(GameEntity& ally, const SummonAllyStats& stats) {
         .AddHitRadius(stats.HitRadius)
         .AddChaseRadius(stats.ChaseRadius)
         .AddLayerMask(data::AsMask({ChampionAttackArea, EnemyMelee, EnemyRanged}))
-        .AddTargetBuffer({})
+        .AddTargetBuffer(NewTargetBuffer())
         .AddFindTargetCooldown(0.5f)
         .SetFindTargetCooldownUp()
         .SetCastEveryFrame()

@@ -1,5 +1,6 @@
 #include "battle/units/traps/TrapFactory.h"
 
+#include "battle/abilities/targets/TargetCollectionEntityExtensions.h"
 #include "battle/frame/stats/IStatsFactory.h"
 #include "battle/frame/stats/ScaleValueContainer.h"
 #include "battle/model/GameContext.h"
@@ -25,7 +26,7 @@ GameEntity& TrapFactory::CreateTrap(int trapId) {
         .AddMaxHp(health)
         .AddHitRadius(stats.HitRadius)
         .AddLayerMask(data::AsMask({EnemyMelee, EnemyRanged}))
-        .AddTargetBuffer({})
+        .AddTargetBuffer(NewTargetBuffer())
         .SetCastEveryFrame()
         .SetCooldownUp()
         .AddViewPathFolder(TrapsFolder)
