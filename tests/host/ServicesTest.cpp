@@ -2,11 +2,20 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/AnalyticsSdks.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Http.h"
 #include "engine/platform/Platform.h"
 #include "host/services/FilePreferences.h"
 #include "host/services/LocalAnalytics.h"
 #include "host/services/SdlSoundOutput.h"
 #include "support/GameTest.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tests {
 namespace {
@@ -87,6 +96,56 @@ TEST_F(HostServicesTest, OnlyHttpsLinksOpen) {
     EXPECT_TRUE(links.Open("https://example.org/a?b=c"));
     for (const char* url : {"", "https://", "http://example.org", "file:///etc/passwd", "-x", "https://a b"})
         EXPECT_FALSE(links.Open(url)) << url;
+}
+
+/// A port on this machine that nothing listens to at the moment of asking.
+int FreePort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof(address);
+    bind(probe, reinterpret_cast<sockaddr*>(&address), length);
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+bool IsListening(int port) {
+    const int client = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(static_cast<uint16_t>(port)),
+                        .sin_addr = {htonl(INADDR_LOOPBACK)},
+                        .sin_zero = {}};
+    const bool isConnected = connect(client, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    close(client);
+    return isConnected;
+}
+
+TEST_F(HostServicesTest, AnHttpsServerWhoseCertificateNobodyVouchesForIsRefused) {
+    const std::string key = (Folder / "key.pem").string();
+    const std::string certificate = (Folder / "certificate.pem").string();
+    ASSERT_EQ(std::system(fmt::format("openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=localhost -days 1 "
+                                      "-keyout '{0}' -out '{1}' >/dev/null 2>&1",
+                                      key, certificate)
+                              .c_str()),
+              0);
+    const std::string port = std::to_string(FreePort());
+    std::vector<std::string> words{"openssl",           "s_server", "-quiet",    "-www", "-accept",
+                                   "127.0.0.1:" + port, "-cert",    certificate, "-key", key};
+    std::vector<char*> arguments;
+    for (std::string& word : words)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    pid_t server = 0;
+    ASSERT_EQ(posix_spawnp(&server, "openssl", nullptr, nullptr, arguments.data(), environ), 0);
+    for (int tries = 0; tries < 100 && !IsListening(std::stoi(port)); ++tries)
+        usleep(50'000);
+
+    const HttpResponse response = Await(
+        Platform::Get<IHttpClient>().Send({.Url = fmt::format("https://localhost:{0}/", port), .TimeoutSeconds = 10}));
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+    EXPECT_EQ(response.StatusCode, 0);
+    EXPECT_THAT(response.Error, HasSubstr("certificate"));
 }
 
 TEST_F(HostServicesTest, TheAnalyticsFileIsBounded) {

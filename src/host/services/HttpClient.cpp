@@ -28,6 +28,9 @@ public:
 
         Set(CURLOPT_URL, request.Url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
+        // A server must prove that it is the one named, whatever libcurl's defaults may become.
+        Set(CURLOPT_SSL_VERIFYPEER, 1L);
+        Set(CURLOPT_SSL_VERIFYHOST, 2L);
         Set(CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_TIMEOUT, static_cast<long>(request.TimeoutSeconds));
