@@ -54,7 +54,10 @@ void ReachMainWindow(Player& player) {
         const std::string top = TopWindowName();
         if (top == "MainWindow")
             return;
-        player.Tap(top + "/CloseButton");
+        // A battle's result has no close button; it is left by going on.
+        const bool goesOn =
+            Player::Find(top + "/CloseButton").empty() && !Player::Find(top + "/ContinueButton").empty();
+        player.Tap(top + (goesOn ? "/ContinueButton" : "/CloseButton"));
     }
     Fail("Pop-ups keep covering the main window");
 }
