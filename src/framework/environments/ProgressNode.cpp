@@ -50,7 +50,8 @@ void ProgressNode::Propagate(float amount) const {
     Node* root = _node.get();
     while (root->Parent) {
         root = root->Parent.get();
-        amount /= static_cast<float>(root->ChildCount);
+        // Each parent passes on one share of its own, 1 over its number of children.
+        amount *= 1.0f / static_cast<float>(root->ChildCount);
     }
     root->Value += amount;
     _node->Handler->SendProgress({_node->Name, root->Value});
