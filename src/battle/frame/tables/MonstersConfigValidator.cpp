@@ -2,13 +2,12 @@
 
 #include "battle/frame/tables/MonstersConfig.h"
 #include "data/prefabs/PrefabFactory.h"
-#include "engine/assets/Sprite.h"
+#include "ui/widgets/SpriteLoader.h"
 
 namespace battle {
 namespace {
 
 constexpr const char* UnitsFolder = "Units/Enemies/";
-constexpr const char* SpritesFolder = "Enemies/";
 
 } // namespace
 
@@ -33,10 +32,10 @@ std::string MonstersConfigValidator::CheckSprites() const {
     std::string findings;
     for (const auto& [id, monster] : _monsters.Data()) {
         try {
-            Sprite::Load(SpritesFolder + monster.SpriteName);
+            ui::SpriteLoader::Get(ui::SpriteLoader::EnemiesFolder + monster.SpriteName);
         } catch (const std::exception&) {
             findings += fmt::format("Monster id: {0} has SpriteName '{1}' that missed in path '{2}'\n", id,
-                                    monster.SpriteName, SpritesFolder);
+                                    monster.SpriteName, ui::SpriteLoader::EnemiesFolder);
         }
     }
     return findings;
