@@ -28,10 +28,15 @@ private:
 /// Wipes the trail of a pooled object when it is used again.
 class TrailResetOnEnable final : public Component {
 private:
+    // Found just before the first frame, so the very first enabling has nothing to wipe.
+    void OnStart() override { _trailRenderer = Object().GetComponent<TrailRenderer>(); }
+
     void OnEnable() override {
-        if (auto* trail = Object().GetComponent<TrailRenderer>())
-            trail->Clear();
+        if (_trailRenderer)
+            _trailRenderer->Clear();
     }
+
+    Ref<TrailRenderer> _trailRenderer;
 };
 
 /// One spark, stretched from a moving source to the point it struck.
