@@ -43,8 +43,9 @@ void BaseInfoWindowPresenter::TryLevelUp() {
         return;
     const auto levelUp = [this] {
         LevelUpInner();
+        StatisticsService::SendUpgradeEvent(EntityName(), math::SaturateToInt(int64_t{_unit.Level} + 1));
+        OnLeveledUp();
         ShowUpgrade();
-        StatisticsService::SendUpgradeEvent(EntityName(), _unit.Level);
     };
     _buyer.TryBuyOrUpgrade(_unit.Id, _unit.Level, levelUp, !IsShopBlocked(), Window().LevelUpButton());
 }
@@ -127,6 +128,9 @@ ChampionInfoWindowPresenter::ChampionInfoWindowPresenter(InfoWindowServices& ser
 
 void ChampionInfoWindowPresenter::LevelUpInner() {
     _services.Saves.Progress().Champions.UpgradeLevel(Unit().Id, 1);
+}
+
+void ChampionInfoWindowPresenter::OnLeveledUp() {
     _questTracker.SendChampionUpgradeTask();
 }
 
@@ -157,8 +161,8 @@ void TurretInfoWindowPresenter::TryGoToShop() {
     const auto addTurret = [this] {
         _services.Saves.Progress().Turrets.AddNew(Unit().Id);
         _services.Saves.SaveProgress(SaveReason::BuyUnit, fmt::format("Turret {0}", Unit().Id));
+        StatisticsService::SendUpgradeEvent(EntityName(), services::BaseSaveData::InitialLevel);
         ShowUpgrade();
-        StatisticsService::SendUpgradeEvent(EntityName(), Unit().Level);
     };
     _buyer.TryBuyOrUpgrade(Unit().Id, UnownedLevel, addTurret, !IsShopBlocked(), Window().Object());
 }

@@ -86,7 +86,10 @@ private:
     void OnWindowLoaded(UnitInfoWindow&) override {}
     /// Sets up the buttons other than the level-up one.
     virtual void UpdateDataInner() = 0;
+    /// Raises the saved level by one.
     virtual void LevelUpInner() = 0;
+    /// Runs once the level-up has been reported to analytics.
+    virtual void OnLeveledUp() {}
 
     std::string _entityPrefix;
     UnitInfoData _unit;
@@ -119,6 +122,7 @@ public:
 
 private:
     void LevelUpInner() override;
+    void OnLeveledUp() override;
     void PromoteInner(int soulsCost) override;
 
     ChampionService& _champions;

@@ -18,6 +18,8 @@ void RuneStoneMergeCacheData::FillRunesToMerge(int runesPerMerge, Amounts& outpu
             needed -= taken;
         }
     }
+    if (needed > 0)
+        Log::Error("RuneStoneMergeCacheData. Reminder: {0}, TotalAmount: {1}", needed, _totalAmount);
 }
 
 RuneStoneMergeCalculator::RuneStoneMergeCalculator(services::ISaveLoadService& saves, IRuneStonesService& runeStones,
