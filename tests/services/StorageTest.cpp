@@ -195,6 +195,31 @@ TEST_F(StorageTest, ASaveThatMissedTheCloudIsToldAndWinsAtTheNextStart) {
     EXPECT_THAT(Cloud(), ::testing::AllOf(HasMark(2), HasSubstr("DeviceIdHash: "), HasSubstr("saveReasons")));
 }
 
+TEST_F(StorageTest, ACloudErrorIsLoggedButADebugRunShowsIt) {
+    const std::string error = "503, The service is unavailable";
+    BootSignedIn(1);
+    Faults().CloudWriteFails = true;
+    Logs.Clear();
+    SaveMark(2);
+    WaitForText("cannot reach the cloud");
+    EXPECT_THAT(Logs.Messages(LogLevel::Error), ::testing::Contains(error));
+    EXPECT_FALSE(Player::Sees(error));
+    Answer("ConfirmButton");
+
+    Faults().CloudWriteFails = false;
+    SaveMark(3);
+    Engine::Current().IsDebug = true;
+    Faults().CloudWriteFails = true;
+    Logs.Clear();
+    SaveMark(4);
+    WaitForText(error);
+    EXPECT_THAT(Logs.Messages(LogLevel::Error), ::testing::Not(::testing::Contains(error)));
+    // The player's own notice waits for the developer's to go.
+    Answer("ConfirmButton");
+    WaitForText("cannot reach the cloud");
+    Engine::Current().IsDebug = false;
+}
+
 TEST_F(StorageTest, ChoosingTheDeviceCopyUploadsItWithRetriesAndTheOtherDeviceFollows) {
     PrepareTwoCopies();
     Press(&AuthView::SignInButton);

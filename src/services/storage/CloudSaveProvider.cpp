@@ -3,6 +3,7 @@
 #include "data/debug/CommonDebugger.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
+#include "framework/time/DebugUtils.h"
 #include "services/analytics/MobileAnalyticsHandler.h"
 #include "services/auth/AuthService.h"
 #include "ui/popups/InfoPushService.h"
@@ -46,10 +47,6 @@ StoredValues LoadProgressFromTxt() {
 
 bool SaveProgressToTxt(const std::string& text) {
     return static_cast<bool>(std::ofstream(TxtProgressPath, std::ios::binary) << text << std::flush);
-}
-
-void LogError(const CloudStoreError& error) {
-    Log::Error("{0}, {1}", error.Code(), error.what());
 }
 
 } // namespace
@@ -134,6 +131,15 @@ Task<bool> CloudSaveProvider::SaveToCloud(StoredValues values) {
             LogError(error);
         co_return false;
     }
+}
+
+void CloudSaveProvider::LogError(const CloudStoreError& error) {
+    const std::string text = fmt::format("{0}, {1}", error.Code(), error.what());
+    // A developer is shown the store's own words at once; a player hears of it in plainer terms, or not at all.
+    if (DebugUtils::IsDebug())
+        Launch(_infoPushService.Show(ui::CustomErrorInfoState(text)));
+    else
+        Log::Error(text);
 }
 
 bool CloudSaveProvider::NoteFailure(WriteFailure failure) {

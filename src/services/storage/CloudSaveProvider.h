@@ -2,6 +2,9 @@
 
 #include "services/storage/ISaveLoadProvider.h"
 
+namespace engine {
+class CloudStoreError;
+}
 namespace ui {
 class InfoPushService;
 }
@@ -41,6 +44,7 @@ private:
     enum class WriteFailure { None, Device, Cloud };
 
     Task<bool> SaveToCloud(StoredValues values);
+    void LogError(const CloudStoreError& error);
     /// True for the first failure of a run of them.
     bool NoteFailure(WriteFailure failure);
     Task<> TellPlayer(WriteFailure failure);
