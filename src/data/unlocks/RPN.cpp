@@ -2,6 +2,8 @@
 
 #include "framework/Prelude.h"
 
+#include <unordered_map>
+
 namespace data {
 namespace {
 
@@ -76,6 +78,12 @@ private:
 } // namespace
 
 double RPN::Calculate(std::string_view expression) {
+    // Conditions test the same few patterns of 0s and 1s again and again, so every result is kept.
+    static std::unordered_map<std::string, double> results;
+    std::string key(expression);
+    if (const auto known = results.find(key); known != results.end())
+        return known->second;
+
     Evaluation evaluation;
     while (!expression.empty()) {
         const char symbol = expression.front();
@@ -88,7 +96,9 @@ double RPN::Calculate(std::string_view expression) {
         }
         expression.remove_prefix(length);
     }
-    return evaluation.Finish();
+    const double result = evaluation.Finish();
+    results.emplace(std::move(key), result);
+    return result;
 }
 
 } // namespace data

@@ -61,7 +61,10 @@ void InsufficientResourceWindowPresenter::OnMainButtonClicked() {
         _bankWindowService.Show(meta::BankPageType::Summon);
         return;
     }
-    const auto group = _bankGroups.TryGetGroupByReward({_lackAmount, data::ResourceReward{_resource}});
+    std::optional<std::string> group = _bankGroups.TryGetGroupByReward({_lackAmount, data::ResourceReward{_resource}});
+    // A lot that belongs to no group cannot be scrolled to.
+    if (group && group->empty())
+        group.reset();
     _bankWindowService.Show(group ? meta::BankPageType::Primary : meta::BankPageType::Offers, group);
 }
 

@@ -1,5 +1,6 @@
 #include "meta/progression/battlepass/IBattlePassService.h"
 #include "meta/shop/bank/IBankWindowService.h"
+#include "meta/shop/lots/BankLotsService.h"
 #include "meta/shop/lots/DailyLotsService.h"
 #include "meta/shop/offers/IOfferWindowService.h"
 #include "meta/shop/offers/OfferGroupsService.h"
@@ -7,6 +8,7 @@
 #include "support/MidGameTest.h"
 #include "support/Tables.h"
 #include "ui/buttons/ButtonListener.h"
+#include "ui/dialogs/InsufficientResourceWindow.h"
 
 namespace meta {
 namespace {
@@ -148,6 +150,42 @@ TEST_F(BankTest, ThePassIsNotSoldForASeasonThatHasEnded) {
     Until("BattlePassWindow");
     EXPECT_EQ(Progress().BattlePass.BattlePassSeason, 2);
     EXPECT_EQ(Progress().Purchases.TotalSpendCurrency(), 0);
+}
+
+TEST_F(BankTest, AShortfallLeadsToTheGroupThatSellsItOrElseToTheOffers) {
+    struct Bank final : IBankWindowService {
+        bool NeedShowPimp() override { return false; }
+        void Show(BankPageType page, const std::optional<std::string>& groupToFocus) override {
+            Page = page;
+            Group = groupToFocus;
+        }
+        BankPageType Page = BankPageType::Summon;
+        std::optional<std::string> Group;
+    } bank;
+    BootWith();
+    tests::FillTable(Get<BankLotsConfig>(), R"(
+        loose | | Gem:10 | Resource:100:Gold | 0 | {} | | 0 |
+        sack | gems | Real:1 | Resource:50:Gem | 0 | {} | | 0 |)");
+    ui::InsufficientResourceWindowPresenter presenter(bank, Get<BankGroupsService>());
+
+    const struct {
+        data::ResourceType Lacking;
+        BankPageType Page;
+        std::optional<std::string> Group;
+    } cases[] = {
+        {data::ResourceType::Gold, BankPageType::Offers, std::nullopt},
+        {data::ResourceType::Gem, BankPageType::Primary, "gems"},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(EnumName(expected.Lacking));
+        presenter.ShowLackOfResources(expected.Lacking, 5);
+        Until("InsufficientResourceWindow");
+        presenter.OnMainButtonClicked();
+        EXPECT_EQ(bank.Page, expected.Page);
+        EXPECT_EQ(bank.Group, expected.Group);
+        ThePlayer.Wait(0.5f);
+    }
+    presenter.Dispose();
 }
 
 } // namespace
