@@ -141,7 +141,8 @@ TEST_F(BattleCardsTest, TheTutorialsOrderStartsAfreshAndFillsItsGaps) {
     EXPECT_THAT(Draw(3), ElementsAre(-3, -2, -1));
     Generator().InitCardPool();
     EXPECT_THAT(Draw(3), ElementsAre(-3, -2, -1));
-    EXPECT_THAT(Draw(4), ElementsAre(-2, -1, -3));
+    EXPECT_THAT(Draw(4), ElementsAre(-2)) << "the one id left";
+    EXPECT_THAT(Draw(2), ::testing::SizeIs(2)) << "drawn by weight once the order is spent";
 }
 
 TEST_F(BattleCardsTest, ThreeEvolveCardsBringTheEpicCardAndAnEmptyPoolResumesTheBattle) {

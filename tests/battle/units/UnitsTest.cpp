@@ -1,3 +1,4 @@
+#include "battle/effects/spawning/ProcessTurretEffectSystem.h"
 #include "battle/frame/tables/LevelsConfig.h"
 #include "battle/frame/views/EntityBehaviour.h"
 #include "battle/frame/views/FxContainer.h"
@@ -163,6 +164,36 @@ TEST_F(UnitsTest, TurretsFillTheFreeSpotsFightAndExpire) {
     Wait(4);
     EXPECT_EQ(Count(M::Turret), 0);
     EXPECT_LT(enemy.CurrentHp(), Health);
+}
+
+TEST_F(UnitsTest, TurretSpotsAlternateAndATakenSpotSendsTheTurretAcross) {
+    TurretSpawnPreset preset;
+    preset.XPositions = {-5, 5};
+    preset.ZRange = 4;
+    preset.TurretWidth = 2;
+    const auto place = [&](bool& secondSide, const std::function<bool(Vector3)>& isTaken) {
+        const std::optional<Vector3> spot = PickTurretSpot(preset, secondSide, isTaken);
+        return spot ? spot->x : 0.0f;
+    };
+
+    bool secondSide = false;
+    std::set<float> depths;
+    for (const float side : {-5, 5, -5, 5, -5, 5, -5, 5}) {
+        const std::optional<Vector3> spot = PickTurretSpot(preset, secondSide, [](Vector3) { return false; });
+        ASSERT_TRUE(spot);
+        EXPECT_EQ(spot->x, side);
+        depths.insert(spot->z);
+    }
+    EXPECT_THAT(depths, testing::IsSubsetOf({-4.0f, -2.0f, 0.0f, 2.0f}));
+    EXPECT_FALSE(PickTurretSpot(preset, secondSide, [](Vector3) { return true; }));
+
+    // Only z = 0 is free on the first side: the first try finds it a quarter of the time, and else moves across.
+    int onFirstSide = 0;
+    for (int i = 0; i < 400; ++i) {
+        bool fresh = false;
+        onFirstSide += place(fresh, [](Vector3 spot) { return spot.x < 0 && spot.z != 0; }) < 0;
+    }
+    EXPECT_NEAR(onFirstSide, 100, 30);
 }
 
 TEST_F(UnitsTest, ACatapultFiresOneVolleyAtAllAndNeedsAFreeSpot) {

@@ -5,7 +5,6 @@
 #include "battle/frame/presets/StaticDataService.h"
 #include "battle/frame/stats/UnitStats.h"
 #include "battle/units/UnitPresets.h"
-#include "framework/collections/RandomExtensions.h"
 
 #include <algorithm>
 
@@ -17,6 +16,32 @@ using M = GameMatcher;
 constexpr float SpawnDelay = 1.5f;
 
 } // namespace
+
+std::optional<Vector3> PickTurretSpot(const TurretSpawnPreset& preset, bool& secondSide,
+                                      const std::function<bool(Vector3)>& isTaken) {
+    const int spotsInColumn =
+        std::max(preset.TurretWidth > 0 ? math::TruncateToInt(preset.ZRange * 2 / preset.TurretWidth) : 0, 1);
+    const auto spotAt = [&](float x, int index) {
+        return Vector3(x, 0, preset.TurretWidth * static_cast<float>(index) - preset.ZRange);
+    };
+
+    // With every spot taken, the search below would never end.
+    bool isAnyFree = false;
+    for (const float x : {preset.XPositions.x, preset.XPositions.y}) {
+        for (int index = 0; index < spotsInColumn && !isAnyFree; ++index)
+            isAnyFree = !isTaken(spotAt(x, index));
+    }
+    if (!isAnyFree)
+        return std::nullopt;
+
+    // Each try goes to the other side, so a taken spot sends the turret across the road.
+    while (true) {
+        const float x = secondSide ? preset.XPositions.y : preset.XPositions.x;
+        secondSide = !secondSide;
+        if (const Vector3 spot = spotAt(x, Random::Range(0, spotsInColumn)); !isTaken(spot))
+            return spot;
+    }
+}
 
 ProcessTurretEffectSystem::ProcessTurretEffectSystem(GameContext& game, ITurretFactory& turrets,
                                                      IAbilityFactory& abilities, IStaticDataService& staticData)
@@ -43,23 +68,7 @@ void ProcessTurretEffectSystem::Process(const GameEntity& effect) {
 }
 
 std::optional<Vector3> ProcessTurretEffectSystem::PickSpot() {
-    const TurretSpawnPreset& preset = _staticData.TurretSpawnPreset();
-    const int spotsInColumn = preset.TurretWidth > 0 ? math::TruncateToInt(preset.ZRange * 2 / preset.TurretWidth) : 0;
-
-    for (int sidesTried = 0; sidesTried < 2; ++sidesTried) {
-        const float x = _leftSide ? preset.XPositions.y : preset.XPositions.x;
-        _leftSide = !_leftSide;
-
-        std::vector<Vector3> free;
-        for (int index = 0; index < std::max(spotsInColumn, 1); ++index) {
-            const Vector3 spot(x, 0, preset.TurretWidth * static_cast<float>(index) - preset.ZRange);
-            if (!IsTaken(spot))
-                free.push_back(spot);
-        }
-        if (!free.empty())
-            return RandomExtensions::PickRandom(free);
-    }
-    return std::nullopt;
+    return PickTurretSpot(_staticData.TurretSpawnPreset(), _leftSide, [this](Vector3 spot) { return IsTaken(spot); });
 }
 
 bool ProcessTurretEffectSystem::IsTaken(Vector3 spot) const {

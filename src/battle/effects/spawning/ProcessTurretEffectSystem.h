@@ -7,6 +7,12 @@ namespace battle {
 
 class IAbilityFactory;
 class IStaticDataService;
+struct TurretSpawnPreset;
+
+/// A free spot for a turret, on the two sides in turn: each try picks a random spot of the next side, until one is
+/// free. `secondSide` says which side is next, and is left for the next turret. None when every spot is taken.
+std::optional<Vector3> PickTurretSpot(const TurretSpawnPreset& preset, bool& secondSide,
+                                      const std::function<bool(Vector3)>& isTaken);
 
 /// Builds a short-lived turret beside the road, on the two sides in turn, if a spot is free.
 class ProcessTurretEffectSystem final : public EffectSystem, public ITearDownSystem, public Owner {

@@ -129,10 +129,9 @@ BattleCardList BattleCardsGenerator::GetCardsForChampion(int championId) const {
 }
 
 BattleCardList BattleCardsGenerator::DrawOrderedCards(int count) {
-    BattleCardList offer(count);
+    // The last offer of the order has only as many places as ids are left.
+    BattleCardList offer(std::min(static_cast<size_t>(std::max(count, 0)), _orderedCardIds.size()));
     for (BattleCard& place : offer) {
-        if (_orderedCardIds.empty())
-            break;
         place = FindInPool(_orderedCardIds.front());
         _orderedCardIds.pop_front();
     }
