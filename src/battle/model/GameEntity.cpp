@@ -2,6 +2,8 @@
 
 #include "engine/core/Error.h"
 
+#include <algorithm>
+
 namespace battle {
 
 namespace {
@@ -33,6 +35,71 @@ constexpr std::pair<GameComponent, std::string_view> Kinds[] = {
     {GameComponent::Status, "Status "},
     {GameComponent::Turret, "Turret "},
 };
+
+/// The components whose class is called by the component's name with "Component" after it, because that name is
+/// already taken by their value's type. An entity named by its only or first component shows the class.
+constexpr GameComponent SuffixedClasses[] = {
+    // Views, abilities and casts
+    GameComponent::AbilityTakenAnimator,
+    GameComponent::FxContainer,
+    GameComponent::MovementAnimator,
+    GameComponent::PhysicObject,
+    GameComponent::ViewObject,
+    GameComponent::AbilityName,
+    GameComponent::AbilityStats,
+    GameComponent::AbilityType,
+    GameComponent::ArmamentType,
+    GameComponent::CritSetup,
+    GameComponent::DamageViewData,
+    GameComponent::FullAreaSetup,
+    GameComponent::HitAreaSetup,
+    GameComponent::LaserSetup,
+    GameComponent::LaserView,
+    GameComponent::LightningView,
+    GameComponent::PierceSetup,
+    GameComponent::ProjectileSetup,
+    GameComponent::SummonSetup,
+    GameComponent::TeslaSetup,
+    GameComponent::TurretSetup,
+    // Actors, battle points, effects and elements
+    GameComponent::AttackAnimator,
+    GameComponent::SkillAnimator,
+    GameComponent::TapBullet,
+    GameComponent::BattlePointsProgressData,
+    GameComponent::EffectGroup,
+    GameComponent::JumpData,
+    GameComponent::ElementView,
+    // Castle, champions, enemies and spawning
+    GameComponent::CastleAnimator,
+    GameComponent::BughaiSkillData,
+    GameComponent::BughaiSkillView,
+    GameComponent::ChampionAnimator,
+    GameComponent::ChampionStats,
+    GameComponent::UnitRarity,
+    GameComponent::CharacterAnimator,
+    GameComponent::LevelSpawnData,
+    GameComponent::WaveSpawnData,
+    GameComponent::EnemyStats,
+    GameComponent::ColorChanger,
+    GameComponent::ManaView,
+    // Movement, statuses, summons, turrets and the interface
+    GameComponent::TrajectoryData,
+    GameComponent::StatusTypeId,
+    GameComponent::SummonAllyStats,
+    GameComponent::SummonUnitType,
+    GameComponent::TurretStats,
+    GameComponent::BattlePointsBarView,
+    GameComponent::WaveBarView,
+    GameComponent::CardsAppliedView,
+    GameComponent::SpeedButton,
+    GameComponent::CooldownBar,
+};
+
+std::string ClassName(int component) {
+    const std::string_view name = Names[component];
+    const bool isSuffixed = std::ranges::find(SuffixedClasses, component) != std::end(SuffixedClasses);
+    return isSuffixed ? std::string(name) + "Component" : std::string(name);
+}
 
 std::vector<std::string_view> NamesOf(const engine::ecs::ComponentSet& components) {
     std::vector<std::string_view> names;
@@ -112,12 +179,17 @@ engine::Vector3 GameEntity::Position() const {
 }
 
 std::string GameEntity::EntityName() const {
-    const std::vector<std::string_view> names = NamesOf(Components());
-    if (names.size() > 1)
+    int first = -1;
+    int count = 0;
+    Components().ForEach([&](int component) {
+        if (count++ == 0)
+            first = component;
+    });
+    if (count > 1)
         for (const auto& [kind, prefix] : Kinds)
             if (Has(kind))
                 return HasId() ? fmt::format("{0}Id:{1}", prefix, Id()) : std::string(prefix);
-    return names.empty() ? std::string() : std::string(names.front());
+    return first < 0 ? std::string() : ClassName(first);
 }
 
 std::string GameEntity::ToString() const {

@@ -56,6 +56,17 @@ TEST_F(GameContextTest, MisuseThrowsAndNamesTheEntity) {
     EXPECT_FAILS_WITH(enemy.Destroy(), "already destroyed");
 }
 
+TEST_F(GameContextTest, AnEntityIsNamedByItsKindOrElseByTheClassOfItsFirstComponent) {
+    GameEntity& ability = NewEntity().SetAbility().SetAbilityCast();
+    EXPECT_EQ(ability.EntityName(), fmt::format("Ability Id:{0}", ability.Id()));
+    EXPECT_EQ(NewEntity().AddSelfDestructTimer(1).ToString(), "Id(Id, SelfDestructTimer)(*1)");
+
+    // Alone, even a kind is only its class, and some classes are not called like their component.
+    EXPECT_EQ(NewEntity().RemoveId().SetEnemy().ToString(), "Enemy(Enemy)(*1)");
+    EXPECT_EQ(NewEntity().RemoveId().AddPhysicObject(VirtualPhysicObject::At({})).ToString(),
+              "PhysicObjectComponent(PhysicObject)(*1)");
+}
+
 TEST_F(GameContextTest, AnObjectIsReusedOnlyOnceReleasedAndComesBackEmpty) {
     const auto stats = std::make_shared<EnemyStats>();
     GameEntity& first = NewEntity().AddEnemyStats(stats).AddTargetBuffer({1, 2});
