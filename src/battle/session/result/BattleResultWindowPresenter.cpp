@@ -67,9 +67,11 @@ void BattleResultWindowPresenter::Show(BattleResult battleResult, int starsCount
     _x2RewardsPresenter->Show(isWin);
     services::AudioPlayer::Play(fmt::format("Battle{0}", battleResult));
 
+    // Every result takes its draw, so that the random sequence after a battle does not hang on how it ended.
+    const data::RewardData extraReward = DrawExtraReward();
     _rewards = rewardsForKill;
     if (isWin)
-        _rewards.push_back(DrawExtraReward());
+        _rewards.push_back(extraReward);
     _generatedRewards = Claim();
     Window().SetRewards(_generatedRewards);
 
