@@ -59,15 +59,14 @@ void ApplyDamageEffectsVisualSystem::ShowNumber(const GameEntity& effect, const 
     if (!target.HasView() || !target.HasViewObject() || !ability || !AbilityProducer(armament))
         return;
 
-    const FlyDamageViewData look =
-        _looks.GetDataBasedOnVulnerability(target, _looks.CreateData(*ability, effect.DamageViewData()));
+    const FlyDamageViewData look = _looks.CreateData(*ability, effect.DamageViewData());
     ui::FlyTextSettings number;
     number.Text = std::to_string(effect.EffectIntValue());
     number.WorldPosition = target.ViewObject().Position();
     number.Parent = _uiRoot.ZeroContainer;
-    number.Color = look.Color;
+    number.Color = _looks.GetColor(look, target);
     number.Time = _staticData.DamageTextLifetime();
-    number.Scale = look.Scale;
+    number.Scale = _looks.GetScale(look, target);
     number.Shift = _staticData.DamageTextOffset();
     number.FlyOffset = _staticData.DamageTextFlyHeight();
     number.IsShowBg = false;

@@ -8,22 +8,59 @@
 namespace battle {
 
 FlyDamageViewData FlyDamageViewDataSelector::CreateData(const GameEntity& ability, const DamageViewData& hit) const {
-    const DamageFlyTextPreset& preset = _staticData.DamageFlyTextPreset();
     if (ability.IsSkillAbility() || hit.IsCrit)
-        return Look(preset.SkillColor, preset.SkillScale);
+        return GetSkillData();
     if (hit.IsResist)
-        return Look(preset.ResistColor, preset.ResistScale);
+        return GetResistData();
     if (hit.isVulnerability)
-        return Look(preset.VulnerabilityColor, preset.VulnerabilityScale);
+        return GetVulnerabilityData();
     if (hit.isImmune)
-        return Look(preset.ImmuneColor, preset.ImmuneScale);
+        return GetImmuneData();
+    return GetNormalData();
+}
+
+Color FlyDamageViewDataSelector::GetColor(const FlyDamageViewData& look, const GameEntity& target) const {
+    return GetDataBasedOnVulnerability(target, &FlyDamageViewData::Color, look);
+}
+
+float FlyDamageViewDataSelector::GetScale(const FlyDamageViewData& look, const GameEntity& target) const {
+    return GetDataBasedOnVulnerability(target, &FlyDamageViewData::Scale, look);
+}
+
+template <class Value>
+Value FlyDamageViewDataSelector::GetDataBasedOnVulnerability(const GameEntity& target, Value FlyDamageViewData::* value,
+                                                             const FlyDamageViewData& look) const {
+    return target.IsVulnerability() ? GetRageData().*value : look.*value;
+}
+
+FlyDamageViewData FlyDamageViewDataSelector::GetSkillData() const {
+    const DamageFlyTextPreset& preset = _staticData.DamageFlyTextPreset();
+    return Look(preset.SkillColor, preset.SkillScale);
+}
+
+FlyDamageViewData FlyDamageViewDataSelector::GetResistData() const {
+    const DamageFlyTextPreset& preset = _staticData.DamageFlyTextPreset();
+    return Look(preset.ResistColor, preset.ResistScale);
+}
+
+FlyDamageViewData FlyDamageViewDataSelector::GetVulnerabilityData() const {
+    const DamageFlyTextPreset& preset = _staticData.DamageFlyTextPreset();
+    return Look(preset.VulnerabilityColor, preset.VulnerabilityScale);
+}
+
+FlyDamageViewData FlyDamageViewDataSelector::GetImmuneData() const {
+    const DamageFlyTextPreset& preset = _staticData.DamageFlyTextPreset();
+    return Look(preset.ImmuneColor, preset.ImmuneScale);
+}
+
+FlyDamageViewData FlyDamageViewDataSelector::GetNormalData() const {
+    const DamageFlyTextPreset& preset = _staticData.DamageFlyTextPreset();
     return Look(preset.DefaultColor, preset.DefaultScale);
 }
 
-FlyDamageViewData FlyDamageViewDataSelector::GetDataBasedOnVulnerability(const GameEntity& target,
-                                                                         const FlyDamageViewData& look) const {
+FlyDamageViewData FlyDamageViewDataSelector::GetRageData() const {
     const DamageFlyTextPreset& preset = _staticData.DamageFlyTextPreset();
-    return target.IsVulnerability() ? Look(preset.TapRageColor, preset.TapRageScale) : look;
+    return Look(preset.TapRageColor, preset.TapRageScale);
 }
 
 FlyDamageViewData FlyDamageViewDataSelector::Look(Color color, float scale) const {

@@ -14,16 +14,28 @@ struct FlyDamageViewData {
     float Scale = 1;
 };
 
-/// Chooses the look that tells the player how a hit went.
+/// Chooses the look that tells the player how a hit went. Every look draws its own size.
 class FlyDamageViewDataSelector {
 public:
     INJECT(FlyDamageViewDataSelector(IStaticDataService& staticData)) : _staticData(staticData) {}
 
     FlyDamageViewData CreateData(const GameEntity& ability, const DamageViewData& hit) const;
+
     /// A target made vulnerable to everything shows the rage look, whatever the hit.
-    FlyDamageViewData GetDataBasedOnVulnerability(const GameEntity& target, const FlyDamageViewData& look) const;
+    Color GetColor(const FlyDamageViewData& look, const GameEntity& target) const;
+    float GetScale(const FlyDamageViewData& look, const GameEntity& target) const;
+
+    FlyDamageViewData GetSkillData() const;
+    FlyDamageViewData GetResistData() const;
+    FlyDamageViewData GetVulnerabilityData() const;
+    FlyDamageViewData GetImmuneData() const;
+    FlyDamageViewData GetNormalData() const;
+    FlyDamageViewData GetRageData() const;
 
 private:
+    template <class Value>
+    Value GetDataBasedOnVulnerability(const GameEntity& target, Value FlyDamageViewData::* value,
+                                      const FlyDamageViewData& look) const;
     FlyDamageViewData Look(Color color, float scale) const;
 
     IStaticDataService& _staticData;

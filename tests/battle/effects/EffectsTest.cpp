@@ -1,4 +1,8 @@
+#include "battle/abilities/damage/DamageViewData.h"
+#include "battle/effects/FlyDamageViewDataSelector.h"
 #include "battle/effects/buffs/BuffsFactory.h"
+#include "battle/frame/presets/Presets.h"
+#include "battle/frame/presets/StaticDataService.h"
 #include "battle/frame/tables/ZonesConfig.h"
 #include "battle/frame/views/ColorChanger.h"
 #include "battle/frame/views/FxContainer.h"
@@ -44,6 +48,41 @@ TEST_F(EffectsTest, HealsByPercentUpToFullHealth) {
     Castle().ReplaceCurrentHp(850);
     EXPECT_EQ(DamageFrom(Champion, Castle(), "heal"), -100);
     EXPECT_EQ(DamageFrom(Champion, Castle(), "heal"), -50);
+}
+
+TEST_F(EffectsTest, ADamageNumberLooksLikeHowTheHitWent) {
+    const IStaticDataService& presets = Get<IStaticDataService>();
+    const DamageFlyTextPreset& look = presets.DamageFlyTextPreset();
+    const FlyDamageViewDataSelector& looks = Get<FlyDamageViewDataSelector>();
+    const GameEntity& attack = CreateGameEntity::Empty();
+    const GameEntity& skill = CreateGameEntity::Empty().SetSkillAbility();
+    const GameEntity& target = CreateGameEntity::Empty();
+    const GameEntity& raging = CreateGameEntity::Empty().SetVulnerability();
+
+    struct Case {
+        const GameEntity& Ability;
+        DamageViewData Hit;
+        const GameEntity& Target;
+        Color Colour;
+        float Size;
+    };
+    const Case cases[] = {
+        {attack, {}, target, look.DefaultColor, look.DefaultScale},
+        {skill, {.IsResist = true}, target, look.SkillColor, look.SkillScale},
+        {attack, {.IsCrit = true, .IsResist = true}, target, look.SkillColor, look.SkillScale},
+        {attack, {.IsResist = true, .isImmune = true}, target, look.ResistColor, look.ResistScale},
+        {attack, {.isVulnerability = true, .isImmune = true}, target, look.VulnerabilityColor, look.VulnerabilityScale},
+        {attack, {.isImmune = true}, target, look.ImmuneColor, look.ImmuneScale},
+        {attack, {.IsCrit = true}, raging, look.TapRageColor, look.TapRageScale},
+    };
+    const Vector2 sizes = presets.DamageFlyTextBasePreset().TextScaleRange;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& expected = cases[i];
+        const FlyDamageViewData data = looks.CreateData(expected.Ability, expected.Hit);
+        EXPECT_EQ(looks.GetColor(data, expected.Target), expected.Colour) << i;
+        const float size = looks.GetScale(data, expected.Target) / expected.Size;
+        EXPECT_TRUE(size > sizes.x - 1e-5f && size < sizes.y + 1e-5f) << i << ": " << size;
+    }
 }
 
 TEST_F(EffectsTest, ABossIsSparedWhatItResists) {

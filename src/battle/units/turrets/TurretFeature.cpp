@@ -26,7 +26,8 @@ public:
 
 private:
     void Arm(EntityBehaviour& view, int turretId) {
-        const int level = _saves.Progress().Turrets.Levels().GetOr(turretId, 1);
+        // The level that the turret's card shows.
+        const int level = _saves.Progress().Turrets.Levels().GetOr(turretId, services::BaseSaveData::InitialLevel);
         const GameEntity& turret = _turrets.CreateTurret(view, turretId, level, meta::UnitRarity::Common);
         if (const AbilityStatsPtr& attack = turret.TurretStats().Attack)
             _abilities.CreateAbility(attack, turret.Id(), turret.Position()).SetCooldownUp();
