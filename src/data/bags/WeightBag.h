@@ -34,7 +34,7 @@ public:
     }
 
     /// The weight to hold back from the next draw: that of each key whose number of draws from a full bag,
-    /// given in `drawLimits`, has not been made yet.
+    /// given in `drawLimits`, has not been made yet. A limit on a key that the bag lacks holds nothing back.
     template <class T>
     static int GetTargetValueLimit(const WeightBag<T>& bag, const OrderedMap<T, int>& capacities,
                                    const OrderedMap<T, int>& drawLimits) {
@@ -42,7 +42,7 @@ public:
         int64_t heldBack = 0;
         for (const auto& [key, limit] : drawLimits) {
             if (drawn < limit)
-                heldBack += bag.Data.at(key);
+                heldBack += bag.Data.GetOr(key);
         }
         return math::SaturateToInt(heldBack);
     }

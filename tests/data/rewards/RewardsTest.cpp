@@ -146,6 +146,10 @@ TEST_F(WeightBagTest, HandsOutEveryCopyOnceAndHoldsBackLimitedKeys) {
     EXPECT_THAT(drawn, ElementsAre(2, 2, 1, 5, 1, 1));
     EXPECT_EQ(ToJsonText(bag), R"({"Data":{"0":0,"1":0,"2":0,"5":0}})");
     EXPECT_FAILS_WITH(WeightBagUtils::ExtractFromBag(bag, 0), "nothing left");
+
+    // A summon that is paid for before its draw must not fail on a limit that names no key of its bag.
+    const WeightBag<int> full{capacities};
+    EXPECT_EQ(WeightBagUtils::GetTargetValueLimit(full, capacities, {{3, 4}, {5, 4}}), 1);
 }
 
 } // namespace
