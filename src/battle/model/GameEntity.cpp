@@ -1,6 +1,7 @@
 #include "battle/model/GameEntity.h"
 
 #include "engine/core/Error.h"
+#include "services/analytics/StatisticsService.h"
 
 #include <algorithm>
 
@@ -196,7 +197,17 @@ std::string GameEntity::ToString() const {
     const std::vector<std::string_view> names = NamesOf(Components());
     if (names.empty())
         return "No components";
-    return fmt::format("{0}({1})(*{2})", EntityName(), fmt::join(names, ", "), RetainCount());
+    std::string name;
+    try {
+        name = EntityName();
+    } catch (const std::exception& failure) {
+        // Debug text must never fail: the first component's class stands in for the name.
+        services::StatisticsService::ReportError("[GameEntity]", failure);
+        int first = -1;
+        Components().ForEach([&](int component) { first = first < 0 ? component : first; });
+        name = ClassName(first);
+    }
+    return fmt::format("{0}({1})(*{2})", name, fmt::join(names, ", "), RetainCount());
 }
 
 } // namespace battle
