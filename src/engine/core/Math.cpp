@@ -37,8 +37,10 @@ float InverseLerp(float from, float to, float value) {
 }
 
 bool Approximately(float left, float right) {
+    // Near zero the floor is a few of the very smallest floats, so only exact zero is about zero.
+    constexpr float Floor = 8 * std::numeric_limits<float>::denorm_min();
     const float tolerance = 1e-6f * std::max(std::abs(left), std::abs(right));
-    return std::abs(left - right) < std::max(tolerance, std::numeric_limits<float>::min());
+    return std::abs(left - right) < std::max(tolerance, Floor);
 }
 
 Vector2 Normalized(Vector2 vector) {

@@ -4,11 +4,6 @@
 #include "ui/input/IInputService.h"
 
 namespace ui {
-namespace {
-
-constexpr double UnblockTimeoutSeconds = 5;
-
-} // namespace
 
 InputBlocker::InputBlocker(IInputService& input, services::TimersUpdateService& timers)
     : _input(input), _timer(timers.RegisterForShortUpdate([this](TimeSpan) { LiftExpired(); })) {}
@@ -18,7 +13,7 @@ void InputBlocker::AddBlocker(const std::string& key) {
 }
 
 void InputBlocker::AddBlockerSafe(const std::string& key) {
-    _blockerEndTimes.Set(key, Time::UnscaledElapsed() + UnblockTimeoutSeconds);
+    _blockerEndTimes.Set(key, Time::UnscaledElapsed() + UnblockTimeout);
     AddBlocker(key);
 }
 

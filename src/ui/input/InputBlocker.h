@@ -15,6 +15,9 @@ class InputBlocker final : public Owner, public IDisposable {
 public:
     INJECT(InputBlocker(IInputService& input, services::TimersUpdateService& timers));
 
+    /// How long a safe block lasts, in seconds.
+    static constexpr double UnblockTimeout = 5;
+
     void AddBlocker(const std::string& key);
     /// A block that lifts itself, with a complaint, if nobody has after five seconds.
     void AddBlockerSafe(const std::string& key);

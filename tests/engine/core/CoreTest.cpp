@@ -69,5 +69,22 @@ TEST(EventTest, ARaiseSkipsHandlersAddedOrEndedDuringIt) {
     EXPECT_EQ(calls, "aac");
 }
 
+// Equal within a millionth of the larger value; near zero only a few of the very smallest floats count as zero.
+TEST(MathTest, ApproximatelyIsRelativeWithATinyFloor) {
+    const struct {
+        float Left, Right;
+        bool Expected;
+    } cases[] = {
+        {0, 0, true},
+        {-1, -1.0000005f, true},
+        {-1, -1.000002f, false},
+        {1000, 1000.0005f, true},
+        {0, 1e-40f, false},
+        {0, std::numeric_limits<float>::denorm_min(), true},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(math::Approximately(each.Left, each.Right), each.Expected) << each.Left << " ~ " << each.Right;
+}
+
 } // namespace
 } // namespace engine

@@ -217,9 +217,10 @@ public:
     }
 
 private:
-    static constexpr float HalfField = 10;
+    /// The least and the greatest x and z of the play square.
+    static constexpr Vector2 _clampArea{-10, 10};
 
-    static float Clamp(float coordinate) { return math::Clamp(coordinate, -HalfField, HalfField); }
+    static float Clamp(float coordinate) { return math::Clamp(coordinate, _clampArea.x, _clampArea.y); }
 
     Group _enemies;
 };

@@ -8,9 +8,6 @@ namespace battle {
 
 namespace {
 
-/// Out of sight and out of reach of physics queries, for a view that is not placed yet.
-constexpr Vector3 FarAway{-999, -999, -999};
-
 std::string StructureOf(const SceneObject& object, const std::string& indent = {}) {
     std::string text = indent + object.Name() + "\n" + indent;
     for (const std::unique_ptr<Component>& component : object.Components())
@@ -47,7 +44,7 @@ EntityBehaviour* EntityViewFactory::CreateViewForEntityFromPath(GameEntity& enti
     SceneObject* object = nullptr;
     EntityBehaviour* view = nullptr;
     try {
-        object = &_prefabs.Get(parent, viewPath, viewName, FarAway);
+        object = &_prefabs.Get(parent, viewPath, viewName, _farAway);
         view = object->GetComponent<EntityBehaviour>();
         if (!view)
             Fail("Created game object has no EntityBehaviour! ViewName: {0}\n{1}", viewName, StructureOf(*object));

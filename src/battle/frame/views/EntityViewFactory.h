@@ -28,6 +28,9 @@ public:
     void ReleaseView(SceneObject& view, const std::string& viewName) override;
 
 private:
+    /// Out of sight and out of reach of physics queries, for a view that is not placed yet.
+    static constexpr Vector3 _farAway{-999, -999, -999};
+
     data::IPrefabFactory& _prefabs;
 };
 
