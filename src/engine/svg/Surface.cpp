@@ -110,7 +110,7 @@ struct PixelPaint {
 
 Surface::Surface(Bitmap& bitmap)
     : _bitmap(bitmap),
-      _rowEnds(static_cast<size_t>(bitmap.Height) + 1),
+      _rows(static_cast<size_t>(bitmap.Height)),
       _sums(static_cast<size_t>(bitmap.Width) + 2),
       _stepped(_sums.size() / 64 + 1) {}
 
@@ -122,7 +122,6 @@ void Surface::Fill(const std::vector<Contour>& contours, const Brush& brush) {
         for (const Vector2& point : contour.Points)
             AddEdge(std::exchange(previous, point), point);
     }
-    SortByRow();
     const Pixel* colors = brush.Colors.data();
     if (brush.Colors.size() == 1)
         FillRows(brush.Opacity, PlainPaint{Word(colors[0])});
@@ -145,10 +144,12 @@ void Surface::AddEdge(Vector2 from, Vector2 to) {
 
     int row = static_cast<int>(y);
     _top = std::min(_top, row);
-    for (; y < end; ++row) {
+    for (float x = xAt(y); y < end; ++row) {
         const float next = std::min(static_cast<float>(row + 1), end);
-        AddCrossing(row, std::min(xAt(y), xAt(next)), std::max(xAt(y), xAt(next)), (next - y) * direction);
+        const float nextX = xAt(next);
+        AddCrossing(row, std::min(x, nextX), std::max(x, nextX), (next - y) * direction);
         y = next;
+        x = nextX;
     }
     _bottom = std::max(_bottom, row);
 }
@@ -159,7 +160,7 @@ void Surface::AddCrossing(int row, float left, float right, float coverage) {
     const auto addInPixel = [this, row](float middle, float part) {
         const int x = static_cast<int>(middle);
         const float beyond = part * (middle - static_cast<float>(x));
-        _crossings.emplace_back(row, x, part - beyond, beyond);
+        _rows[row].emplace_back(x, part - beyond, beyond);
     };
     const float first = Within(left, width);
     const float last = Within(right, width);
@@ -171,25 +172,13 @@ void Surface::AddCrossing(int row, float left, float right, float coverage) {
         addInPixel(first, (first - left) * perPixel);
     if (right > last)
         addInPixel(last, (right - last) * perPixel);
-    for (float x = first; x < last;) {
-        const float next = std::min(static_cast<float>(static_cast<int>(x) + 1), last);
+    // Counting the pixels in whole numbers gives the same borders as rounding each one down, without waiting on it.
+    float x = first;
+    for (int border = static_cast<int>(first) + 1; x < last; ++border) {
+        const float next = std::min(static_cast<float>(border), last);
         addInPixel((x + next) / 2, (next - x) * perPixel);
         x = next;
     }
-}
-
-void Surface::SortByRow() {
-    // A counting sort, which keeps the order in which the edges of a row were added.
-    _bottom = std::max(_bottom, _top);
-    std::fill(_rowEnds.begin() + _top, _rowEnds.begin() + _bottom + 1, 0);
-    for (const Crossing& crossing : _crossings)
-        ++_rowEnds[crossing.Row + 1];
-    for (int y = _top + 1; y <= _bottom; ++y)
-        _rowEnds[y] += _rowEnds[y - 1];
-    _steps.resize(_crossings.size());
-    for (const Crossing& crossing : _crossings)
-        _steps[_rowEnds[crossing.Row]++] = crossing.Crossed;
-    _crossings.clear();
 }
 
 template <class Paint>
@@ -199,13 +188,12 @@ void Surface::FillRows(float opacity, Paint paint) {
     Pixel* const pixels = _bitmap.Pixels.data();
     float* const sums = _sums.data();
     uint64_t* const stepped = _stepped.data();
-    const Step* const steps = _steps.data();
     const auto mark = [stepped](unsigned x) { stepped[x / 64] |= uint64_t{1} << x % 64; };
 
-    for (int y = _top, begin = 0; y < _bottom; begin = _rowEnds[y++]) {
+    for (int y = _top; y < _bottom; ++y) {
         int runStart = width;
         int lastStepped = 0;
-        for (const Step& step : std::span(steps + begin, steps + _rowEnds[y])) {
+        for (const Step& step : _rows[y]) {
             sums[step.X] += step.Here;
             sums[step.X + 1] += step.Next;
             mark(static_cast<unsigned>(step.X));
@@ -213,6 +201,7 @@ void Surface::FillRows(float opacity, Paint paint) {
             runStart = std::min(runStart, step.X);
             lastStepped = std::max(lastStepped, step.X + 1);
         }
+        _rows[y].clear();
 
         paint.StartRow(y);
         Pixel* const row = pixels + static_cast<ptrdiff_t>(y) * width;

@@ -30,32 +30,23 @@ private:
     /// Where an edge crosses a row: from this pixel on, the row is covered by that much more, and from the next one
     /// on by that much more again.
     struct Step {
+        /// For building in place: a step built first on the stack is copied with a load that waits for its parts.
+        Step(int x, float here, float next) : X(x), Here(here), Next(next) {}
+
         int X;
         float Here;
         float Next;
     };
 
-    /// A step with its row, built in place, since a record built on the stack is copied with a load that has to wait
-    /// for each of its parts to be stored.
-    struct Crossing {
-        Crossing(int row, int x, float here, float next) : Row(row), Crossed{x, here, next} {}
-
-        int Row;
-        Step Crossed;
-    };
-
     void AddEdge(Vector2 from, Vector2 to);
     void AddCrossing(int row, float left, float right, float coverage);
-    void SortByRow();
     /// Paints the runs between the pixels that an edge crosses, each with the coverage summed up to it.
     template <class Paint>
     void FillRows(float opacity, Paint paint);
 
     Bitmap& _bitmap;
-    /// The steps of the shape being filled in the order of its edges; then by row, with where each row's steps end.
-    std::vector<Crossing> _crossings;
-    std::vector<Step> _steps;
-    std::vector<int> _rowEnds;
+    /// The steps of the shape being filled, by row.
+    std::vector<std::vector<Step>> _rows;
     /// The rows that have any.
     int _top = 0;
     int _bottom = 0;
