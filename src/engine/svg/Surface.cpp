@@ -112,7 +112,7 @@ Surface::Surface(Bitmap& bitmap)
     : _bitmap(bitmap),
       _rows(static_cast<size_t>(bitmap.Height)),
       _sums(static_cast<size_t>(bitmap.Width) + 2),
-      _stepped(_sums.size() / 64 + 1) {}
+      _stepped(_sums.size() / 64 + 2) {}
 
 void Surface::Fill(const std::vector<Contour>& contours, const Brush& brush) {
     _top = _bitmap.Height;
@@ -133,35 +133,17 @@ void Surface::Fill(const std::vector<Contour>& contours, const Brush& brush) {
         FillRows(brush.Opacity, PixelPaint<false>{colors, brush.ToGradient});
 }
 
-void Surface::AddEdge(Vector2 from, Vector2 to) {
-    const float direction = from.y < to.y ? 1 : -1;
-    if (direction < 0)
-        std::swap(from, to);
-    float y = Within(from.y, static_cast<float>(_bitmap.Height));
-    const float end = Within(to.y, static_cast<float>(_bitmap.Height));
-    const float slope = (to.x - from.x) / (to.y - from.y);
-    const auto xAt = [&](float at) { return from.x + (at - from.y) * slope; };
-
-    int row = static_cast<int>(y);
-    _top = std::min(_top, row);
-    for (float x = xAt(y); y < end; ++row) {
-        const float next = std::min(static_cast<float>(row + 1), end);
-        const float nextX = xAt(next);
-        AddCrossing(row, std::min(x, nextX), std::max(x, nextX), (next - y) * direction);
-        y = next;
-        x = nextX;
-    }
-    _bottom = std::max(_bottom, row);
+/// Gives the coverage to the pixel around `middle`, and to the next one in the measure that it lies beyond the first.
+void Surface::AddInPixel(std::vector<Step>& steps, float middle, float part) {
+    const int x = static_cast<int>(middle);
+    const float beyond = part * (middle - static_cast<float>(x));
+    steps.emplace_back(x, part - beyond, beyond);
 }
 
 /// Shares the coverage that an edge brings to a row among the pixels that it crosses there.
 void Surface::AddCrossing(int row, float left, float right, float coverage) {
     const auto width = static_cast<float>(_bitmap.Width);
-    const auto addInPixel = [this, row](float middle, float part) {
-        const int x = static_cast<int>(middle);
-        const float beyond = part * (middle - static_cast<float>(x));
-        _rows[row].emplace_back(x, part - beyond, beyond);
-    };
+    const auto addInPixel = [&steps = _rows[row]](float middle, float part) { AddInPixel(steps, middle, part); };
     const float first = Within(left, width);
     const float last = Within(right, width);
     if (first == last || (first == left && last == right && static_cast<int>(first) == static_cast<int>(last)))
@@ -181,6 +163,34 @@ void Surface::AddCrossing(int row, float left, float right, float coverage) {
     }
 }
 
+void Surface::AddEdge(Vector2 from, Vector2 to) {
+    const float direction = from.y < to.y ? 1 : -1;
+    if (direction < 0)
+        std::swap(from, to);
+    float y = Within(from.y, static_cast<float>(_bitmap.Height));
+    const float end = Within(to.y, static_cast<float>(_bitmap.Height));
+    const float slope = (to.x - from.x) / (to.y - from.y);
+    const auto width = static_cast<float>(_bitmap.Width);
+    const auto xAt = [&](float at) { return from.x + (at - from.y) * slope; };
+
+    int row = static_cast<int>(y);
+    _top = std::min(_top, row);
+    for (float x = xAt(y); y < end; ++row) {
+        const float next = std::min(static_cast<float>(row + 1), end);
+        const float nextX = xAt(next);
+        const float left = std::min(x, nextX);
+        const float right = std::max(x, nextX);
+        // Most rows are crossed within one pixel of the picture, which needs none of the sharing out.
+        if (left >= 0 && right < width && static_cast<int>(left) == static_cast<int>(right))
+            AddInPixel(_rows[row], (left + right) / 2, (next - y) * direction);
+        else
+            AddCrossing(row, left, right, (next - y) * direction);
+        y = next;
+        x = nextX;
+    }
+    _bottom = std::max(_bottom, row);
+}
+
 template <class Paint>
 void Surface::FillRows(float opacity, Paint paint) {
     // Kept apart from the members, since the compiler has to assume that writing a pixel may change any of those.
@@ -188,7 +198,11 @@ void Surface::FillRows(float opacity, Paint paint) {
     Pixel* const pixels = _bitmap.Pixels.data();
     float* const sums = _sums.data();
     uint64_t* const stepped = _stepped.data();
-    const auto mark = [stepped](unsigned x) { stepped[x / 64] |= uint64_t{1} << x % 64; };
+    // Marks a pixel and the next one, which may lie in the next word.
+    const auto markPair = [stepped](unsigned x) {
+        stepped[x / 64] |= uint64_t{3} << x % 64;
+        stepped[x / 64 + 1] |= uint64_t{x % 64 == 63};
+    };
 
     for (int y = _top; y < _bottom; ++y) {
         int runStart = width;
@@ -196,8 +210,7 @@ void Surface::FillRows(float opacity, Paint paint) {
         for (const Step& step : _rows[y]) {
             sums[step.X] += step.Here;
             sums[step.X + 1] += step.Next;
-            mark(static_cast<unsigned>(step.X));
-            mark(static_cast<unsigned>(step.X) + 1);
+            markPair(static_cast<unsigned>(step.X));
             runStart = std::min(runStart, step.X);
             lastStepped = std::max(lastStepped, step.X + 1);
         }

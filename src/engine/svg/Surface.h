@@ -39,6 +39,7 @@ private:
     };
 
     void AddEdge(Vector2 from, Vector2 to);
+    static void AddInPixel(std::vector<Step>& steps, float middle, float part);
     void AddCrossing(int row, float left, float right, float coverage);
     /// Paints the runs between the pixels that an edge crosses, each with the coverage summed up to it.
     template <class Paint>
