@@ -27,20 +27,28 @@ public:
     void Fill(const std::vector<Contour>& contours, const Brush& brush);
 
 private:
-    /// From this pixel on, a row is covered by that much more.
+    /// Where an edge crosses a row: from this pixel on, the row is covered by that much more, and from the next one
+    /// on by that much more again.
     struct Step {
+        /// For building in place: a step built first on the stack is copied with a load that waits for its parts.
+        Step(int x, float here, float next) : X(x), Here(here), Next(next) {}
+
         int X;
-        float Coverage;
+        float Here;
+        float Next;
     };
 
     void AddEdge(Vector2 from, Vector2 to);
-    void AddCrossing(std::vector<Step>& row, float left, float right, float coverage) const;
-    void FillRow(int y, const Brush& brush);
-    void FillRun(int y, int left, int right, float coverage, const Brush& brush);
+    static void AddInPixel(std::vector<Step>& steps, float middle, float part);
+    void AddCrossing(int row, float left, float right, float coverage);
+    /// Paints the runs between the pixels that an edge crosses, each with the coverage summed up to it.
+    template <class Paint>
+    void FillRows(float opacity, Paint paint);
 
     Bitmap& _bitmap;
-    /// The steps of the shape being filled, by row, and the rows that have any.
+    /// The steps of the shape being filled, by row.
     std::vector<std::vector<Step>> _rows;
+    /// The rows that have any.
     int _top = 0;
     int _bottom = 0;
     /// For the row being filled: the sum of the steps at each pixel, and a bit for each pixel that has any.
