@@ -22,7 +22,7 @@ void EntityList::CloseHoles() {
         if (!entity)
             continue;
         _entries[kept++] = entity;
-        entity->_places[_column] = kept;
+        (*_places)[entity->_slot] = kept;
     }
     _used = kept;
 }
