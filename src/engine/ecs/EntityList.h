@@ -57,6 +57,8 @@ private:
     /// The data and size of `_storage`, kept at hand because unoptimised builds would pay calls for each step of a
     /// loop.
     Entity** _entries = nullptr;
+    /// The slot of each entry's entity, so that closing holes need not visit the entities.
+    std::vector<uint32_t> _slots;
     uint32_t _room = 0;
     /// Members and holes.
     uint32_t _used = 0;
@@ -68,6 +70,7 @@ private:
 inline void EntityList::Insert(Entity& entity) {
     if (_used == _room)
         MakeRoom();
+    _slots[_used] = entity._slot;
     _entries[_used++] = &entity;
     (*_places)[entity._slot] = _used;
     ++_count;
