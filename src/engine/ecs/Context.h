@@ -13,7 +13,7 @@ namespace engine::ecs {
 
 struct ShapeChange;
 
-/// Hears what happens to the members of one group. It must not change any entity.
+/// Hears what happens to the members of one group. It must not change any entity, nor make a group.
 class IGroupObserver {
 public:
     virtual ~IGroupObserver() = default;
