@@ -15,8 +15,8 @@ struct Context::MatchedGroup {
         uint64_t Mentioned;
     };
 
-    MatchedGroup(const Matcher& matcher, size_t column)
-        : Members(column), NeedsAny(matcher.Any() != ComponentSet()), Selects(matcher) {
+    MatchedGroup(const Matcher& matcher, EntityList::Places& places)
+        : Members(places), NeedsAny(matcher.Any() != ComponentSet()), Selects(matcher) {
         for (int word = 0; word < ComponentSet::WordCount; ++word) {
             const uint64_t all = matcher.All().Words[word];
             if (const uint64_t mentioned = all | matcher.None().Words[word])
@@ -24,8 +24,8 @@ struct Context::MatchedGroup {
         }
     }
 
-    bool Matches(const Entity& entity) const {
-        const uint64_t* words = entity.Components().Words;
+    bool Matches(const ComponentSet& components) const {
+        const uint64_t* words = components.Words;
         for (int i = 0; i < TermCount; ++i)
             if ((words[Terms[i].Word] & Terms[i].Mentioned) != Terms[i].All)
                 return false;
@@ -57,10 +57,34 @@ struct Context::MatchedGroup {
     Matcher Selects;
 };
 
+/// Adding or removing one component.
+struct ShapeChange {
+    int Component;
+    Shape* Next;
+    std::vector<Context::MatchedGroup*> Enters;
+    std::vector<Context::MatchedGroup*> Leaves;
+};
+
+/// What the entities that have the same components have in common: the groups that they are in and, for each
+/// component added or removed, the groups that they then enter and leave. So a change of a component need not look at
+/// the groups that mention it. A change is worked out the first time an entity of the shape makes it, and forgotten
+/// when a group is made.
+struct Shape {
+    explicit Shape(const ComponentSet& components) : Components(components) {}
+
+    const ComponentSet Components;
+    /// In the order they were made.
+    std::vector<Context::MatchedGroup*> Groups;
+    /// The components of `Changes`, apart, so that looking one up reads few lines.
+    std::vector<int> Changed;
+    std::vector<ShapeChange> Changes;
+};
+
 Context::Context(std::span<const std::string_view> componentNames, std::unique_ptr<Entity> (*makeEntity)())
     : _componentNames(componentNames), _makeEntity(makeEntity), _mentions(ComponentSet::Capacity) {
     if (componentNames.size() > ComponentSet::Capacity)
         Fail("A context has room for {0} components, not {1}", ComponentSet::Capacity, componentNames.size());
+    _noComponents = &ShapeOf({});
 }
 
 Context::~Context() = default;
@@ -91,7 +115,9 @@ Entity& Context::NewEntity() {
         entity = _objects.emplace_back(_makeEntity()).get();
         entity->_context = this;
         entity->_slot = static_cast<uint32_t>(_objects.size() - 1);
-        entity->_places.resize(_groupsByColumn.size());
+        entity->_shape = _noComponents;
+        for (EntityList::Places& places : _columns)
+            places.push_back(0);
     } else {
         entity = _reusable.back();
         _reusable.pop_back();
@@ -106,11 +132,8 @@ EntityList& Context::Members(const Matcher& matcher) {
     return GroupOf(matcher).Members;
 }
 
-size_t Context::NewColumn() {
-    _groupsByColumn.push_back(nullptr);
-    for (const std::unique_ptr<Entity>& entity : _objects)
-        entity->_places.push_back(0);
-    return _groupsByColumn.size() - 1;
+EntityList::Places& Context::NewColumn() {
+    return _columns.emplace_back(_objects.size(), 0);
 }
 
 Context::MatchedGroup& Context::GroupOf(const Matcher& matcher) {
@@ -125,46 +148,94 @@ Context::MatchedGroup& Context::GroupOf(const Matcher& matcher) {
             Fail("A matcher both asks for and excludes '{0}'", ComponentName(component));
     });
 
-    const size_t column = NewColumn();
-    MatchedGroup& group = *_groups.emplace_back(std::make_unique<MatchedGroup>(matcher, column));
-    _groupsByColumn[column] = &group;
-    matcher.All().ForEach([&](int component) {
-        int witness = component;
-        matcher.All().ForEach([&](int other) { witness = other != component ? other : witness; });
-        _mentions[component].Requiring.push_back({&group, static_cast<uint32_t>(column), witness});
-    });
+    MatchedGroup& group = *_groups.emplace_back(std::make_unique<MatchedGroup>(matcher, NewColumn()));
+    matcher.All().ForEach([&](int component) { _mentions[component].Requiring.push_back(&group); });
     matcher.Any().ForEach([&](int component) { _mentions[component].Accepting.push_back(&group); });
     matcher.None().ForEach([&](int component) { _mentions[component].Excluding.push_back(&group); });
+    for (auto& [components, shape] : _shapes) {
+        if (group.Matches(components))
+            shape->Groups.push_back(&group);
+        shape->Changed.clear();
+        shape->Changes.clear();
+    }
     for (Entity& entity : Entities<Entity>(&_all))
-        if (group.Matches(entity))
+        if (group.Matches(entity.Components()))
             group.Enter(entity);
     return group;
 }
 
-void Context::OnAdded(Entity& entity, int component) {
+size_t Context::ShapeHash::operator()(const ComponentSet& components) const {
+    uint64_t hash = 0;
+    for (const uint64_t word : components.Words)
+        hash = (hash ^ word) * 0x9e3779b97f4a7c15;
+    return hash ^ hash >> 29;
+}
+
+Shape& Context::ShapeOf(const ComponentSet& components) {
+    std::unique_ptr<Shape>& shape = _shapes[components];
+    if (!shape) {
+        shape = std::make_unique<Shape>(components);
+        for (const std::unique_ptr<MatchedGroup>& group : _groups)
+            if (group->Matches(components))
+                shape->Groups.push_back(group.get());
+    }
+    return *shape;
+}
+
+const ShapeChange& Context::ChangeOf(Shape& shape, int component) {
+    for (size_t i = 0, count = shape.Changed.size(); i < count; ++i)
+        if (shape.Changed[i] == component)
+            return shape.Changes[i];
+    return AddChange(shape, component);
+}
+
+const ShapeChange& Context::AddChange(Shape& shape, int component) {
+    const ComponentSet& before = shape.Components;
+    ComponentSet after = before;
+    const bool adding = !before.Contains(component);
+    if (adding)
+        after.Insert(component);
+    else
+        after.Erase(component);
+
+    // The same tests as an entity would make of each group, in the same order. A group may require a component and
+    // also accept it, and is counted once.
+    ShapeChange change{component, &ShapeOf(after), {}, {}};
+    const auto note = [](std::vector<MatchedGroup*>& groups, MatchedGroup* group) {
+        if (std::ranges::find(groups, group) == groups.end())
+            groups.push_back(group);
+    };
     const Mentions& mentions = _mentions[component];
-    for (const auto& [group, column, witness] : mentions.Requiring)
-        if (entity.Has(witness) && group->Matches(entity))
-            group->Enter(entity);
+    for (MatchedGroup* group : mentions.Requiring)
+        if (group->Matches(adding ? after : before))
+            note(adding ? change.Enters : change.Leaves, group);
     for (MatchedGroup* group : mentions.Accepting)
-        if (!group->Members.Contains(entity) && group->Matches(entity))
-            group->Enter(entity);
+        if (group->Matches(before) != group->Matches(after))
+            note(adding ? change.Enters : change.Leaves, group);
     for (MatchedGroup* group : mentions.Excluding)
-        if (group->Members.Contains(entity))
-            group->Leave(entity);
+        if (group->Matches(adding ? before : after))
+            note(adding ? change.Leaves : change.Enters, group);
+
+    shape.Changed.push_back(component);
+    return shape.Changes.emplace_back(std::move(change));
+}
+
+void Context::OnAdded(Entity& entity, int component) {
+    const ShapeChange& change = ChangeOf(*entity._shape, component);
+    entity._shape = change.Next;
+    for (MatchedGroup* group : change.Enters)
+        group->Enter(entity);
+    for (MatchedGroup* group : change.Leaves)
+        group->Leave(entity);
 }
 
 void Context::OnRemoved(Entity& entity, int component) {
-    const Mentions& mentions = _mentions[component];
-    for (const auto& [group, column, witness] : mentions.Requiring)
-        if (entity._places[column] != 0)
-            group->Leave(entity);
-    for (MatchedGroup* group : mentions.Accepting)
-        if (group->Members.Contains(entity) && !group->Matches(entity))
-            group->Leave(entity);
-    for (MatchedGroup* group : mentions.Excluding)
-        if (group->Matches(entity))
-            group->Enter(entity);
+    const ShapeChange& change = ChangeOf(*entity._shape, component);
+    entity._shape = change.Next;
+    for (MatchedGroup* group : change.Leaves)
+        group->Leave(entity);
+    for (MatchedGroup* group : change.Enters)
+        group->Enter(entity);
 }
 
 void Context::OnReplaced(Entity& entity, int component) {
@@ -176,11 +247,10 @@ void Context::OnReplaced(Entity& entity, int component) {
 
 void Context::Destroy(Entity& entity) {
     // Leaving all groups first keeps a half-emptied entity from entering one that excludes a component.
-    const uint32_t* places = entity._places.data();
-    for (size_t column = 0, count = _groupsByColumn.size(); column < count; ++column)
-        if (places[column] != 0 && _groupsByColumn[column])
-            _groupsByColumn[column]->Leave(entity);
+    for (MatchedGroup* group : entity._shape->Groups)
+        group->Leave(entity);
     _all.Erase(entity);
+    entity._shape = _noComponents;
 
     std::exchange(entity._components, {}).ForEach([&](int component) { entity.ResetValue(component); });
     entity._isEnabled = false;

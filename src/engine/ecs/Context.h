@@ -3,13 +3,17 @@
 #include "engine/core/Ref.h"
 #include "engine/ecs/EntityList.h"
 
+#include <deque>
 #include <memory>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 
 namespace engine::ecs {
 
-/// Hears what happens to the members of one group. It must not change any entity.
+struct ShapeChange;
+
+/// Hears what happens to the members of one group. It must not change any entity, nor make a group.
 class IGroupObserver {
 public:
     virtual ~IGroupObserver() = default;
@@ -40,27 +44,30 @@ protected:
 private:
     friend class Entity;
     friend class EntityIndex;
+    friend struct Shape;
+    friend struct ShapeChange;
     struct MatchedGroup;
-
-    /// A group that requires a component, with enough beside it to pass most entities by without looking at the group.
-    struct Requirement {
-        MatchedGroup* Group;
-        uint32_t Column;
-        /// Another component that the group requires, if there is one.
-        int Witness;
-    };
 
     /// The groups that mention one component, by the part of their matcher that does.
     struct Mentions {
-        std::vector<Requirement> Requiring;
+        std::vector<MatchedGroup*> Requiring;
         std::vector<MatchedGroup*> Accepting;
         std::vector<MatchedGroup*> Excluding;
         std::vector<MatchedGroup*> Observed;
     };
 
+    struct ShapeHash {
+        size_t operator()(const ComponentSet& components) const;
+    };
+
     static uint32_t SlotOf(const Entity& entity) { return entity._slot; }
-    size_t NewColumn();
+    /// Places for one more list, or for lists that share them.
+    EntityList::Places& NewColumn();
     MatchedGroup& GroupOf(const Matcher& matcher);
+    Shape& ShapeOf(const ComponentSet& components);
+    /// What adding or removing the component does to an entity of the shape.
+    const ShapeChange& ChangeOf(Shape& shape, int component);
+    const ShapeChange& AddChange(Shape& shape, int component);
     void OnAdded(Entity& entity, int component);
     void OnRemoved(Entity& entity, int component);
     void OnReplaced(Entity& entity, int component);
@@ -71,10 +78,12 @@ private:
     std::vector<std::unique_ptr<Entity>> _objects;
     std::vector<Entity*> _reusable;
     std::vector<std::unique_ptr<MatchedGroup>> _groups;
-    /// Null for the columns of `_all` and of the indices.
-    std::vector<MatchedGroup*> _groupsByColumn{nullptr};
     std::vector<Mentions> _mentions;
-    EntityList _all{0};
+    std::unordered_map<ComponentSet, std::unique_ptr<Shape>, ShapeHash> _shapes;
+    Shape* _noComponents = nullptr;
+    /// One entry for each entity object in each.
+    std::deque<EntityList::Places> _columns;
+    EntityList _all{NewColumn()};
     int _nextCreationIndex = 0;
 };
 

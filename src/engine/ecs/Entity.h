@@ -8,6 +8,7 @@
 namespace engine::ecs {
 
 class Context;
+struct Shape;
 
 /// An identity with numbered component slots. A subclass stores the values; this class knows which slots are filled
 /// and tells the context's groups about every change.
@@ -63,8 +64,8 @@ private:
     [[noreturn]] void FailOn(const char* verb, int component, const char* reason) const;
 
     Context* _context = nullptr;
-    /// For each column of the context, one more than the entity's place in that column's list, or 0.
-    std::vector<uint32_t> _places;
+    /// What it shares with the entities that have the same components.
+    Shape* _shape = nullptr;
     std::vector<const void*> _owners;
     int _creationIndex = 0;
     /// The number of the object, which outlasts the entity.

@@ -10,7 +10,7 @@ EntityIndex::EntityIndex(Context& context, std::string name, const Matcher& matc
       _matcher(matcher),
       _keyOf(keyOf),
       _kind(kind),
-      _column(context.NewColumn()) {
+      _places(context.NewColumn()) {
     for (Entity& entity : Entities<Entity>(&context.Members(matcher)))
         OnEntered(entity);
     context.Observe(matcher, *this);
@@ -65,7 +65,7 @@ EntityIndex::Bucket& EntityIndex::BucketOf(Key key) {
     if (const auto found = _buckets.find(key); found != _buckets.end())
         return found->second;
     if (_spareBuckets.empty())
-        return _buckets.try_emplace(key, _column).first->second;
+        return _buckets.try_emplace(key, _places).first->second;
 
     Buckets::node_type spare = std::move(_spareBuckets.back());
     _spareBuckets.pop_back();

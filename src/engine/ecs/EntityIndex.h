@@ -32,7 +32,7 @@ public:
 
 private:
     struct Bucket {
-        explicit Bucket(size_t column) : Members(column) {}
+        explicit Bucket(EntityList::Places& places) : Members(places) {}
         EntityList Members;
         Entity* Newest = nullptr;
     };
@@ -48,7 +48,8 @@ private:
     Matcher _matcher;
     KeyFunction _keyOf;
     Kind _kind;
-    size_t _column;
+    /// Shared by the buckets, since an entity is filed under one key at a time.
+    EntityList::Places& _places;
     Buckets _buckets;
     std::vector<Buckets::node_type> _spareBuckets;
     std::vector<Key> _keysBySlot;

@@ -1,28 +1,31 @@
 #include "engine/ecs/EntityList.h"
 
 #include <algorithm>
-#include <span>
 
 namespace engine::ecs {
 
 void EntityList::MakeRoom() {
-    // Closing holes touches every member, so it is worth doing only when they are most of the list.
+    // Closing holes rewrites every member's place, so it is worth doing only when they are most of the list.
     if (_cursors == 0 && _used > 4 * static_cast<uint32_t>(_count)) {
         CloseHoles();
         return;
     }
     _room = std::max(2 * _room, 8u);
     _storage.resize(_room);
+    _slots.resize(_room);
     _entries = _storage.data();
 }
 
 void EntityList::CloseHoles() {
+    uint32_t* places = _places->data();
     uint32_t kept = 0;
-    for (Entity* entity : std::span(_entries, _used)) {
-        if (!entity)
+    for (uint32_t entry = 0; entry < _used; ++entry) {
+        if (!_entries[entry])
             continue;
-        _entries[kept++] = entity;
-        entity->_places[_column] = kept;
+        const uint32_t slot = _slots[entry];
+        _entries[kept] = _entries[entry];
+        _slots[kept++] = slot;
+        places[slot] = kept;
     }
     _used = kept;
 }

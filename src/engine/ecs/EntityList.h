@@ -10,13 +10,17 @@ namespace engine::ecs {
 /// are closed only while nobody is looping, which is what lets a loop change the list.
 class EntityList {
 public:
-    /// Entities note their place under `column`; lists may share one if no entity is in two of them at once.
-    explicit EntityList(size_t column) : _column(column) {}
+    /// For each entity object, by its slot, one more than its place in the list, or 0. The list keeps its places
+    /// there rather than in the entity, so that a change touches only the places of the lists it concerns, and those
+    /// stay in the cache. Lists may share places if no entity is in two of them at once.
+    using Places = std::vector<uint32_t>;
+
+    explicit EntityList(Places& places) : _places(&places) {}
     EntityList(const EntityList&) = delete;
     EntityList& operator=(const EntityList&) = delete;
 
     int Count() const { return _count; }
-    bool Contains(const Entity& entity) const { return entity._places[_column] != 0; }
+    bool Contains(const Entity& entity) const { return (*_places)[entity._slot] != 0; }
 
     void Insert(Entity& entity);
     void Erase(Entity& entity);
@@ -53,10 +57,12 @@ private:
     /// The data and size of `_storage`, kept at hand because unoptimised builds would pay calls for each step of a
     /// loop.
     Entity** _entries = nullptr;
+    /// The slot of each entry's entity, so that closing holes need not visit the entities.
+    std::vector<uint32_t> _slots;
     uint32_t _room = 0;
     /// Members and holes.
     uint32_t _used = 0;
-    size_t _column;
+    Places* _places;
     int _count = 0;
     int _cursors = 0;
 };
@@ -64,13 +70,14 @@ private:
 inline void EntityList::Insert(Entity& entity) {
     if (_used == _room)
         MakeRoom();
+    _slots[_used] = entity._slot;
     _entries[_used++] = &entity;
-    entity._places[_column] = _used;
+    (*_places)[entity._slot] = _used;
     ++_count;
 }
 
 inline void EntityList::Erase(Entity& entity) {
-    uint32_t& place = entity._places[_column];
+    uint32_t& place = (*_places)[entity._slot];
     _entries[place - 1] = nullptr;
     place = 0;
     --_count;

@@ -100,6 +100,29 @@ TEST_F(GameContextTest, GroupsKeepTheOrderOfJoining) {
     EXPECT_THAT(IdsOf(group), ElementsAre(4, 2));
 }
 
+TEST_F(GameContextTest, AGroupMadeLateHearsOfChangesThatOthersMadeBefore) {
+    // Entities with the same components share what a change does to them, so these changes are known before the
+    // groups are made.
+    GameEntity& first = NewEntity().AddSpeed(1).SetGrounded();
+    GameEntity& second = NewEntity().AddSpeed(1).SetGrounded().SetGrounded(false);
+    const Group grounded =
+        Game.GetGroup(GameMatcher::AllOf(GameMatcher::Speed, GameMatcher::Grounded).NoneOf(GameMatcher::Dead));
+    // Requiring and accepting the same component must not make two entries.
+    const Group twice = Game.GetGroup(GameMatcher::AllOf(GameMatcher::Grounded).AnyOf(GameMatcher::Grounded));
+    EXPECT_THAT(IdsOf(grounded), ElementsAre(2));
+
+    GameEntity& third = NewEntity().AddSpeed(1).SetGrounded();
+    second.SetGrounded();
+    first.SetDead();
+    EXPECT_THAT(IdsOf(grounded), ElementsAre(4, 3));
+    EXPECT_THAT(IdsOf(twice), ElementsAre(2, 4, 3));
+
+    third.Destroy();
+    first.SetGrounded(false);
+    EXPECT_THAT(IdsOf(grounded), ElementsAre(3));
+    EXPECT_THAT(IdsOf(twice), ElementsAre(3));
+}
+
 TEST_F(GameContextTest, ALoopSurvivesAnyChangeToItsGroup) {
     const Group enemies = Game.GetGroup(GameMatcher::Enemy);
     for (int i = 0; i < 4; ++i)
