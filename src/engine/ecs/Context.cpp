@@ -7,6 +7,22 @@
 
 namespace engine::ecs {
 
+namespace {
+
+/// Counts the observers that are being told of a change, while they are.
+class Notifying {
+public:
+    explicit Notifying(int& count) : _count(count) { ++_count; }
+    Notifying(const Notifying&) = delete;
+    Notifying& operator=(const Notifying&) = delete;
+    ~Notifying() { --_count; }
+
+private:
+    int& _count;
+};
+
+} // namespace
+
 struct Context::MatchedGroup {
     /// One word of the matcher. Most words are empty, and are left out.
     struct Term {
@@ -15,8 +31,8 @@ struct Context::MatchedGroup {
         uint64_t Mentioned;
     };
 
-    MatchedGroup(const Matcher& matcher, EntityList::Places& places)
-        : Members(places), NeedsAny(matcher.Any() != ComponentSet()), Selects(matcher) {
+    MatchedGroup(const Matcher& matcher, EntityList::Places& places, int& busy)
+        : Members(places), Busy(&busy), NeedsAny(matcher.Any() != ComponentSet()), Selects(matcher) {
         for (int word = 0; word < ComponentSet::WordCount; ++word) {
             const uint64_t all = matcher.All().Words[word];
             if (const uint64_t mentioned = all | matcher.None().Words[word])
@@ -39,17 +55,25 @@ struct Context::MatchedGroup {
 
     void Enter(Entity& entity) {
         Members.Insert(entity);
+        if (Observers.empty())
+            return;
+        const Notifying notifying(*Busy);
         for (IGroupObserver* observer : Observers)
             observer->OnEntered(entity);
     }
 
     void Leave(Entity& entity) {
         Members.Erase(entity);
+        if (Observers.empty())
+            return;
+        const Notifying notifying(*Busy);
         for (IGroupObserver* observer : Observers)
             observer->OnLeft(entity);
     }
 
     EntityList Members;
+    /// The context's count of observers that are being told of a change.
+    int* Busy;
     bool NeedsAny;
     int TermCount = 0;
     Term Terms[ComponentSet::WordCount] = {};
@@ -141,6 +165,9 @@ Context::MatchedGroup& Context::GroupOf(const Matcher& matcher) {
         if (group->Selects == matcher)
             return *group;
 
+    // A new group makes every shape forget its changes, and one of those may be under way.
+    if (_notifying > 0)
+        Fail("A group cannot be made while observers hear of a change");
     if (matcher.All() == ComponentSet() && matcher.Any() == ComponentSet())
         Fail("A matcher must ask for at least one component");
     matcher.None().ForEach([&](int component) {
@@ -148,7 +175,7 @@ Context::MatchedGroup& Context::GroupOf(const Matcher& matcher) {
             Fail("A matcher both asks for and excludes '{0}'", ComponentName(component));
     });
 
-    MatchedGroup& group = *_groups.emplace_back(std::make_unique<MatchedGroup>(matcher, NewColumn()));
+    MatchedGroup& group = *_groups.emplace_back(std::make_unique<MatchedGroup>(matcher, NewColumn(), _notifying));
     matcher.All().ForEach([&](int component) { _mentions[component].Requiring.push_back(&group); });
     matcher.Any().ForEach([&](int component) { _mentions[component].Accepting.push_back(&group); });
     matcher.None().ForEach([&](int component) { _mentions[component].Excluding.push_back(&group); });
@@ -239,6 +266,7 @@ void Context::OnRemoved(Entity& entity, int component) {
 }
 
 void Context::OnReplaced(Entity& entity, int component) {
+    const Notifying notifying(_notifying);
     for (MatchedGroup* group : _mentions[component].Observed)
         if (group->Members.Contains(entity))
             for (IGroupObserver* observer : group->Observers)

@@ -85,6 +85,7 @@ private:
     std::deque<EntityList::Places> _columns;
     EntityList _all{NewColumn()};
     int _nextCreationIndex = 0;
+    int _notifying = 0;
 };
 
 /// A context whose entities are of class `E`.

@@ -123,6 +123,23 @@ TEST_F(GameContextTest, AGroupMadeLateHearsOfChangesThatOthersMadeBefore) {
     EXPECT_THAT(IdsOf(twice), ElementsAre(3));
 }
 
+TEST_F(GameContextTest, AnObserverThatMakesAGroupIsRefused) {
+    // A new group would pull the change under way out from under the context.
+    struct GroupMaker final : engine::ecs::IGroupObserver {
+        explicit GroupMaker(GameContext& game) : Game(game) {}
+        void OnEntered(engine::ecs::Entity&) override { Game.GetGroup(GameMatcher::AllOf(GameMatcher::Dead)); }
+        void OnLeft(engine::ecs::Entity&) override {}
+        void OnUpdated(engine::ecs::Entity&) override {}
+        GameContext& Game;
+    } maker(Game);
+    const auto speedy = GameMatcher::AllOf(GameMatcher::Speed);
+    Game.Observe(speedy, maker);
+    EXPECT_FAILS_WITH(NewEntity().AddSpeed(1), "while observers hear of a change");
+    Game.StopObserving(speedy, maker);
+    NewEntity().AddSpeed(1);
+    EXPECT_EQ(Game.GetGroup(speedy).Count(), 2);
+}
+
 TEST_F(GameContextTest, ALoopSurvivesAnyChangeToItsGroup) {
     const Group enemies = Game.GetGroup(GameMatcher::Enemy);
     for (int i = 0; i < 4; ++i)
