@@ -34,37 +34,33 @@ Value FlyDamageViewDataSelector::GetDataBasedOnVulnerability(const GameEntity& t
 }
 
 FlyDamageViewData FlyDamageViewDataSelector::GetSkillData() const {
-    const DamageFlyTextPreset& preset = _staticData.DamageFlyTextPreset();
-    return Look(preset.SkillColor, preset.SkillScale);
+    return Look(&DamageFlyTextPreset::SkillColor, &DamageFlyTextPreset::SkillScale);
 }
 
 FlyDamageViewData FlyDamageViewDataSelector::GetResistData() const {
-    const DamageFlyTextPreset& preset = _staticData.DamageFlyTextPreset();
-    return Look(preset.ResistColor, preset.ResistScale);
+    return Look(&DamageFlyTextPreset::ResistColor, &DamageFlyTextPreset::ResistScale);
 }
 
 FlyDamageViewData FlyDamageViewDataSelector::GetVulnerabilityData() const {
-    const DamageFlyTextPreset& preset = _staticData.DamageFlyTextPreset();
-    return Look(preset.VulnerabilityColor, preset.VulnerabilityScale);
+    return Look(&DamageFlyTextPreset::VulnerabilityColor, &DamageFlyTextPreset::VulnerabilityScale);
 }
 
 FlyDamageViewData FlyDamageViewDataSelector::GetImmuneData() const {
-    const DamageFlyTextPreset& preset = _staticData.DamageFlyTextPreset();
-    return Look(preset.ImmuneColor, preset.ImmuneScale);
+    return Look(&DamageFlyTextPreset::ImmuneColor, &DamageFlyTextPreset::ImmuneScale);
 }
 
 FlyDamageViewData FlyDamageViewDataSelector::GetNormalData() const {
-    const DamageFlyTextPreset& preset = _staticData.DamageFlyTextPreset();
-    return Look(preset.DefaultColor, preset.DefaultScale);
+    return Look(&DamageFlyTextPreset::DefaultColor, &DamageFlyTextPreset::DefaultScale);
 }
 
 FlyDamageViewData FlyDamageViewDataSelector::GetRageData() const {
-    const DamageFlyTextPreset& preset = _staticData.DamageFlyTextPreset();
-    return Look(preset.TapRageColor, preset.TapRageScale);
+    return Look(&DamageFlyTextPreset::TapRageColor, &DamageFlyTextPreset::TapRageScale);
 }
 
-FlyDamageViewData FlyDamageViewDataSelector::Look(Color color, float scale) const {
-    return {color, _staticData.DamageTextScale() * scale};
+FlyDamageViewData FlyDamageViewDataSelector::Look(Color DamageFlyTextPreset::* color,
+                                                  float DamageFlyTextPreset::* scale) const {
+    const DamageFlyTextPreset& preset = _staticData.DamageFlyTextPreset();
+    return {preset.*color, _staticData.DamageTextScale() * preset.*scale};
 }
 
 } // namespace battle

@@ -6,6 +6,7 @@ namespace battle {
 
 class GameEntity;
 class IStaticDataService;
+struct DamageFlyTextPreset;
 struct DamageViewData;
 
 /// The look of one floating damage number.
@@ -36,7 +37,8 @@ private:
     template <class Value>
     Value GetDataBasedOnVulnerability(const GameEntity& target, Value FlyDamageViewData::* value,
                                       const FlyDamageViewData& look) const;
-    FlyDamageViewData Look(Color color, float scale) const;
+    /// The preset's colour and size of one look, the size scaled as all damage texts are.
+    FlyDamageViewData Look(Color DamageFlyTextPreset::* color, float DamageFlyTextPreset::* scale) const;
 
     IStaticDataService& _staticData;
 };

@@ -83,10 +83,16 @@ struct Context::MatchedGroup {
 
 /// Adding or removing one component.
 struct ShapeChange {
+    /// A group that the entity enters or leaves, in the order in which it does.
+    struct Step {
+        Context::MatchedGroup* Group;
+        bool Enters;
+    };
+
     int Component;
     Shape* Next;
-    std::vector<Context::MatchedGroup*> Enters;
-    std::vector<Context::MatchedGroup*> Leaves;
+    /// First the groups that ask for the component, then those that exclude it.
+    std::vector<Step> Steps;
 };
 
 /// What the entities that have the same components have in common: the groups that they are in and, for each
@@ -227,42 +233,35 @@ const ShapeChange& Context::AddChange(Shape& shape, int component) {
 
     // The same tests as an entity would make of each group, in the same order. A group may require a component and
     // also accept it, and is counted once.
-    ShapeChange change{component, &ShapeOf(after), {}, {}};
-    const auto note = [](std::vector<MatchedGroup*>& groups, MatchedGroup* group) {
-        if (std::ranges::find(groups, group) == groups.end())
-            groups.push_back(group);
+    ShapeChange change{component, &ShapeOf(after), {}};
+    const auto note = [&](MatchedGroup* group, bool enters) {
+        if (std::ranges::find(change.Steps, group, &ShapeChange::Step::Group) == change.Steps.end())
+            change.Steps.push_back({group, enters});
     };
     const Mentions& mentions = _mentions[component];
     for (MatchedGroup* group : mentions.Requiring)
         if (group->Matches(adding ? after : before))
-            note(adding ? change.Enters : change.Leaves, group);
+            note(group, adding);
     for (MatchedGroup* group : mentions.Accepting)
         if (group->Matches(before) != group->Matches(after))
-            note(adding ? change.Enters : change.Leaves, group);
+            note(group, adding);
     for (MatchedGroup* group : mentions.Excluding)
         if (group->Matches(adding ? before : after))
-            note(adding ? change.Leaves : change.Enters, group);
+            note(group, !adding);
 
     shape.Changed.push_back(component);
     return shape.Changes.emplace_back(std::move(change));
 }
 
-void Context::OnAdded(Entity& entity, int component) {
+void Context::OnChanged(Entity& entity, int component) {
     const ShapeChange& change = ChangeOf(*entity._shape, component);
     entity._shape = change.Next;
-    for (MatchedGroup* group : change.Enters)
-        group->Enter(entity);
-    for (MatchedGroup* group : change.Leaves)
-        group->Leave(entity);
-}
-
-void Context::OnRemoved(Entity& entity, int component) {
-    const ShapeChange& change = ChangeOf(*entity._shape, component);
-    entity._shape = change.Next;
-    for (MatchedGroup* group : change.Leaves)
-        group->Leave(entity);
-    for (MatchedGroup* group : change.Enters)
-        group->Enter(entity);
+    for (const auto& [group, enters] : change.Steps) {
+        if (enters)
+            group->Enter(entity);
+        else
+            group->Leave(entity);
+    }
 }
 
 void Context::OnReplaced(Entity& entity, int component) {

@@ -68,8 +68,8 @@ private:
     /// What adding or removing the component does to an entity of the shape.
     const ShapeChange& ChangeOf(Shape& shape, int component);
     const ShapeChange& AddChange(Shape& shape, int component);
-    void OnAdded(Entity& entity, int component);
-    void OnRemoved(Entity& entity, int component);
+    /// After a component was added or removed.
+    void OnChanged(Entity& entity, int component);
     void OnReplaced(Entity& entity, int component);
     void Destroy(Entity& entity);
 

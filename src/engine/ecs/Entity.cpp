@@ -58,14 +58,14 @@ void Entity::Commit(int component) {
         return;
     }
     _components.Insert(component);
-    _context->OnAdded(*this, component);
+    _context->OnChanged(*this, component);
 }
 
 void Entity::Remove(int component) {
     if (!Has(component))
         FailOn("remove", component, _isEnabled ? "it has none" : "it is destroyed");
     _components.Erase(component);
-    _context->OnRemoved(*this, component);
+    _context->OnChanged(*this, component);
     ResetValue(component);
 }
 
@@ -75,10 +75,10 @@ void Entity::SetPresent(int component, bool isPresent) {
     if (isPresent) {
         CheckCanAdd(component);
         _components.Insert(component);
-        _context->OnAdded(*this, component);
+        _context->OnChanged(*this, component);
     } else {
         _components.Erase(component);
-        _context->OnRemoved(*this, component);
+        _context->OnChanged(*this, component);
     }
 }
 
