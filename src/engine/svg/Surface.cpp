@@ -1,5 +1,6 @@
 #include "engine/svg/Surface.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -108,15 +109,18 @@ struct PixelPaint {
 
 } // namespace
 
-Surface::Surface(Bitmap& bitmap)
-    : _bitmap(bitmap),
-      _rows(static_cast<size_t>(bitmap.Height)),
-      _sums(static_cast<size_t>(bitmap.Width) + 2),
+Surface::Surface(Pixel* pixels, int width, int height, int top, int bottom)
+    : _pixels(pixels),
+      _width(width),
+      _firstRow(std::clamp(top, 0, height)),
+      _endRow(std::clamp(bottom, _firstRow, height)),
+      _rows(static_cast<size_t>(_endRow - _firstRow)),
+      _sums(static_cast<size_t>(width) + 2),
       _stepped(_sums.size() / 64 + 2) {}
 
 void Surface::Fill(const std::vector<Contour>& contours, const Brush& brush) {
-    _top = _bitmap.Height;
-    _bottom = 0;
+    _top = _endRow;
+    _bottom = _firstRow;
     for (const Contour& contour : contours) {
         Vector2 previous = contour.Points.back();
         for (const Vector2& point : contour.Points)
@@ -142,8 +146,10 @@ void Surface::AddInPixel(std::vector<Step>& steps, float middle, float part) {
 
 /// Shares the coverage that an edge brings to a row among the pixels that it crosses there.
 void Surface::AddCrossing(int row, float left, float right, float coverage) {
-    const auto width = static_cast<float>(_bitmap.Width);
-    const auto addInPixel = [&steps = _rows[row]](float middle, float part) { AddInPixel(steps, middle, part); };
+    const auto width = static_cast<float>(_width);
+    const auto addInPixel = [&steps = _rows[row - _firstRow]](float middle, float part) {
+        AddInPixel(steps, middle, part);
+    };
     const float first = Within(left, width);
     const float last = Within(right, width);
     if (first == last || (first == left && last == right && static_cast<int>(first) == static_cast<int>(last)))
@@ -167,10 +173,14 @@ void Surface::AddEdge(Vector2 from, Vector2 to) {
     const float direction = from.y < to.y ? 1 : -1;
     if (direction < 0)
         std::swap(from, to);
-    float y = Within(from.y, static_cast<float>(_bitmap.Height));
-    const float end = Within(to.y, static_cast<float>(_bitmap.Height));
+    const auto top = static_cast<float>(_firstRow);
+    const auto bottom = static_cast<float>(_endRow);
+    // Held to the band as `Within` holds a number to the picture, NaN going to the top.
+    const auto inBand = [&](float at) { return at > top ? std::min(at, bottom) : top; };
+    float y = inBand(from.y);
+    const float end = inBand(to.y);
     const float slope = (to.x - from.x) / (to.y - from.y);
-    const auto width = static_cast<float>(_bitmap.Width);
+    const auto width = static_cast<float>(_width);
     const auto xAt = [&](float at) { return from.x + (at - from.y) * slope; };
 
     int row = static_cast<int>(y);
@@ -182,7 +192,7 @@ void Surface::AddEdge(Vector2 from, Vector2 to) {
         const float right = std::max(x, nextX);
         // Most rows are crossed within one pixel of the picture, which needs none of the sharing out.
         if (left >= 0 && right < width && static_cast<int>(left) == static_cast<int>(right))
-            AddInPixel(_rows[row], (left + right) / 2, (next - y) * direction);
+            AddInPixel(_rows[row - _firstRow], (left + right) / 2, (next - y) * direction);
         else
             AddCrossing(row, left, right, (next - y) * direction);
         y = next;
@@ -194,8 +204,8 @@ void Surface::AddEdge(Vector2 from, Vector2 to) {
 template <class Paint>
 void Surface::FillRows(float opacity, Paint paint) {
     // Kept apart from the members, since the compiler has to assume that writing a pixel may change any of those.
-    const int width = _bitmap.Width;
-    Pixel* const pixels = _bitmap.Pixels.data();
+    const int width = _width;
+    Pixel* const pixels = _pixels;
     float* const sums = _sums.data();
     uint64_t* const stepped = _stepped.data();
     // Marks a pixel and the next one, which may lie in the next word.
@@ -207,14 +217,15 @@ void Surface::FillRows(float opacity, Paint paint) {
     for (int y = _top; y < _bottom; ++y) {
         int runStart = width;
         int lastStepped = 0;
-        for (const Step& step : _rows[y]) {
+        std::vector<Step>& steps = _rows[y - _firstRow];
+        for (const Step& step : steps) {
             sums[step.X] += step.Here;
             sums[step.X + 1] += step.Next;
             markPair(static_cast<unsigned>(step.X));
             runStart = std::min(runStart, step.X);
             lastStepped = std::max(lastStepped, step.X + 1);
         }
-        _rows[y].clear();
+        steps.clear();
 
         paint.StartRow(y);
         Pixel* const row = pixels + static_cast<ptrdiff_t>(y) * width;

@@ -17,11 +17,13 @@ struct Brush {
     float Opacity = 1;
 };
 
-/// Fills contours with smooth edges. Only the pixels that an edge crosses are worked out one by one; the runs between
-/// them are filled whole.
+/// Fills contours with smooth edges, in a band of the picture's rows. Only the pixels that an edge crosses are worked
+/// out one by one; the runs between them are filled whole. A row's pixels depend only on the edges that cross it, so
+/// bands drawn apart come out the same as one band of the whole picture.
 class Surface {
 public:
-    explicit Surface(Bitmap& bitmap);
+    /// Rows from `top` up to `bottom` of a picture of that size.
+    Surface(Pixel* pixels, int width, int height, int top, int bottom);
 
     /// By the non-zero rule, closing the contours that are open.
     void Fill(const std::vector<Contour>& contours, const Brush& brush);
@@ -45,8 +47,12 @@ private:
     template <class Paint>
     void FillRows(float opacity, Paint paint);
 
-    Bitmap& _bitmap;
-    /// The steps of the shape being filled, by row.
+    Pixel* _pixels;
+    int _width;
+    /// The band.
+    int _firstRow;
+    int _endRow;
+    /// The steps of the shape being filled, by row from the band's first.
     std::vector<std::vector<Step>> _rows;
     /// The rows that have any.
     int _top = 0;

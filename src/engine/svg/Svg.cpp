@@ -1,12 +1,15 @@
 #include "engine/svg/Svg.h"
 
 #include "engine/assets/Sprite.h"
+#include "engine/core/AtOnce.h"
 #include "engine/core/Color.h"
 #include "engine/svg/Surface.h"
 
 #include <pugixml.hpp>
 
-#include <cstring>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace engine::svg {
 namespace {
@@ -145,12 +148,44 @@ Outline OutlineOf(Node shape, const Transform& toPixels) {
     return outline;
 }
 
-/// Draws elements in document order, so a gradient has to come before its first use.
+/// A shape ready to be filled: its edges in pixels and its paint. A plain colour is kept here, and a gradient's
+/// colours where the gradient is.
+struct Layer {
+    Layer(std::vector<Contour> contours, const Brush& paint, Pixel color = {})
+        : Contours(std::move(contours)), Paint(paint), Color(color) {
+        for (const Contour& contour : Contours) {
+            for (const Vector2& point : contour.Points) {
+                // A lost number could reach any row.
+                const bool isLost = std::isnan(point.y);
+                Top = isLost ? -std::numeric_limits<float>::infinity() : std::min(Top, point.y);
+                Bottom = isLost ? std::numeric_limits<float>::infinity() : std::max(Bottom, point.y);
+            }
+        }
+    }
+
+    /// Rows that none of its edges reach are left as they are, so a band need not look at it.
+    void FillIn(Surface& surface, int top, int bottom) const {
+        if (Bottom <= static_cast<float>(top) || Top >= static_cast<float>(bottom))
+            return;
+        Brush brush = Paint;
+        if (brush.Colors.empty())
+            brush.Colors = {&Color, 1};
+        surface.Fill(Contours, brush);
+    }
+
+    std::vector<Contour> Contours;
+    Brush Paint;
+    Pixel Color;
+    float Top = std::numeric_limits<float>::infinity();
+    float Bottom = -std::numeric_limits<float>::infinity();
+};
+
+} // namespace
+
+/// Turns elements into layers in document order, so a gradient has to come before its first use.
 class Drawing {
 public:
-    explicit Drawing(Surface& surface) : _surface(surface) {}
-
-    void Draw(Node node, Style style) {
+    void Read(Node node, Style style) {
         const std::string_view kind = node.name();
         if (kind.ends_with("Gradient")) {
             _gradients.try_emplace(fmt::format("url(#{0})", node.attribute("id").value()), node);
@@ -159,33 +194,45 @@ public:
         style.Read(node);
         if (kind == "svg" || kind == "g" || kind == "defs") {
             for (const Node child : node.children())
-                Draw(child, style);
+                Read(child, style);
             return;
         }
         const Outline outline = OutlineOf(node, style.ToPixels);
         if (style.Fill != "none")
-            Paint(outline.Contours(), style.Fill, style.Opacity * style.FillOpacity, outline);
+            Add(outline.Contours(), style.Fill, style.Opacity * style.FillOpacity, outline);
         if (style.Stroke != "none" && style.StrokeWidth > 0)
-            Paint(outline.Stroked(style.StrokeWidth), style.Stroke, style.Opacity * style.StrokeOpacity, outline);
+            Add(outline.Stroked(style.StrokeWidth), style.Stroke, style.Opacity * style.StrokeOpacity, outline);
+    }
+
+    /// Fills the rows from `top` up to `bottom`, clearing them first.
+    void DrawRows(Pixel* pixels, int width, int height, int top, int bottom) const {
+        const auto rowSize = static_cast<size_t>(width);
+        std::fill(pixels + top * rowSize, pixels + bottom * rowSize, Pixel{});
+        Surface surface(pixels, width, height, top, bottom);
+        for (const Layer& layer : _layers)
+            layer.FillIn(surface, top, bottom);
     }
 
 private:
-    void Paint(const std::vector<Contour>& contours, std::string_view paint, float opacity, const Outline& shape) {
+    void Add(std::vector<Contour> contours, std::string_view paint, float opacity, const Outline& shape) {
         opacity = math::Clamp01(opacity);
         if (const auto found = _gradients.find(paint); found != _gradients.end()) {
             const Gradient& gradient = found->second;
             const Rect frame = gradient.FitsShape ? shape.Bounds() : Rect{Vector2(0), Vector2(1)};
             const Transform toPixels = shape.ToPixels() * MoveAndScale(frame.Min, frame.Size()) * gradient.ToShape;
-            _surface.Fill(contours, {gradient.Colors, glm::inverse(toPixels), gradient.IsRadial, opacity});
+            _layers.push_back(
+                {std::move(contours), {gradient.Colors, glm::inverse(toPixels), gradient.IsRadial, opacity}});
         } else {
-            const Pixel color = Premultiplied(ReadColor(paint));
-            _surface.Fill(contours, {.Colors = {&color, 1}, .Opacity = opacity});
+            _layers.push_back({std::move(contours), {.Opacity = opacity}, Premultiplied(ReadColor(paint))});
         }
     }
 
-    Surface& _surface;
+    /// Its nodes stay where they are, so the layers may point at their colours.
     std::map<std::string, Gradient, std::less<>> _gradients;
+    std::vector<Layer> _layers;
 };
+
+namespace {
 
 Transform ViewBoxTransform(Node root, Vector2 size) {
     Scanner viewBox(root.attribute("viewBox").value());
@@ -201,23 +248,59 @@ Transform ViewBoxTransform(Node root, Vector2 size) {
 
 namespace engine {
 
-void RasterizeSvg(const SpriteData& sprite, int width, Bitmap& picture) try {
+SvgDrawing::SvgDrawing(const SpriteData& sprite, int width) try : _drawing(std::make_unique<svg::Drawing>()) {
     pugi::xml_document document;
     document.load_buffer(sprite.Svg.data(), sprite.Svg.size());
     const pugi::xml_node root = document.child("svg");
     const Vector2 size = sprite.Size * static_cast<float>(width) / sprite.Size.x;
-
-    picture.Width = width;
-    picture.Height = std::max(math::CeilToInt(size.y), 1);
-    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(picture.Height);
-    picture.Pixels.resize(std::max(count, picture.Pixels.size()));
-    std::memset(picture.Pixels.data(), 0, count * sizeof(Pixel));
-    svg::Surface surface(picture);
+    _width = width;
+    _height = std::max(math::CeilToInt(size.y), 1);
     const svg::Transform toPixels =
         svg::MoveAndScale({}, size / sprite.Size) * svg::ViewBoxTransform(root, sprite.Size);
-    svg::Drawing(surface).Draw(root, {toPixels});
+    _drawing->Read(root, {toPixels});
 } catch (const Error& error) {
     Fail("Cannot draw the sprite '{0}': {1}", sprite.Path, error.what());
+}
+
+SvgDrawing::SvgDrawing(SvgDrawing&&) noexcept = default;
+SvgDrawing& SvgDrawing::operator=(SvgDrawing&&) noexcept = default;
+SvgDrawing::~SvgDrawing() = default;
+
+void SvgDrawing::DrawRows(Pixel* pixels, int top, int bottom) const {
+    _drawing->DrawRows(pixels, _width, _height, top, bottom);
+}
+
+void DrawAtOnce(std::span<const SvgDrawing* const> drawings, std::span<Pixel* const> pictures) {
+    struct Band {
+        size_t Picture;
+        int Top;
+        int Bottom;
+    };
+    std::vector<Band> bands;
+    int64_t pixels = 0;
+    for (size_t i = 0; i < drawings.size(); ++i) {
+        const int height = drawings[i]->Height();
+        const int64_t area = drawings[i]->Pixels();
+        const auto count = static_cast<int>(std::clamp<int64_t>(area / SvgDrawing::PixelsPerBand, 1, height));
+        for (int band = 0; band < count; ++band)
+            bands.push_back({i, height * band / count, height * (band + 1) / count});
+        pixels += area;
+    }
+    const int threads = ThreadsFor(pixels, SvgDrawing::PixelsPerThread, SvgDrawing::MostThreads);
+    DoAtOnce(static_cast<int>(bands.size()), threads, [&](int i) {
+        const Band& band = bands[static_cast<size_t>(i)];
+        drawings[band.Picture]->DrawRows(pictures[band.Picture], band.Top, band.Bottom);
+    });
+}
+
+void RasterizeSvg(const SpriteData& sprite, int width, Bitmap& picture) {
+    const SvgDrawing drawing(sprite, width);
+    picture.Width = drawing.Width();
+    picture.Height = drawing.Height();
+    picture.Pixels.resize(std::max(static_cast<size_t>(drawing.Pixels()), picture.Pixels.size()));
+    const SvgDrawing* const drawings[]{&drawing};
+    Pixel* const pictures[]{picture.Pixels.data()};
+    DrawAtOnce(drawings, pictures);
 }
 
 } // namespace engine

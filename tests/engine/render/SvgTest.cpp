@@ -72,28 +72,33 @@ TEST(SvgTest, GradientsFollowTheirShapeAndBlendOverWhatIsBelow) {
 
 // Speeding the filler up must not move a single pixel, for the art was judged as it is drawn. These fingerprints
 // were taken from the filler as it was before it was made faster; a change to them has to be looked at and meant.
+// Each drawing is also drawn large enough to be cut into bands on several threads, which must not show either.
 TEST(SvgTest, DrawsTheSamePixelsAsBefore) {
+    const char* const shapes =
+        "<rect x='-5' y='3.3' width='30.2' height='60' fill='#3a7'/>"
+        "<circle cx='30' cy='20' r='17.5' fill='#f80' opacity='0.6'/>"
+        "<path d='M5 45L45 5L48 40ZM20 20h10v10h-10z' fill='#125' fill-opacity='0.8'/>"
+        "<path d='M-10 30Q25 -10 60 30' fill='none' stroke='#000' stroke-width='3'/>";
+    const char* const gradients =
+        "<linearGradient id='down' x1='0' y1='0' x2='0' y2='1'><stop stop-color='#fff'/>"
+        "<stop offset='1' stop-color='#08f' stop-opacity='0.5'/></linearGradient>"
+        "<linearGradient id='across' gradientUnits='userSpaceOnUse' x1='5' y1='0' x2='45' y2='10'>"
+        "<stop stop-color='#f00'/><stop offset='0.5' stop-color='#0f0'/><stop offset='1' stop-color='#00f'/>"
+        "</linearGradient>"
+        "<radialGradient id='glow' gradientUnits='userSpaceOnUse' cx='0' cy='0' r='1'"
+        " gradientTransform='matrix(20 0 0 12 25 30)'><stop offset='0.3' stop-color='#ff0'/>"
+        "<stop offset='1' stop-color='#f0f' stop-opacity='0'/></radialGradient>"
+        "<rect width='50' height='50' fill='url(#down)'/>"
+        "<ellipse cx='25' cy='12' rx='22' ry='9' fill='url(#across)' opacity='0.7'/>"
+        "<rect x='2' y='18' width='46' height='30' rx='6' fill='url(#glow)'/>";
     const std::tuple<const char*, int, uint64_t> cases[]{
-        {"<rect x='-5' y='3.3' width='30.2' height='60' fill='#3a7'/>"
-         "<circle cx='30' cy='20' r='17.5' fill='#f80' opacity='0.6'/>"
-         "<path d='M5 45L45 5L48 40ZM20 20h10v10h-10z' fill='#125' fill-opacity='0.8'/>"
-         "<path d='M-10 30Q25 -10 60 30' fill='none' stroke='#000' stroke-width='3'/>",
-         100, 17375728191510512490u},
-        {"<linearGradient id='down' x1='0' y1='0' x2='0' y2='1'><stop stop-color='#fff'/>"
-         "<stop offset='1' stop-color='#08f' stop-opacity='0.5'/></linearGradient>"
-         "<linearGradient id='across' gradientUnits='userSpaceOnUse' x1='5' y1='0' x2='45' y2='10'>"
-         "<stop stop-color='#f00'/><stop offset='0.5' stop-color='#0f0'/><stop offset='1' stop-color='#00f'/>"
-         "</linearGradient>"
-         "<radialGradient id='glow' gradientUnits='userSpaceOnUse' cx='0' cy='0' r='1'"
-         " gradientTransform='matrix(20 0 0 12 25 30)'><stop offset='0.3' stop-color='#ff0'/>"
-         "<stop offset='1' stop-color='#f0f' stop-opacity='0'/></radialGradient>"
-         "<rect width='50' height='50' fill='url(#down)'/>"
-         "<ellipse cx='25' cy='12' rx='22' ry='9' fill='url(#across)' opacity='0.7'/>"
-         "<rect x='2' y='18' width='46' height='30' rx='6' fill='url(#glow)'/>",
-         163, 3184612221121324861u},
+        {shapes, 100, 17375728191510512490u},
+        {shapes, 1500, 0x420e0b88c2559626u},
+        {gradients, 163, 3184612221121324861u},
+        {gradients, 1630, 0xc5d7c0b2deb10576u},
     };
     for (const auto& [content, width, fingerprint] : cases)
-        EXPECT_EQ(Fingerprint(Draw(content, width)), fingerprint) << content;
+        EXPECT_EQ(Fingerprint(Draw(content, width)), fingerprint) << width << " wide: " << content;
 }
 
 TEST(SvgTest, WhatItCannotDrawIsAnError) {
