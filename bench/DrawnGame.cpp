@@ -20,14 +20,14 @@ public:
 
 private:
     struct Texture final : ITexture {
-        void Write(int, int, const Bitmap&) override {}
+        void Write(int, int, BitmapView) override {}
     };
 };
 
 } // namespace
 
 DrawnGame::DrawnGame(const std::string& save, std::string_view patch)
-    : Player([this] { FinishFrame(); }), _frameStart(ProcessorSeconds()) {
+    : Player([this] { FinishFrame(); }), _frameStart(ProcessorSeconds()), _frameWallStart(WallSeconds()) {
     _session.Restart(playtest::PreparedSave(save, patch));
     Platform::Install<IDisplay>(std::make_shared<DiscardingDisplay>());
 }
@@ -37,6 +37,8 @@ void DrawnGame::FinishFrame() {
     _session.ThrowLoggedFault();
     const double now = ProcessorSeconds();
     FrameTimes.push_back(now - std::exchange(_frameStart, now));
+    const double wallNow = WallSeconds();
+    FrameWallTimes.push_back(wallNow - std::exchange(_frameWallStart, wallNow));
 }
 
 } // namespace bench

@@ -23,6 +23,16 @@ struct Bitmap {
     Pixel At(int x, int y) const { return Pixels.at(static_cast<size_t>(y * Width + x)); }
 };
 
+/// Rows of pixels held elsewhere: those of a bitmap, or a part of a larger buffer.
+struct BitmapView {
+    BitmapView(int width, int height, const Pixel* pixels) : Width(width), Height(height), Pixels(pixels) {}
+    BitmapView(const Bitmap& bitmap) : BitmapView(bitmap.Width, bitmap.Height, bitmap.Pixels.data()) {}
+
+    int Width;
+    int Height;
+    const Pixel* Pixels;
+};
+
 enum class Font { Display, Body };
 DESCRIBE_ENUM(Font, Display, Body)
 
@@ -50,7 +60,7 @@ public:
 class ITexture {
 public:
     virtual ~ITexture() = default;
-    virtual void Write(int x, int y, const Bitmap& bitmap) = 0;
+    virtual void Write(int x, int y, BitmapView pixels) = 0;
 };
 
 /// Positions (pixels) and texture coordinates (fractions) count from the upper left corner.

@@ -1,6 +1,10 @@
 #include "engine/render/Atlas.h"
 
+#include "engine/core/AtOnce.h"
 #include "engine/svg/Svg.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -32,10 +36,10 @@ float PixelsAt(int step) {
     return std::min(std::exp2(static_cast<float>(step) / 2), LargestPicture);
 }
 
-void Recolor(Bitmap& bitmap, Atlas::Variant variant) {
+void Recolor(std::span<Pixel> pixels, Atlas::Variant variant) {
     if (variant == Atlas::Variant::Normal)
         return;
-    for (Pixel& pixel : std::span(bitmap.Pixels).first(static_cast<size_t>(bitmap.Width * bitmap.Height))) {
+    for (Pixel& pixel : pixels) {
         const auto gray = static_cast<uint8_t>((pixel[0] * 77 + pixel[1] * 150 + pixel[2] * 29) / 256);
         pixel[0] = pixel[1] = pixel[2] = variant == Atlas::Variant::Gray ? gray : pixel[3];
     }
@@ -88,11 +92,11 @@ GlyphBitmap Grow(const GlyphBitmap& glyph, float radius) {
 }
 
 /// Repeats the outermost pixels once, so that filtering never reaches a neighbour in the atlas.
-Bitmap WithBorder(const Bitmap& inner) {
+Bitmap WithBorder(BitmapView inner) {
     Bitmap outer{inner.Width + 2, inner.Height + 2};
     outer.Pixels.reserve(static_cast<size_t>(outer.Width * outer.Height));
     for (int y = -1; y <= inner.Height; ++y) {
-        const auto row = inner.Pixels.begin() + math::Clamp(y, 0, inner.Height - 1) * inner.Width;
+        const Pixel* const row = inner.Pixels + math::Clamp(y, 0, inner.Height - 1) * inner.Width;
         outer.Pixels.push_back(*row);
         outer.Pixels.insert(outer.Pixels.end(), row, row + inner.Width);
         outer.Pixels.push_back(row[inner.Width - 1]);
@@ -118,34 +122,92 @@ AtlasRegion Atlas::Get(const Sprite& sprite, float scale, Variant variant) {
         large->second.LastShown = _frame;
         return large->second.Region;
     }
-    return AddSprite(data, key);
+    if (!data)
+        return _sprites[key] = Pack(Bitmap{1, 1, {Pixel{255, 255, 255, 255}}});
+    if (!_isGathering) {
+        RasterizeSvg(*data, WidthFor(*data, key), _scratch);
+        Recolor(std::span(_scratch.Pixels).first(static_cast<size_t>(_scratch.Width * _scratch.Height)), variant);
+        return Store(*data, key, _scratch);
+    }
+    if (std::ranges::find(_gathered, key, &Wanted::Key) == _gathered.end())
+        _gathered.push_back({key, data});
+    return {_page.get()};
 }
 
-AtlasRegion Atlas::AddSprite(const SpriteData* sprite, const SpriteKey& key) {
-    const int step = std::get<1>(key);
-    const Variant variant = std::get<2>(key);
-    if (!sprite)
-        return _sprites[key] = Pack({1, 1, {Pixel{255, 255, 255, 255}}});
+void Atlas::Gather() {
+    _isGathering = true;
+}
 
-    const float aspect = sprite->Size.y / sprite->Size.x;
-    const int width = std::max(1, math::FloorToInt(PixelsAt(step) / std::max(aspect, 1.0f)));
-    Bitmap& bitmap = _scratch;
-    RasterizeSvg(*sprite, width, bitmap);
-    Recolor(bitmap, variant);
+bool Atlas::DrawGathered() {
+    _isGathering = false;
+    if (_gathered.empty())
+        return false;
+    const std::vector<Wanted> gathered = std::exchange(_gathered, {});
+    std::vector<std::optional<SvgDrawing>> drawings(gathered.size());
+    DoAtOnce(static_cast<int>(gathered.size()), ThreadsFor(std::ssize(gathered), 1, SvgDrawing::MostThreads),
+             [&](int i) {
+                 // One that cannot be drawn is tried again when it is next shown, and that reports why.
+                 try {
+                     drawings[i].emplace(*gathered[i].Sprite, WidthFor(*gathered[i].Sprite, gathered[i].Key));
+                 } catch (const std::exception&) {
+                 }
+             });
 
-    const bool isLarge = std::max(bitmap.Width, bitmap.Height) > LargestPacked;
-    std::unique_ptr<ITexture> own = isLarge ? _display.CreateTexture(bitmap.Width, bitmap.Height, false) : nullptr;
-    AtlasRegion region = isLarge ? AtlasRegion{own.get(), {0, 1}, {1, -1}} : Pack(bitmap);
+    // The pictures lie one after another in the scratch buffer, as many at a time as the memory it has already
+    // touched holds, since fresh memory would cost more than the drawing.
+    for (size_t first = 0; first < gathered.size();) {
+        const size_t room =
+            std::max(_scratch.Pixels.size(), drawings[first] ? static_cast<size_t>(drawings[first]->Pixels()) : 0);
+        _scratch.Pixels.resize(room);
+        std::vector<const SvgDrawing*> batch;
+        std::vector<Pixel*> places;
+        size_t used = 0;
+        size_t end = first;
+        for (; end < gathered.size(); ++end) {
+            if (!drawings[end])
+                continue;
+            const auto size = static_cast<size_t>(drawings[end]->Pixels());
+            if (used + size > room)
+                break;
+            batch.push_back(&*drawings[end]);
+            places.push_back(_scratch.Pixels.data() + used);
+            used += size;
+        }
+        DrawAtOnce(batch, places);
+        for (size_t i = first, drawn = 0; i < end; ++i) {
+            if (!drawings[i])
+                continue;
+            const SvgDrawing& drawing = *drawings[i];
+            Pixel* const pixels = places[drawn++];
+            Recolor(std::span(pixels, static_cast<size_t>(drawing.Pixels())), std::get<2>(gathered[i].Key));
+            Store(*gathered[i].Sprite, gathered[i].Key, {drawing.Width(), drawing.Height(), pixels});
+        }
+        first = end;
+    }
+    return true;
+}
 
-    // The bitmap's size was rounded up, so the drawing covers only its upper left part.
-    const Vector2 covered =
-        glm::min(Vector2(1, aspect) * static_cast<float>(width) / Vector2(bitmap.Width, bitmap.Height), Vector2(1));
+int Atlas::WidthFor(const SpriteData& sprite, const SpriteKey& key) {
+    const float aspect = sprite.Size.y / sprite.Size.x;
+    return std::max(1, math::FloorToInt(PixelsAt(std::get<1>(key)) / std::max(aspect, 1.0f)));
+}
+
+AtlasRegion Atlas::Store(const SpriteData& sprite, const SpriteKey& key, BitmapView picture) {
+    const bool isLarge = std::max(picture.Width, picture.Height) > LargestPacked;
+    std::unique_ptr<ITexture> own = isLarge ? _display.CreateTexture(picture.Width, picture.Height, false) : nullptr;
+    AtlasRegion region = isLarge ? AtlasRegion{own.get(), {0, 1}, {1, -1}} : Pack(picture);
+
+    // The picture's height was rounded up, so the drawing covers only its upper part.
+    const float aspect = sprite.Size.y / sprite.Size.x;
+    const Vector2 covered = glm::min(Vector2(1, aspect) * static_cast<float>(WidthFor(sprite, key)) /
+                                         Vector2(picture.Width, picture.Height),
+                                     Vector2(1));
     region.UvOrigin.y += region.UvSpan.y * (1 - covered.y);
     region.UvSpan *= covered;
 
     if (!isLarge)
         return _sprites[key] = region;
-    own->Write(0, 0, bitmap);
+    own->Write(0, 0, picture);
     _large[key] = {std::move(own), region, _frame};
     return region;
 }
@@ -166,7 +228,7 @@ AtlasRegion Atlas::Get(Font font, char32_t character, float size, float outline)
     return _glyphs[key] = region;
 }
 
-AtlasRegion Atlas::Pack(const Bitmap& bitmap) {
+AtlasRegion Atlas::Pack(BitmapView bitmap) {
     const Bitmap bordered = WithBorder(bitmap);
     Shelf& shelf = ShelfFor(bordered.Width, bordered.Height);
     const int left = std::exchange(shelf.Used, shelf.Used + bordered.Width);

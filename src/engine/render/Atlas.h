@@ -33,6 +33,12 @@ public:
     /// `size` is in screen pixels, and `outline` is a fraction of it.
     AtlasRegion Get(Font font, char32_t character, float size, float outline);
 
+    /// From now on, a sprite not yet drawn at its size is only noted, and shows as nothing.
+    void Gather();
+    /// Ends gathering, and draws the sprites it noted all at once, on a few threads. False if there were none, else
+    /// what was shown while gathering should be shown again.
+    bool DrawGathered();
+
     /// Frees the large pictures that have not been shown for a while.
     void EndFrame();
 
@@ -57,19 +63,30 @@ private:
         int Used = 0;
     };
 
-    AtlasRegion AddSprite(const SpriteData* sprite, const SpriteKey& key);
-    AtlasRegion Pack(const Bitmap& bitmap);
+    struct Wanted {
+        SpriteKey Key;
+        const SpriteData* Sprite;
+    };
+
+    /// The width of a sprite's picture at the step of the key.
+    static int WidthFor(const SpriteData& sprite, const SpriteKey& key);
+    AtlasRegion Store(const SpriteData& sprite, const SpriteKey& key, BitmapView picture);
+    AtlasRegion Pack(BitmapView bitmap);
     Shelf& ShelfFor(int width, int height);
 
     IDisplay& _display;
     IRasterizer& _rasterizer;
     std::unique_ptr<ITexture> _page;
-    /// Every sprite is drawn here, since getting a large picture fresh memory takes longer than drawing it.
+    /// Every sprite is drawn here, since getting a large picture fresh memory takes longer than drawing it. Sprites
+    /// gathered in a frame lie here one after another.
     Bitmap _scratch;
     std::vector<Shelf> _shelves;
     std::map<SpriteKey, AtlasRegion> _sprites;
     std::map<GlyphKey, AtlasRegion> _glyphs;
     std::map<SpriteKey, LargePicture> _large;
+    bool _isGathering = false;
+    /// In the order they were first asked for, which is the order they are stored in.
+    std::vector<Wanted> _gathered;
     int _frame = 0;
 };
 

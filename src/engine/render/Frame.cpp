@@ -51,11 +51,7 @@ int DrawInto(std::unique_ptr<ITexture>& target, Vector2 size, const Camera& came
     return painter.DrawCalls();
 }
 
-} // namespace
-
-int Frame::Draw() {
-    auto& textures = Local<Textures>();
-    std::erase_if(textures.Targets, [](const auto& target) { return !target.first.Target(); });
+int DrawEverything(Textures& textures) {
     const std::vector<const Camera*> cameras = CollectCameras();
     int drawCalls = 0;
     for (const Camera* camera : cameras) {
@@ -71,8 +67,22 @@ int Frame::Draw() {
     }
     DrawItems(CollectInterface(), painter);
     painter.Flush();
-    textures.Pictures.EndFrame();
     return drawCalls + painter.DrawCalls();
+}
+
+} // namespace
+
+int Frame::Draw() {
+    auto& textures = Local<Textures>();
+    std::erase_if(textures.Targets, [](const auto& target) { return !target.first.Target(); });
+    // Drawing changes nothing, so a frame that shows pictures for the first time can note them all, draw them at once
+    // and then be drawn again.
+    textures.Pictures.Gather();
+    int drawCalls = DrawEverything(textures);
+    if (textures.Pictures.DrawGathered())
+        drawCalls = DrawEverything(textures);
+    textures.Pictures.EndFrame();
+    return drawCalls;
 }
 
 Bitmap Frame::CaptureScreen() {

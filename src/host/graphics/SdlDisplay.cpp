@@ -50,9 +50,9 @@ public:
         return texture ? static_cast<SdlTexture*>(texture)->_texture.get() : nullptr;
     }
 
-    void Write(int x, int y, const Bitmap& bitmap) override {
-        const SDL_Rect area{x, y, bitmap.Width, bitmap.Height};
-        SDL_UpdateTexture(_texture.get(), &area, bitmap.Pixels.data(), bitmap.Width * 4);
+    void Write(int x, int y, BitmapView pixels) override {
+        const SDL_Rect area{x, y, pixels.Width, pixels.Height};
+        SDL_UpdateTexture(_texture.get(), &area, pixels.Pixels, pixels.Width * 4);
     }
 
 private:

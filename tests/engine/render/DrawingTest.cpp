@@ -97,6 +97,33 @@ TEST_F(DrawingTest, APictureIsStillRightWhenTheAtlasOverflowsWithinAFrame) {
     ExpectPixel(picture, {}, Blue);
 }
 
+// A frame that shows pictures for the first time draws them together and then itself again.
+TEST_F(DrawingTest, NewPicturesAreDrawnTogetherAndOneThatCannotBeIsReportedOnce) {
+    Resources::MountText("Sprites/Words.svg", R"(<svg width="9" height="9"><text/></svg>)");
+    std::string tree = R"(<Canvas><Image color="#000"/><Image sprite="Words" size="200" pos="0 800"/>)";
+    for (int i = 0; i < 12; ++i) {
+        Resources::MountText(fmt::format("Sprites/Tile{}.svg", i),
+                             fmt::format(R"(<svg width="90" height="90"><rect width="90" height="90" fill="{}"/>
+                                 <rect x="{}" y="30" width="30" height="30" fill="#00f"/></svg>)",
+                                         i % 2 == 0 ? "#f00" : "#fff", i % 3 * 30));
+        tree += fmt::format(R"(<Image sprite="Tile{}" size="{}" pos="{} {}"/>)", i, 120 + 10 * i, i % 4 * 250 - 375,
+                            i / 4 * 500 - 500);
+    }
+    Show(tree + "</Canvas>");
+
+    const Bitmap picture = Screenshot();
+    for (int i = 0; i < 12; ++i) {
+        const Vector2 middle(i % 4 * 250 - 375, i / 4 * 500 - 500);
+        const float third = static_cast<float>(120 + 10 * i) / 3;
+        ExpectPixel(picture, middle + Vector2(third * (i % 3 - 1), 0), Blue);
+        ExpectPixel(picture, middle + Vector2(0, third), i % 2 == 0 ? Red : Pixel{255, 255, 255, 255});
+    }
+    ExpectPixel(picture, {0, 800}, Black);
+    EXPECT_EQ(Logs.Messages(LogLevel::Exception).size(), 1);
+    EXPECT_TRUE(Logs.Contains("'text' elements cannot be drawn"));
+    Logs.Clear();
+}
+
 TEST_F(DrawingTest, AMissingOrMalformedSpriteFailsAtLoad) {
     Resources::MountText("Sprites/Torn.svg", "<svg width='1' height='1'>\n<g></svg>");
     EXPECT_FAILS_WITH(Show(R"(<Image sprite="Absent"/>)"), "sprite: Missing asset 'Sprites/Absent.svg'");
