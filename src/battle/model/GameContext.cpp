@@ -65,7 +65,8 @@ struct GameContext::Indices {
 };
 
 GameContext::GameContext()
-    : ContextOf(GameComponentsLookup::ComponentNames()), _indices(std::make_unique<Indices>(*this)) {}
+    : ContextOf(GameComponentsLookup::ComponentNames(), GameEntity::HoldingComponents()),
+      _indices(std::make_unique<Indices>(*this)) {}
 
 GameContext::~GameContext() = default;
 

@@ -132,7 +132,9 @@ GameEntity::~GameEntity() = default;
 #define CHANGERS(Name, Stored)                                                                                         \
     GameEntity& GameEntity::Add##Name(const Stored& value) {                                                           \
         CheckCanAdd(GameComponent::Name);                                                                              \
-        return Replace##Name(value);                                                                                   \
+        Store(_values.Name, value);                                                                                    \
+        CommitAdded(GameComponent::Name);                                                                              \
+        return *this;                                                                                                  \
     }                                                                                                                  \
     GameEntity& GameEntity::Replace##Name(const Stored& value) {                                                       \
         CheckCanReplace(GameComponent::Name);                                                                          \
@@ -166,6 +168,19 @@ void GameEntity::ResetValue(int component) {
 #include "battle/model/Components.inc"
     default: break;
     }
+}
+
+const engine::ecs::ComponentSet& GameEntity::HoldingComponents() {
+    static const engine::ecs::ComponentSet holding = [] {
+        engine::ecs::ComponentSet components;
+#define FLAG(Name)
+#define VALUE(Name, Type)
+#define LIST(Name, Element)
+#define HANDLE(Name, Type, Holder) components.Insert(GameComponent::Name);
+#include "battle/model/Components.inc"
+        return components;
+    }();
+    return holding;
 }
 
 GameEntity& GameEntity::SetFlag(GameComponent flag, bool value) {

@@ -33,7 +33,10 @@ public:
 
 #define FLAG(Name)                                                                                                     \
     bool Is##Name() const { return HAS(Name); }                                                                        \
-    GameEntity& Set##Name(bool value = true) { return SetFlag(GameComponent::Name, value); }
+    GameEntity& Set##Name(bool value = true) {                                                                         \
+        SetPresent(GameComponent::Name, value);                                                                        \
+        return *this;                                                                                                  \
+    }
 #define VALUE(Name, Type)                                                                                              \
     const Type& Name() const { return CHECKED(Name); }                                                                 \
     CHANGERS(Name, Type)
@@ -49,6 +52,9 @@ public:
 #undef CHANGERS
 #undef HAS
 #undef CHECKED
+
+    /// The records and handles, which a destroyed entity lets go of. Other values wait for the slot's next value.
+    static const engine::ecs::ComponentSet& HoldingComponents();
 
     /// For systems that are told which flag they work on.
     GameEntity& SetFlag(GameComponent flag, bool value = true);

@@ -23,7 +23,8 @@ private:
 
 } // namespace
 
-struct Context::MatchedGroup {
+/// A change of an entity reads only the first line of a group, its members and whether it is observed.
+struct alignas(64) Context::MatchedGroup {
     /// One word of the matcher. Most words are empty, and are left out.
     struct Term {
         int Word;
@@ -53,46 +54,46 @@ struct Context::MatchedGroup {
         return false;
     }
 
-    void Enter(Entity& entity) {
-        Members.Insert(entity);
-        if (Observers.empty())
-            return;
-        const Notifying notifying(*Busy);
-        for (IGroupObserver* observer : Observers)
-            observer->OnEntered(entity);
+    void Enter(Entity& entity, uint32_t slot) {
+        Members.Insert(entity, slot);
+        if (Observed) [[unlikely]]
+            Tell(&IGroupObserver::OnEntered, entity);
     }
 
-    void Leave(Entity& entity) {
-        Members.Erase(entity);
-        if (Observers.empty())
-            return;
+    void Leave(Entity& entity, uint32_t slot) {
+        Members.Erase(slot);
+        if (Observed) [[unlikely]]
+            Tell(&IGroupObserver::OnLeft, entity);
+    }
+
+    [[gnu::noinline]] void Tell(void (IGroupObserver::*hear)(Entity&), Entity& entity) {
         const Notifying notifying(*Busy);
         for (IGroupObserver* observer : Observers)
-            observer->OnLeft(entity);
+            (observer->*hear)(entity);
     }
 
     EntityList Members;
+    /// Whether `Observers` has any, kept beside the members.
+    bool Observed = false;
+    std::vector<IGroupObserver*> Observers;
     /// The context's count of observers that are being told of a change.
     int* Busy;
     bool NeedsAny;
     int TermCount = 0;
     Term Terms[ComponentSet::WordCount] = {};
-    std::vector<IGroupObserver*> Observers;
     Matcher Selects;
 };
 
 /// Adding or removing one component.
 struct ShapeChange {
-    /// A group that the entity enters or leaves, in the order in which it does.
-    struct Step {
-        Context::MatchedGroup* Group;
-        bool Enters;
-    };
-
     int Component;
+    bool Adds;
+    /// The groups that ask for the component come first in `Groups`: the entity enters them when the component is
+    /// added, and leaves them when it is removed. Then come those that exclude it, which it does the other way round.
+    uint32_t Asking;
     Shape* Next;
-    /// First the groups that ask for the component, then those that exclude it.
-    std::vector<Step> Steps;
+    /// In the order in which the entity enters or leaves them.
+    std::vector<Context::MatchedGroup*> Groups;
 };
 
 /// What the entities that have the same components have in common: the groups that they are in and, for each
@@ -110,8 +111,9 @@ struct Shape {
     std::vector<ShapeChange> Changes;
 };
 
-Context::Context(std::span<const std::string_view> componentNames, std::unique_ptr<Entity> (*makeEntity)())
-    : _componentNames(componentNames), _makeEntity(makeEntity), _mentions(ComponentSet::Capacity) {
+Context::Context(std::span<const std::string_view> componentNames, const ComponentSet& holding,
+                 std::unique_ptr<Entity> (*makeEntity)())
+    : _componentNames(componentNames), _holding(holding), _makeEntity(makeEntity), _mentions(ComponentSet::Capacity) {
     if (componentNames.size() > ComponentSet::Capacity)
         Fail("A context has room for {0} components, not {1}", ComponentSet::Capacity, componentNames.size());
     _noComponents = &ShapeOf({});
@@ -126,6 +128,7 @@ std::string_view Context::ComponentName(int component) const {
 void Context::Observe(const Matcher& matcher, IGroupObserver& observer) {
     MatchedGroup& group = GroupOf(matcher);
     group.Observers.push_back(&observer);
+    group.Observed = true;
     const auto watch = [&](int component) {
         std::vector<MatchedGroup*>& observed = _mentions[component].Observed;
         if (std::ranges::find(observed, &group) == observed.end())
@@ -136,7 +139,9 @@ void Context::Observe(const Matcher& matcher, IGroupObserver& observer) {
 }
 
 void Context::StopObserving(const Matcher& matcher, IGroupObserver& observer) {
-    std::erase(GroupOf(matcher).Observers, &observer);
+    MatchedGroup& group = GroupOf(matcher);
+    std::erase(group.Observers, &observer);
+    group.Observed = !group.Observers.empty();
 }
 
 Entity& Context::NewEntity() {
@@ -193,7 +198,7 @@ Context::MatchedGroup& Context::GroupOf(const Matcher& matcher) {
     }
     for (Entity& entity : Entities<Entity>(&_all))
         if (group.Matches(entity.Components()))
-            group.Enter(entity);
+            group.Enter(entity, entity._slot);
     return group;
 }
 
@@ -216,9 +221,11 @@ Shape& Context::ShapeOf(const ComponentSet& components) {
 }
 
 const ShapeChange& Context::ChangeOf(Shape& shape, int component) {
-    for (size_t i = 0, count = shape.Changed.size(); i < count; ++i)
-        if (shape.Changed[i] == component)
-            return shape.Changes[i];
+    const int* const changed = shape.Changed.data();
+    const int* const end = changed + shape.Changed.size();
+    for (const int* each = changed; each != end; ++each)
+        if (*each == component)
+            return shape.Changes[each - changed];
     return AddChange(shape, component);
 }
 
@@ -233,34 +240,46 @@ const ShapeChange& Context::AddChange(Shape& shape, int component) {
 
     // The same tests as an entity would make of each group, in the same order. A group may require a component and
     // also accept it, and is counted once.
-    ShapeChange change{component, &ShapeOf(after), {}};
-    const auto note = [&](MatchedGroup* group, bool enters) {
-        if (std::ranges::find(change.Steps, group, &ShapeChange::Step::Group) == change.Steps.end())
-            change.Steps.push_back({group, enters});
+    ShapeChange change{component, adding, 0, &ShapeOf(after), {}};
+    const auto note = [&](MatchedGroup* group) {
+        if (std::ranges::find(change.Groups, group) == change.Groups.end())
+            change.Groups.push_back(group);
     };
     const Mentions& mentions = _mentions[component];
     for (MatchedGroup* group : mentions.Requiring)
         if (group->Matches(adding ? after : before))
-            note(group, adding);
+            note(group);
     for (MatchedGroup* group : mentions.Accepting)
         if (group->Matches(before) != group->Matches(after))
-            note(group, adding);
+            note(group);
+    change.Asking = static_cast<uint32_t>(change.Groups.size());
     for (MatchedGroup* group : mentions.Excluding)
         if (group->Matches(adding ? before : after))
-            note(group, !adding);
+            note(group);
 
     shape.Changed.push_back(component);
     return shape.Changes.emplace_back(std::move(change));
 }
 
-void Context::OnChanged(Entity& entity, int component) {
+// Only `Entity::Toggle` calls it, and takes it in whole.
+[[gnu::always_inline]] inline void Context::OnChanged(Entity& entity, int component) {
     const ShapeChange& change = ChangeOf(*entity._shape, component);
     entity._shape = change.Next;
-    for (const auto& [group, enters] : change.Steps) {
-        if (enters)
-            group->Enter(entity);
-        else
-            group->Leave(entity);
+    const uint32_t slot = entity._slot;
+    // Two runs, each one way, spare the test of each group's way.
+    MatchedGroup* const* group = change.Groups.data();
+    MatchedGroup* const* const asking = group + change.Asking;
+    MatchedGroup* const* const end = group + change.Groups.size();
+    if (change.Adds) {
+        for (; group != asking; ++group)
+            (*group)->Enter(entity, slot);
+        for (; group != end; ++group)
+            (*group)->Leave(entity, slot);
+    } else {
+        for (; group != asking; ++group)
+            (*group)->Leave(entity, slot);
+        for (; group != end; ++group)
+            (*group)->Enter(entity, slot);
     }
 }
 
@@ -274,15 +293,26 @@ void Context::OnReplaced(Entity& entity, int component) {
 
 void Context::Destroy(Entity& entity) {
     // Leaving all groups first keeps a half-emptied entity from entering one that excludes a component.
+    const uint32_t slot = entity._slot;
     for (MatchedGroup* group : entity._shape->Groups)
-        group->Leave(entity);
-    _all.Erase(entity);
+        group->Leave(entity, slot);
+    _all.Erase(slot);
     entity._shape = _noComponents;
 
-    std::exchange(entity._components, {}).ForEach([&](int component) { entity.ResetValue(component); });
+    // The other values stay as they are, to be overwritten when the slot is filled again.
+    ComponentSet held = std::exchange(entity._components, {});
+    for (int word = 0; word < ComponentSet::WordCount; ++word)
+        held.Words[word] &= _holding.Words[word];
+    held.ForEach([&](int component) { entity.ResetValue(component); });
     entity._isEnabled = false;
     if (entity.RetainCount() == 0)
         _reusable.push_back(&entity);
+}
+
+// Here rather than with the entity, so that the walk through the groups is compiled into it.
+void Entity::Toggle(int component) {
+    _components.Words[component >> 6] ^= uint64_t{1} << (component & 63);
+    _context->OnChanged(*this, component);
 }
 
 } // namespace engine::ecs

@@ -27,7 +27,10 @@ public:
 /// that mention it.
 class Context : public Tracked {
 public:
-    Context(std::span<const std::string_view> componentNames, std::unique_ptr<Entity> (*makeEntity)());
+    /// `holding` are the components whose values hold something, such as a shared record, that a destroyed entity
+    /// must let go of.
+    Context(std::span<const std::string_view> componentNames, const ComponentSet& holding,
+            std::unique_ptr<Entity> (*makeEntity)());
     ~Context() override;
 
     std::string_view ComponentName(int component) const;
@@ -74,6 +77,7 @@ private:
     void Destroy(Entity& entity);
 
     std::span<const std::string_view> _componentNames;
+    ComponentSet _holding;
     std::unique_ptr<Entity> (*_makeEntity)();
     std::vector<std::unique_ptr<Entity>> _objects;
     std::vector<Entity*> _reusable;
@@ -92,8 +96,8 @@ private:
 template <class E>
 class ContextOf : public Context {
 public:
-    explicit ContextOf(std::span<const std::string_view> componentNames)
-        : Context(componentNames, []() -> std::unique_ptr<Entity> { return std::make_unique<E>(); }) {}
+    ContextOf(std::span<const std::string_view> componentNames, const ComponentSet& holding)
+        : Context(componentNames, holding, []() -> std::unique_ptr<Entity> { return std::make_unique<E>(); }) {}
 
     E& CreateEntity() { return static_cast<E&>(NewEntity()); }
     Entities<E> GetEntities() { return Entities<E>(&AllEntities()); }

@@ -40,50 +40,26 @@ std::string Entity::BaseToString() const {
     return fmt::format("Entity_{0}({1})", _creationIndex, fmt::join(names, ", "));
 }
 
-void Entity::CheckCanAdd(int component) const {
-    if (!_isEnabled)
-        FailOn("add", component, "it is destroyed");
-    if (Has(component))
-        FailOn("add", component, "it already has one");
-}
-
-void Entity::CheckCanReplace(int component) const {
-    if (!_isEnabled)
-        FailOn("replace", component, "it is destroyed");
-}
-
 void Entity::Commit(int component) {
-    if (Has(component)) {
+    if (Has(component))
         _context->OnReplaced(*this, component);
-        return;
-    }
-    _components.Insert(component);
-    _context->OnChanged(*this, component);
+    else
+        Toggle(component);
 }
 
 void Entity::Remove(int component) {
     if (!Has(component))
         FailOn("remove", component, _isEnabled ? "it has none" : "it is destroyed");
-    _components.Erase(component);
-    _context->OnChanged(*this, component);
+    Toggle(component);
     ResetValue(component);
-}
-
-void Entity::SetPresent(int component, bool isPresent) {
-    if (isPresent == Has(component))
-        return;
-    if (isPresent) {
-        CheckCanAdd(component);
-        _components.Insert(component);
-        _context->OnChanged(*this, component);
-    } else {
-        _components.Erase(component);
-        _context->OnChanged(*this, component);
-    }
 }
 
 void Entity::FailAbsent(int component) const {
     FailOn("get", component, _isEnabled ? "it has none" : "it is destroyed");
+}
+
+void Entity::FailToAdd(int component) const {
+    FailOn("add", component, _isEnabled ? "it already has one" : "it is destroyed");
 }
 
 void Entity::FailOn(const char* verb, int component, const char* reason) const {

@@ -44,12 +44,28 @@ public:
 
 protected:
     // A subclass asks first, then writes the value, then commits, so that observers only ever see the new value.
-    void CheckCanAdd(int component) const;
-    void CheckCanReplace(int component) const;
+    void CheckCanAdd(int component) const {
+        if (!_isEnabled || Has(component)) [[unlikely]]
+            FailToAdd(component);
+    }
+    void CheckCanReplace(int component) const {
+        if (!_isEnabled) [[unlikely]]
+            FailOn("replace", component, "it is destroyed");
+    }
+    /// After `CheckCanAdd`.
+    void CommitAdded(int component) { Toggle(component); }
+    /// Adds the component if it is absent, and otherwise tells the observers that it was replaced.
     void Commit(int component);
 
     void Remove(int component);
-    void SetPresent(int component, bool isPresent);
+    void SetPresent(int component, bool isPresent) {
+        if (isPresent == Has(component))
+            return;
+        // Only an addition can get here on a destroyed entity, since it has no components left to clear.
+        if (!_isEnabled) [[unlikely]]
+            FailOn("add", component, "it is destroyed");
+        Toggle(component);
+    }
     [[noreturn]] void FailAbsent(int component) const;
 
     /// Lets go of whatever the value in an emptied slot holds.
@@ -62,6 +78,10 @@ private:
     friend class EntityList;
 
     [[noreturn]] void FailOn(const char* verb, int component, const char* reason) const;
+    [[noreturn]] void FailToAdd(int component) const;
+    /// Adds the component if it is absent and removes it otherwise, and moves the entity between groups to match.
+    /// It is the one way in for every such change, so that the way through the groups is not split over calls.
+    void Toggle(int component);
 
     Context* _context = nullptr;
     /// What it shares with the entities that have the same components.

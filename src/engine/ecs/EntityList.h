@@ -18,12 +18,17 @@ public:
     explicit EntityList(Places& places) : _places(&places) {}
     EntityList(const EntityList&) = delete;
     EntityList& operator=(const EntityList&) = delete;
+    ~EntityList();
 
-    int Count() const { return _count; }
+    int Count() const { return static_cast<int>(_used - _holes); }
     bool Contains(const Entity& entity) const { return (*_places)[entity._slot] != 0; }
 
-    void Insert(Entity& entity);
-    void Erase(Entity& entity);
+    void Insert(Entity& entity) { Insert(entity, entity._slot); }
+    void Erase(Entity& entity) { Erase(entity._slot); }
+    /// The same, for a caller that passes one entity through many lists and keeps its slot at hand: the lists' stores
+    /// might otherwise have changed it, as far as the compiler knows.
+    void Insert(Entity& entity, uint32_t slot);
+    void Erase(uint32_t slot);
 
     /// One pass over the entities that were members when it began and still are.
     class Cursor {
@@ -53,34 +58,42 @@ private:
     void MakeRoom();
     void CloseHoles();
 
-    std::vector<Entity*> _storage;
-    /// The data and size of `_storage`, kept at hand because unoptimised builds would pay calls for each step of a
-    /// loop.
+    // A change of components reads these fields of every list it concerns, so they come first and fill less than a
+    // line. The list owns the two arrays, each `_room` long.
     Entity** _entries = nullptr;
     /// The slot of each entry's entity, so that closing holes need not visit the entities.
-    std::vector<uint32_t> _slots;
-    uint32_t _room = 0;
+    uint32_t* _slots = nullptr;
+    Places* _places;
     /// Members and holes.
     uint32_t _used = 0;
-    Places* _places;
-    int _count = 0;
+    uint32_t _room = 0;
+    /// Counted rather than the members, so that joining touches one count fewer.
+    uint32_t _holes = 0;
     int _cursors = 0;
 };
 
-inline void EntityList::Insert(Entity& entity) {
-    if (_used == _room)
+// Both take what they need into locals first: the arrays are of the same types as the counts, so each store would
+// otherwise make the compiler read the counts and pointers again.
+inline void EntityList::Insert(Entity& entity, uint32_t slot) {
+    if (_used == _room) [[unlikely]]
         MakeRoom();
-    _slots[_used] = entity._slot;
-    _entries[_used++] = &entity;
-    (*_places)[entity._slot] = _used;
-    ++_count;
+    Entity** const entries = _entries;
+    uint32_t* const slots = _slots;
+    uint32_t* const places = _places->data();
+    const uint32_t used = _used;
+    entries[used] = &entity;
+    slots[used] = slot;
+    places[slot] = used + 1;
+    _used = used + 1;
 }
 
-inline void EntityList::Erase(Entity& entity) {
-    uint32_t& place = (*_places)[entity._slot];
-    _entries[place - 1] = nullptr;
-    place = 0;
-    --_count;
+inline void EntityList::Erase(uint32_t slot) {
+    Entity** const entries = _entries;
+    uint32_t* const places = _places->data();
+    const uint32_t holes = _holes;
+    entries[places[slot] - 1] = nullptr;
+    places[slot] = 0;
+    _holes = holes + 1;
 }
 
 /// A live view of a group, or of an index's entities under one key, in the order they joined.

@@ -140,6 +140,35 @@ TEST_F(GameContextTest, AnObserverThatMakesAGroupIsRefused) {
     EXPECT_EQ(Game.GetGroup(speedy).Count(), 2);
 }
 
+TEST_F(GameContextTest, ObserversHearOfAChangeByHowTheirGroupsMentionIt) {
+    // First the groups that require the component, then those that accept it, then those that exclude it.
+    struct Hearing final : engine::ecs::IGroupObserver {
+        Hearing(std::string name, std::vector<std::string>& heard) : Name(std::move(name)), Heard(heard) {}
+        void OnEntered(engine::ecs::Entity&) override { Heard.push_back(Name + " entered"); }
+        void OnLeft(engine::ecs::Entity&) override { Heard.push_back(Name + " left"); }
+        void OnUpdated(engine::ecs::Entity&) override {}
+        std::string Name;
+        std::vector<std::string>& Heard;
+    };
+    std::vector<std::string> heard;
+    const Matcher matchers[] = {GameMatcher::AllOf(GameMatcher::Enemy).NoneOf(GameMatcher::Speed),
+                                GameMatcher::AllOf(GameMatcher::Enemy).AnyOf(GameMatcher::Ranged, GameMatcher::Speed),
+                                GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::Speed)};
+    Hearing hearings[] = {{"slow", heard}, {"either", heard}, {"fast", heard}};
+    for (int i = 0; i < 3; ++i)
+        Game.Observe(matchers[i], hearings[i]);
+
+    GameEntity& enemy = NewEntity().SetEnemy();
+    heard.clear();
+    enemy.AddSpeed(1);
+    EXPECT_THAT(heard, ElementsAre("fast entered", "either entered", "slow left"));
+    heard.clear();
+    enemy.RemoveSpeed();
+    EXPECT_THAT(heard, ElementsAre("fast left", "either left", "slow entered"));
+    for (int i = 0; i < 3; ++i)
+        Game.StopObserving(matchers[i], hearings[i]);
+}
+
 TEST_F(GameContextTest, ALoopSurvivesAnyChangeToItsGroup) {
     const Group enemies = Game.GetGroup(GameMatcher::Enemy);
     for (int i = 0; i < 4; ++i)
