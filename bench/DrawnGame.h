@@ -13,6 +13,8 @@ public:
 
     /// The processor time of each frame, in seconds, with whatever the caller did since the frame before.
     std::vector<double> FrameTimes;
+    /// The same frames by the clock on the wall.
+    std::vector<double> FrameWallTimes;
     /// Of the last frame.
     int DrawCalls = 0;
 
@@ -21,6 +23,7 @@ private:
 
     playtest::Session _session;
     double _frameStart = 0;
+    double _frameWallStart = 0;
 };
 
 } // namespace bench

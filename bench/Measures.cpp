@@ -11,7 +11,8 @@ namespace {
 
 constexpr double Megabyte = 1024 * 1024;
 
-size_t allocations = 0;
+/// Of this thread, so that pictures drawn on other threads neither count nor fight over it.
+thread_local size_t allocations = 0;
 
 double StatusInMegabytes(const std::string& field) {
     std::ifstream status("/proc/self/status");
@@ -45,10 +46,22 @@ size_t AllocationCount() {
     return allocations;
 }
 
-double ProcessorSeconds() {
+namespace {
+
+double Seconds(clockid_t clock) {
     timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    clock_gettime(clock, &time);
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+} // namespace
+
+double ProcessorSeconds() {
+    return Seconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+double WallSeconds() {
+    return Seconds(CLOCK_MONOTONIC);
 }
 
 double HeapMegabytes() {

@@ -4,10 +4,13 @@
 
 namespace bench {
 
-/// How many times `new` has been called.
+/// How many times this thread has called `new`.
 size_t AllocationCount();
-/// The seconds that this thread has spent on a processor, which other programs on the machine do not add to.
+/// The seconds that this process has spent on processors, all its threads together, which other programs on the
+/// machine do not add to.
 double ProcessorSeconds();
+/// The clock on the wall, which counts whatever else the machine does too.
+double WallSeconds();
 
 /// What is allocated and not yet freed.
 double HeapMegabytes();

@@ -66,13 +66,17 @@ const std::vector<Route> Routes{
     {"UnitInfo", {"SquadButton", "SquadSlot_0"}},
 };
 
-/// The time is that of the longest frame from the action until the window has stood still for a second.
+/// The time is that of the longest frame from the action until the window has stood still for a second, by the clock
+/// on the wall, since pictures are drawn on several threads at once. `processor_ms` is that of all threads in the
+/// frame that took most.
 void MeasureOpening(benchmark::State& state, DrawnGame& game, const std::string& window, const engine::Action& open) {
     game.FrameTimes.clear();
+    game.FrameWallTimes.clear();
     open();
     playtest::WaitForWindow(game, window, 10);
     game.Wait(1);
-    state.SetIterationTime(std::ranges::max(game.FrameTimes));
+    state.SetIterationTime(std::ranges::max(game.FrameWallTimes));
+    state.counters["processor_ms"] = std::ranges::max(game.FrameTimes) * 1000;
     state.counters["all_frames_ms"] = std::reduce(game.FrameTimes.begin(), game.FrameTimes.end()) * 1000;
     state.counters["frames"] = static_cast<double>(game.FrameTimes.size());
 }
