@@ -74,11 +74,10 @@ TEST(SvgTest, GradientsFollowTheirShapeAndBlendOverWhatIsBelow) {
 // were taken from the filler as it was before it was made faster; a change to them has to be looked at and meant.
 // Each drawing is also drawn large enough to be cut into bands on several threads, which must not show either.
 TEST(SvgTest, DrawsTheSamePixelsAsBefore) {
-    const char* const shapes =
-        "<rect x='-5' y='3.3' width='30.2' height='60' fill='#3a7'/>"
-        "<circle cx='30' cy='20' r='17.5' fill='#f80' opacity='0.6'/>"
-        "<path d='M5 45L45 5L48 40ZM20 20h10v10h-10z' fill='#125' fill-opacity='0.8'/>"
-        "<path d='M-10 30Q25 -10 60 30' fill='none' stroke='#000' stroke-width='3'/>";
+    const char* const shapes = "<rect x='-5' y='3.3' width='30.2' height='60' fill='#3a7'/>"
+                               "<circle cx='30' cy='20' r='17.5' fill='#f80' opacity='0.6'/>"
+                               "<path d='M5 45L45 5L48 40ZM20 20h10v10h-10z' fill='#125' fill-opacity='0.8'/>"
+                               "<path d='M-10 30Q25 -10 60 30' fill='none' stroke='#000' stroke-width='3'/>";
     const char* const gradients =
         "<linearGradient id='down' x1='0' y1='0' x2='0' y2='1'><stop stop-color='#fff'/>"
         "<stop offset='1' stop-color='#08f' stop-opacity='0.5'/></linearGradient>"
