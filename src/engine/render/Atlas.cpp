@@ -138,6 +138,11 @@ void Atlas::Gather() {
     _isGathering = true;
 }
 
+void Atlas::StopGathering() {
+    _isGathering = false;
+    _gathered.clear();
+}
+
 bool Atlas::DrawGathered() {
     _isGathering = false;
     if (_gathered.empty())

@@ -38,6 +38,8 @@ public:
     /// Ends gathering, and draws the sprites it noted all at once, on a few threads. False if there were none, else
     /// what was shown while gathering should be shown again.
     bool DrawGathered();
+    /// Ends gathering, and forgets what it noted.
+    void StopGathering();
 
     /// Frees the large pictures that have not been shown for a while.
     void EndFrame();

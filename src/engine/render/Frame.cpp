@@ -78,7 +78,14 @@ int Frame::Draw() {
     // Drawing changes nothing, so a frame that shows pictures for the first time can note them all, draw them at once
     // and then be drawn again.
     textures.Pictures.Gather();
-    int drawCalls = DrawEverything(textures);
+    int drawCalls = 0;
+    try {
+        drawCalls = DrawEverything(textures);
+    } catch (...) {
+        // What was noted might be gone by the next frame.
+        textures.Pictures.StopGathering();
+        throw;
+    }
     if (textures.Pictures.DrawGathered())
         drawCalls = DrawEverything(textures);
     textures.Pictures.EndFrame();
