@@ -39,6 +39,8 @@ private:
     BoundsGrid _grid;
     /// The solid kinematic entries, during a step.
     std::vector<const Entry*> _walls;
+    /// During a step, by entry: the body that others push and that is pushed, or null.
+    std::vector<const Rigidbody*> _jostling;
     std::vector<const Entry*> _found;
     std::vector<Ref<Rigidbody>> _moving;
     bool _isStale = false;
