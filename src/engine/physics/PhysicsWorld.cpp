@@ -64,11 +64,13 @@ void PhysicsWorld::Refresh() {
     if (!std::exchange(_isStale, false))
         return;
     _grid.Begin(_entries.size());
+    _bounds.resize(_entries.size());
     for (size_t i = 0; i < _entries.size(); ++i) {
         Entry& entry = _entries[i];
         entry.Volume = entry.Source->WorldShape();
         entry.LayerBit = 1 << entry.Source->Object().Layer();
         entry.SolidBody = entry.Source->IsTrigger() ? nullptr : entry.Body.Get();
+        _bounds[i] = {entry.Volume, entry.LayerBit};
         _grid.Add(i, entry.Volume);
     }
     _grid.Finish();
@@ -78,9 +80,9 @@ const std::vector<const PhysicsWorld::Entry*>& PhysicsWorld::Overlapping(const S
     Refresh();
     _found.clear();
     _grid.ForEachNear(shape, [&](size_t number) {
-        const Entry& entry = _entries[number];
-        if ((entry.LayerBit & layerMask) != 0 && entry.Volume.Overlaps(shape))
-            _found.push_back(&entry);
+        const Bounds& bounds = _bounds[number];
+        if ((bounds.LayerBit & layerMask) != 0 && bounds.Volume.Overlaps(shape))
+            _found.push_back(&_entries[number]);
     });
     return _found;
 }
@@ -120,10 +122,10 @@ void PhysicsWorld::Separate(const Entry& entry) {
     // The same bodies in the same order as a query for everything, but only the bodies that jostle are looked at.
     _grid.ForEachNear(entry.Volume, [&](size_t number) {
         const Rigidbody* body = _jostling[number];
-        const Entry& other = _entries[number];
-        if (body && body != entry.SolidBody && (other.LayerBit & Physics::AllLayers) != 0 &&
-            other.Volume.Overlaps(entry.Volume))
-            pushOutOf(other, entry.Volume, Yielding);
+        const Bounds& bounds = _bounds[number];
+        if (body && body != entry.SolidBody && (bounds.LayerBit & Physics::AllLayers) != 0 &&
+            bounds.Volume.Overlaps(entry.Volume))
+            pushOutOf(_entries[number], entry.Volume, Yielding);
     });
 
     // Walls have the last word, or the back of a crowd would press its front through them.
