@@ -5,9 +5,21 @@
 
 namespace battle {
 
+void CollisionRegistry::Register(int instanceId, GameEntity& entity) {
+    const auto index = static_cast<size_t>(instanceId);
+    if (index >= _entityByInstanceId.size())
+        _entityByInstanceId.resize(index + 1);
+    _entityByInstanceId[index] = &entity;
+}
+
+void CollisionRegistry::Unregister(int instanceId) {
+    if (const auto index = static_cast<size_t>(instanceId); index < _entityByInstanceId.size())
+        _entityByInstanceId[index] = nullptr;
+}
+
 GameEntity* CollisionRegistry::Get(int instanceId) const {
-    const auto found = _entityByInstanceId.find(instanceId);
-    return found != _entityByInstanceId.end() ? found->second : nullptr;
+    const auto index = static_cast<size_t>(instanceId);
+    return index < _entityByInstanceId.size() ? _entityByInstanceId[index] : nullptr;
 }
 
 const std::vector<GameEntity*>& PhysicsService::SphereCast(Vector3 position, float radius, int layerMask) {

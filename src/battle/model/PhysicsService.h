@@ -2,7 +2,7 @@
 
 #include "framework/Prelude.h"
 
-#include <unordered_map>
+#include <vector>
 
 namespace engine {
 class Collider;
@@ -24,12 +24,13 @@ public:
 
 class CollisionRegistry final : public ICollisionRegistry {
 public:
-    void Register(int instanceId, GameEntity& entity) override { _entityByInstanceId[instanceId] = &entity; }
-    void Unregister(int instanceId) override { _entityByInstanceId.erase(instanceId); }
+    void Register(int instanceId, GameEntity& entity) override;
+    void Unregister(int instanceId) override;
     GameEntity* Get(int instanceId) const override;
 
 private:
-    std::unordered_map<int, GameEntity*> _entityByInstanceId;
+    /// Instance ids are small and reused, so a list indexed by them stays short; a gap holds null.
+    std::vector<GameEntity*> _entityByInstanceId;
 };
 
 /// Finds the entities whose colliders touch a volume, once for each collider. An answer is valid until the next cast.

@@ -6,7 +6,6 @@
 namespace engine::math {
 namespace {
 
-constexpr float ShortestDirection = 1e-5f;
 constexpr int LowestInt = std::numeric_limits<int>::min();
 constexpr int HighestInt = std::numeric_limits<int>::max();
 
@@ -41,15 +40,6 @@ bool Approximately(float left, float right) {
     constexpr float Floor = 8 * std::numeric_limits<float>::denorm_min();
     const float tolerance = 1e-6f * std::max(std::abs(left), std::abs(right));
     return std::abs(left - right) < std::max(tolerance, Floor);
-}
-
-Vector2 Normalized(Vector2 vector) {
-    return Vector2(Normalized(Vector3(vector, 0)));
-}
-
-Vector3 Normalized(Vector3 vector) {
-    const float length = std::sqrt(SqrLength(vector));
-    return length > ShortestDirection ? vector / length : Vector3();
 }
 
 Vector3 MoveTowards(Vector3 from, Vector3 to, float maxDistance) {

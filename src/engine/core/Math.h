@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -64,11 +65,18 @@ constexpr T Lerp(const T& from, const T& to, float t) {
 float InverseLerp(float from, float to, float value);
 bool Approximately(float left, float right);
 
-/// The unit vector, or zero for a vector too short to have a direction.
-Vector2 Normalized(Vector2 vector);
-Vector3 Normalized(Vector3 vector);
 inline float SqrLength(Vector3 vector) {
     return vector.x * vector.x + vector.y * vector.y + vector.z * vector.z;
+}
+/// Shorter vectors have no direction.
+constexpr float ShortestDirection = 1e-5f;
+/// The unit vector, or zero for a vector too short to have a direction. Inline, as crowds push apart by it.
+inline Vector3 Normalized(Vector3 vector) {
+    const float length = std::sqrt(SqrLength(vector));
+    return length > ShortestDirection ? vector / length : Vector3();
+}
+inline Vector2 Normalized(Vector2 vector) {
+    return Vector2(Normalized(Vector3(vector, 0)));
 }
 Vector3 MoveTowards(Vector3 from, Vector3 to, float maxDistance);
 

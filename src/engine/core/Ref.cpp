@@ -7,12 +7,18 @@
 #include <vector>
 
 namespace engine {
+
+namespace detail {
+namespace {
+constexpr LifeSlot NoObject;
+} // namespace
+
+constinit const LifeSlot* LifeSlots = &NoObject;
+} // namespace detail
+
 namespace {
 
-struct Slot {
-    Tracked* Object = nullptr;
-    uint32_t Generation = 1;
-};
+using Slot = detail::LifeSlot;
 
 struct SlotTable {
     std::vector<Slot> Slots{1};
@@ -32,16 +38,12 @@ size_t census::TrackedObjects() {
     return Table().Slots.size() - 1 - Table().Free.size();
 }
 
-Tracked* LifeToken::Target() const {
-    const auto& slot = Table().Slots[Slot];
-    return slot.Generation == Generation ? slot.Object : nullptr;
-}
-
 Tracked::Tracked() {
     SlotTable& table = Table();
     if (table.Free.empty()) {
         table.Free.push_back(static_cast<uint32_t>(table.Slots.size()));
         table.Slots.emplace_back();
+        detail::LifeSlots = table.Slots.data();
     }
     Slot& slot = table.Slots[table.Free.back()];
     slot.Object = this;

@@ -21,6 +21,24 @@ struct LifeToken {
     auto operator<=>(const LifeToken&) const = default;
 };
 
+namespace detail {
+
+struct LifeSlot {
+    Tracked* Object = nullptr;
+    uint32_t Generation = 1;
+};
+
+/// The first of the slots that tokens name, so that testing a handle is two loads rather than a call. It moves when
+/// the table grows; until the first object is made it points at a slot that stands for none.
+extern constinit const LifeSlot* LifeSlots;
+
+} // namespace detail
+
+inline Tracked* LifeToken::Target() const {
+    const detail::LifeSlot& slot = detail::LifeSlots[Slot];
+    return slot.Generation == Generation ? slot.Object : nullptr;
+}
+
 /// The base of everything a `Ref` can point at.
 class Tracked {
 public:

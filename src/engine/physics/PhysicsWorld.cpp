@@ -64,11 +64,13 @@ void PhysicsWorld::Refresh() {
     if (!std::exchange(_isStale, false))
         return;
     _grid.Begin(_entries.size());
+    _bounds.resize(_entries.size());
     for (size_t i = 0; i < _entries.size(); ++i) {
         Entry& entry = _entries[i];
         entry.Volume = entry.Source->WorldShape();
         entry.LayerBit = 1 << entry.Source->Object().Layer();
         entry.SolidBody = entry.Source->IsTrigger() ? nullptr : entry.Body.Get();
+        _bounds[i] = {entry.Volume, entry.LayerBit};
         _grid.Add(i, entry.Volume);
     }
     _grid.Finish();
@@ -78,9 +80,9 @@ const std::vector<const PhysicsWorld::Entry*>& PhysicsWorld::Overlapping(const S
     Refresh();
     _found.clear();
     _grid.ForEachNear(shape, [&](size_t number) {
-        const Entry& entry = _entries[number];
-        if ((entry.LayerBit & layerMask) != 0 && entry.Volume.Overlaps(shape))
-            _found.push_back(&entry);
+        const Bounds& bounds = _bounds[number];
+        if ((bounds.LayerBit & layerMask) != 0 && bounds.Volume.Overlaps(shape))
+            _found.push_back(&_entries[number]);
     });
     return _found;
 }
@@ -97,12 +99,17 @@ void PhysicsWorld::Step() {
     Invalidate();
     Refresh();
     _walls.clear();
-    for (const Entry& entry : _entries)
-        if (entry.SolidBody && entry.SolidBody->IsKinematic())
-            _walls.push_back(&entry);
-    for (const Entry& entry : _entries)
-        if (entry.SolidBody && !entry.SolidBody->IsKinematic())
-            Separate(entry);
+    _jostling.assign(_entries.size(), nullptr);
+    for (size_t i = 0; i < _entries.size(); ++i) {
+        const Rigidbody* body = _entries[i].SolidBody;
+        if (body && body->IsKinematic())
+            _walls.push_back(&_entries[i]);
+        else
+            _jostling[i] = body;
+    }
+    for (size_t i = 0; i < _entries.size(); ++i)
+        if (_jostling[i])
+            Separate(_entries[i]);
     Invalidate();
 }
 
@@ -112,9 +119,14 @@ void PhysicsWorld::Separate(const Entry& entry) {
         const Vector2 push = WayOut(from, other.Volume, &entry < &other ? -1 : 1) * share;
         volume.Center += Vector3(push.x, 0, push.y);
     };
-    for (const Entry* other : Overlapping(entry.Volume, Physics::AllLayers))
-        if (other->SolidBody && other->SolidBody != entry.SolidBody && !other->SolidBody->IsKinematic())
-            pushOutOf(*other, entry.Volume, Yielding);
+    // The same bodies in the same order as a query for everything, but only the bodies that jostle are looked at.
+    _grid.ForEachNear(entry.Volume, [&](size_t number) {
+        const Rigidbody* body = _jostling[number];
+        const Bounds& bounds = _bounds[number];
+        if (body && body != entry.SolidBody && (bounds.LayerBit & Physics::AllLayers) != 0 &&
+            bounds.Volume.Overlaps(entry.Volume))
+            pushOutOf(_entries[number], entry.Volume, Yielding);
+    });
 
     // Walls have the last word, or the back of a crowd would press its front through them.
     const Shape jostled = volume;
@@ -123,7 +135,8 @@ void PhysicsWorld::Separate(const Entry& entry) {
             pushOutOf(*wall, volume, 1);
 
     if (volume.Center != entry.Volume.Center) {
-        SceneObject& object = entry.Body->Object();
+        // The body is alive: nothing is destroyed during the pass.
+        SceneObject& object = entry.SolidBody->Object();
         object.SetPosition(object.Position() + (volume.Center - entry.Volume.Center));
     }
 }

@@ -35,10 +35,20 @@ private:
     void Step();
     void Separate(const Entry& entry);
 
+    /// What a query tests of an entry, kept apart so that the tests read fewer lines.
+    struct Bounds {
+        Shape Volume;
+        int LayerBit = 0;
+    };
+
     std::vector<Entry> _entries;
+    /// By entry, as of the last refresh.
+    std::vector<Bounds> _bounds;
     BoundsGrid _grid;
     /// The solid kinematic entries, during a step.
     std::vector<const Entry*> _walls;
+    /// During a step, by entry: the body that others push and that is pushed, or null.
+    std::vector<const Rigidbody*> _jostling;
     std::vector<const Entry*> _found;
     std::vector<Ref<Rigidbody>> _moving;
     bool _isStale = false;
