@@ -8,6 +8,7 @@
 #include "services/storage/CloudSaveProvider.h"
 #include "services/storage/ProgressParser.h"
 #include "support/GameTest.h"
+#include "ui/buttons/ButtonDefault.h"
 #include "ui/dialogs/IRemoveProgressWindowService.h"
 
 namespace tests {

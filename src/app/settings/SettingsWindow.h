@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/settings/ISettingsWindowService.h"
+#include "engine/canvas/Label.h"
 #include "services/account/AuthView.h"
 #include "ui/buttons/ToggleButton.h"
 #include "ui/windows/BasePresenter.h"
+#include "ui/windows/BaseWindow.h"
 
 namespace services {
 class VolumeController;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Prelude.h"
+#include "engine/core/Enum.h"
 
 namespace battle {
 

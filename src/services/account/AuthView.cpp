@@ -1,6 +1,7 @@
 #include "services/account/AuthView.h"
 
 #include "data/ExitGameUtils.h"
+#include "data/localization/TextWrapper.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "framework/tasks/TaskUtils.h"
@@ -9,9 +10,11 @@
 #include "services/remote/InternetChecker.h"
 #include "services/storage/ActualProgressSelector.h"
 #include "services/storage/CloudSaveProvider.h"
+#include "ui/buttons/ButtonDefault.h"
 #include "ui/dialogs/IRemoveProgressWindowService.h"
 #include "ui/fly/FlyTextService.h"
 #include "ui/popups/InfoPushService.h"
+#include "ui/popups/InfoPushState.h"
 
 namespace services {
 
@@ -20,6 +23,16 @@ REGISTER_COMPONENT(AuthView)
 namespace {
 
 constexpr float SettleSeconds = 0.1f;
+
+/// Asks which copy of the progress to keep. A tap on the background does nothing.
+struct SelectProgressInfoState final : ui::InfoPushState {
+    SelectProgressInfoState(std::string descr, Action onCloud, Action onLocal)
+        : InfoPushState("#found_cloud_progress_title", std::move(descr), std::move(onCloud)) {
+        ConfirmButtonText = "#cloud_save";
+        CancelButtonText = "#local_save";
+        CancelButtonAction = std::move(onLocal);
+    }
+};
 
 /// Awaits the step, and logs its failure instead of passing it on.
 Task<bool> Succeeds(Task<> step) {

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "data/localization/TextWrapper.h"
-#include "ui/buttons/ButtonDefault.h"
+#include "framework/Prelude.h"
 
+namespace data {
+class TextWrapper;
+}
 namespace ui {
+class ButtonDefault;
 class IRemoveProgressWindowService;
 class InfoPushService;
 } // namespace ui

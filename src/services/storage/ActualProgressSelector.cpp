@@ -20,13 +20,6 @@ std::string Describe(const PlayerProgress& progress) {
 
 } // namespace
 
-SelectProgressInfoState::SelectProgressInfoState(std::string descr, Action onCloud, Action onLocal)
-    : InfoPushState("#found_cloud_progress_title", std::move(descr), std::move(onCloud)) {
-    ConfirmButtonText = "#cloud_save";
-    CancelButtonText = "#local_save";
-    CancelButtonAction = std::move(onLocal);
-}
-
 ActualProgressSelector::ActualProgressSelector(CloudSaveProvider& provider, ProgressParser& progressParser)
     : _provider(provider), _progressParser(progressParser) {}
 

@@ -1,17 +1,12 @@
 #pragma once
 
-#include "ui/popups/InfoPushState.h"
+#include "framework/Prelude.h"
 
 namespace services {
 
 class CloudSaveProvider;
 class ProgressParser;
 struct PlayerProgress;
-
-/// Asks which copy of the progress to keep. A tap on the background does nothing.
-struct SelectProgressInfoState final : ui::InfoPushState {
-    SelectProgressInfoState(std::string descr, Action onCloud, Action onLocal);
-};
 
 /// After a sign-in, compares the device's progress with the cloud's and makes one of them the player's.
 class ActualProgressSelector final : public Owner {

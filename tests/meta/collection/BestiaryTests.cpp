@@ -1,3 +1,4 @@
+#include "battle/frame/tables/MonstersConfig.h"
 #include "meta/collection/bestiary/EnemyInfoWindow.h"
 #include "meta/collection/bestiary/EnemyLibraryWindow.h"
 #include "playtest/driver/Saves.h"

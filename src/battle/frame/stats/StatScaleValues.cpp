@@ -1,6 +1,7 @@
 #include "battle/frame/stats/StatScaleValues.h"
 
 #include "battle/model/GameEntity.h"
+#include "framework/Prelude.h"
 
 #define COMPONENT_OR(Name, fallback) (entity->Has##Name() ? static_cast<float>(entity->Name()) : (fallback))
 

@@ -2,6 +2,7 @@
 
 #include "battle/session/hud/BattleNewMonsterInfoService.h"
 #include "data/localization/TextWrapper.h"
+#include "meta/collection/bestiary/DamageModifierItem.h"
 #include "ui/animation/AnimatorWrapper.h"
 #include "ui/buttons/ButtonDefault.h"
 #include "ui/widgets/ImageWrapper.h"
@@ -12,22 +13,25 @@ REGISTER_COMPONENT(BattleNewMonsterInfoView)
 
 BattleNewMonsterInfoPresenter::BattleNewMonsterInfoPresenter(BattleNewMonsterInfoView& view,
                                                              data::IPrefabFactory& prefabs)
-    : _view(view), _modifiers(*view.ModifiersContainer, prefabs) {
+    : _view(view),
+      _modifiers(std::make_unique<meta::DamageModifierCollectionPresenter>(*view.ModifiersContainer, prefabs)) {
     view.CloseButton->SetClickAction([this] { _closing.Cancel(); });
 }
+
+BattleNewMonsterInfoPresenter::~BattleNewMonsterInfoPresenter() = default;
 
 Task<> BattleNewMonsterInfoPresenter::Show(EnemyVisualData enemy) {
     _closing = CancellationSource();
     _view->NameLabel->Localize(enemy.Name);
     _view->InfoLabel->Localize(enemy.Description);
     _view->Portrait->Load(enemy.Icon);
-    _modifiers.SetupItems(enemy.DamageModifiers);
+    _modifiers->SetupItems(enemy.DamageModifiers);
 
     _view->Object().SetActive(true);
     _view->Animator->PlayAnimation(ui::AnimatorWrapper::ShowAnimation);
     co_await SuppressCancellation(Delay(ShowSeconds, _closing.Token()));
 
-    _modifiers.Dispose();
+    _modifiers->Dispose();
     co_await _view->Animator->PlayAnimationAndWait(ui::AnimatorWrapper::HideAnimation);
     _view->Object().SetActive(false);
 }

@@ -1,11 +1,19 @@
 #pragma once
 
 #include "battle/session/hud/EnemyVisualData.h"
-#include "meta/collection/bestiary/DamageModifierItem.h"
+#include "framework/Prelude.h"
 
+namespace data {
+class IPrefabFactory;
+class TextWrapper;
+} // namespace data
+namespace meta {
+class DamageModifierCollectionPresenter;
+}
 namespace ui {
 class AnimatorWrapper;
 class ButtonDefault;
+class ImageWrapper;
 } // namespace ui
 
 namespace battle {
@@ -30,13 +38,14 @@ public:
     static constexpr float ShowSeconds = 8;
 
     BattleNewMonsterInfoPresenter(BattleNewMonsterInfoView& view, data::IPrefabFactory& prefabs);
+    ~BattleNewMonsterInfoPresenter() override;
 
     /// Ends once the pop-up has gone again, by itself or by its button.
     Task<> Show(EnemyVisualData enemy);
 
 private:
     Ref<BattleNewMonsterInfoView> _view;
-    meta::DamageModifierCollectionPresenter _modifiers;
+    std::unique_ptr<meta::DamageModifierCollectionPresenter> _modifiers;
     CancellationSource _closing;
 };
 

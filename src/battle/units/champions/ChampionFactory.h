@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Prelude.h"
 #include "meta/collection/runes/RuneStoneBuffBattleData.h"
 #include "meta/collection/units/UnitRarity.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/effects/EffectTypes.h"
+#include "framework/Prelude.h"
 
 namespace engine {
 class Image;

@@ -1,5 +1,6 @@
 #include "meta/collection/bestiary/EnemyLibraryWindow.h"
 
+#include "battle/frame/tables/MonstersConfig.h"
 #include "framework/di/DiWrapper.h"
 #include "framework/time/DebugUtils.h"
 #include "meta/collection/bestiary/EnemyInfoWindow.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/frame/tables/MonstersConfig.h"
+#include "battle/frame/tables/MonsterTypes.h"
 #include "data/prefabs/DefaultPrefabAttribute.h"
 #include "engine/canvas/ScrollView.h"
 #include "meta/collection/bestiary/EnemyLibraryModel.h"
@@ -9,6 +9,11 @@
 #include "ui/widgets/ImageWrapper.h"
 #include "ui/windows/BaseCollectionPresenter.h"
 #include "ui/windows/BasePresenter.h"
+
+namespace battle {
+class MonstersConfig;
+struct MonsterData;
+} // namespace battle
 
 namespace meta {
 

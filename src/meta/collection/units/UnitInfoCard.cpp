@@ -1,5 +1,6 @@
 #include "meta/collection/units/UnitInfoCard.h"
 
+#include "battle/frame/damagetypes/DamageTypesWidget.h"
 #include "data/rewards/RewardUtils.h"
 #include "meta/collection/info/IUnitInfoWindowService.h"
 

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "battle/frame/damagetypes/DamageTypesWidget.h"
 #include "data/prefabs/DefaultPrefabAttribute.h"
 #include "meta/collection/units/UnitInfoData.h"
 #include "ui/bars/SoulsProgressBar.h"
 #include "ui/buttons/ButtonDefault.h"
 #include "ui/widgets/ImageWrapper.h"
+
+namespace battle {
+class DamageTypesWidget;
+}
 
 namespace meta {
 
