@@ -129,5 +129,11 @@ TEST_F(PaidRoadMapTest, TheButtonStaysUntilTheLastOneIsCompleted) {
     EXPECT_FALSE(roadMap.CanShowButtonOnMain());
 }
 
+TEST_F(PaidRoadMapTest, ABoughtRoadMapIsBadgedBeforeItsWindowIsFirstOpened) {
+    BootWith(R"({"RoadMaps": {"_paidRoadMapsBought": [1]}})");
+    EXPECT_TRUE(Get<IPremiumRoadmapWindowService>().HasRewardsToClaim());
+    EXPECT_FALSE(playtest::Player::Find("PremiumRoadmapButton/Pimp").empty());
+}
+
 } // namespace
 } // namespace tests
