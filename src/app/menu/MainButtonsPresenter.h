@@ -25,6 +25,7 @@ public:
 
 private:
     data::UnlockPtr GetMainButtonUnlock(MainBottomButtonType type) const;
+    bool IsHiddenByShowTable(MainBottomButtonType type) const;
     void UpdateVisibility(MainBottomButtonType type);
     void UpdatePimpActive(MainBottomButtonType type);
     void OnResourceChanged(data::ResourceType resource);
