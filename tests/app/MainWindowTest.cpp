@@ -74,7 +74,7 @@ TEST_F(MainWindowTest, ANewPlayerFindsFeaturesHiddenOrLocked) {
     EXPECT_EQ(Get<app::WorldService>().CurrentWorldType(), WorldType::Castle);
 }
 
-TEST_F(MainWindowTest, TheShowTableHasTheLastWordOnTheAdvertButton) {
+TEST_F(MainWindowTest, ALockedShowEntryHidesTheAdvertButton) {
     Open(R"({"Ads": {"IsBattleLostTokenActive": true}})");
     ASSERT_TRUE(Shows("RewardForAdsButton"));
     auto& constants = Get<data::CommonConstantsConfig>();
@@ -91,6 +91,12 @@ TEST_F(MainWindowTest, TheShowTableHasTheLastWordOnTheAdvertButton) {
         playtest::ReachMainWindow(ThePlayer);
         EXPECT_EQ(Shows("RewardForAdsButton"), isShown) << condition;
     }
+
+    // An open entry does not bring back a button that has no advert behind it.
+    Progress().Ads.IsBattleLostTokenActive = false;
+    Get<app::IMainWindowService>().Show();
+    ThePlayer.Wait(0.6f);
+    EXPECT_FALSE(Shows("RewardForAdsButton"));
 }
 
 TEST_F(MainWindowTest, ABattleNeedsAnOpenLevelAndEnergy) {

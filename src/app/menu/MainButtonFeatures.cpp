@@ -58,7 +58,7 @@ MainButtonFeature Build(meta::IConstructionWindowService& construction, WorldSer
 MainButtonFeature RewardForAds(meta::IRewardForAdsService& reward, WorldService& worlds) {
     return {.Open = [&] { reward.Show(); },
             .IsShown = [&] { return worlds.CurrentWorldType() == WorldType::Castle && reward.CanShowRewardForAds(); },
-            .FollowsShowTable = true,
+            .IsHiddenByLockedShowEntry = true,
             .Caption = [&] { return reward.GetButtonText(); }};
 }
 

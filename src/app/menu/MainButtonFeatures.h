@@ -32,7 +32,7 @@ struct MainButtonFeature {
     /// Whether that rule also needs the button's unlock.
     bool IsHiddenWhileLocked = false;
     /// Whether a locked entry of the show table still hides the button, whatever that rule says.
-    bool FollowsShowTable = false;
+    bool IsHiddenByLockedShowEntry = false;
     std::function<std::string()> Caption{};
     std::function<bool()> HasBadge{};
     /// Lights the "new" marker, unless the badge is lit.

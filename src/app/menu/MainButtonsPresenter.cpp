@@ -69,7 +69,7 @@ void MainButtonsPresenter::UpdateVisibility(MainBottomButtonType type) {
     if (!feature.IsShown)
         return;
     const bool isShown = feature.IsShown() && !(feature.IsHiddenWhileLocked && GetMainButtonUnlock(type)->IsLocked()) &&
-                         !(feature.FollowsShowTable && IsHiddenByShowTable(type));
+                         !(feature.IsHiddenByLockedShowEntry && IsHiddenByShowTable(type));
     _window->SetButtonActive(type, isShown);
     if (isShown && feature.Caption)
         _window->SetButtonText(type, feature.Caption());

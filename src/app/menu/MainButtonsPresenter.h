@@ -19,7 +19,7 @@ public:
                                 data::CommonConstantsConfig& constants, data::ResourceService& resources));
 
     void UpdateAll();
-    /// Leaves out the unlock tables, which change only with a battle.
+    /// Does not apply the unlock tables again, which change only with a battle.
     void UpdateByOwnRules();
     void OnClicked(MainBottomButtonType type, SceneObject& button);
 

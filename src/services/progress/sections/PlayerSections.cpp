@@ -13,7 +13,7 @@ void PlayerSaveData::Repair() {
         if (*level == 0)
             *level = 1;
     }
-    // The castle table begins at level 1, and a level missing from it could never be shown.
+    // The castle table begins at level 1, and a level missing from it would stop the game loading.
     CastleLevel = std::max(CastleLevel, 1);
 }
 
