@@ -7,8 +7,10 @@
 #include "battle/session/BattleLifetimeAnalyzer.h"
 #include "data/constants/CommonConstantsConfig.h"
 #include "meta/collection/castle/CastleConfig.h"
+#include "meta/progression/quests/IQuestWindowService.h"
 #include "meta/progression/quests/QuestTaskTracker.h"
 #include "playtest/driver/Tutorials.h"
+#include "support/Tables.h"
 #include "ui/input/IInputService.h"
 #include "ui/tutorial/TutorialService.h"
 
@@ -70,6 +72,31 @@ TEST_F(MainWindowTest, ANewPlayerFindsFeaturesHiddenOrLocked) {
         EXPECT_EQ(TopWindowName(), "MainWindow") << locked;
     }
     EXPECT_EQ(Get<app::WorldService>().CurrentWorldType(), WorldType::Castle);
+}
+
+TEST_F(MainWindowTest, ALockedShowEntryHidesTheAdvertButton) {
+    Open(R"({"Ads": {"IsBattleLostTokenActive": true}})");
+    ASSERT_TRUE(Shows("RewardForAdsButton"));
+    auto& constants = Get<data::CommonConstantsConfig>();
+    const std::string table = constants.Data().at("main_buttons_show_unlocks");
+    for (const auto& [condition, isShown] : {std::pair{"MinBattleLevel:99", false}, {"MinBattleLevel:1", true}}) {
+        SetConstants(constants, {{"main_buttons_show_unlocks", fmt::format("{0},RewardForAds:{1}", table, condition)}});
+        Get<app::IMainWindowService>().Show();
+        ThePlayer.Wait(0.6f);
+        EXPECT_EQ(Shows("RewardForAdsButton"), isShown) << condition;
+
+        // Coming back from another window keeps it so.
+        Get<meta::IQuestWindowService>().Show();
+        playtest::WaitForWindow(ThePlayer, "QuestWindow", 10);
+        playtest::ReachMainWindow(ThePlayer);
+        EXPECT_EQ(Shows("RewardForAdsButton"), isShown) << condition;
+    }
+
+    // An open entry does not bring back a button that has no advert behind it.
+    Progress().Ads.IsBattleLostTokenActive = false;
+    Get<app::IMainWindowService>().Show();
+    ThePlayer.Wait(0.6f);
+    EXPECT_FALSE(Shows("RewardForAdsButton"));
 }
 
 TEST_F(MainWindowTest, ABattleNeedsAnOpenLevelAndEnergy) {

@@ -340,5 +340,11 @@ TEST_F(StorageTest, TheParserBringsAProgressWithinTheTables) {
     EXPECT_FALSE(progress->Champions.GetUnitInSlot(0));
 }
 
+TEST_F(StorageTest, ACastleLevelBelowOneLoadsAsOne) {
+    StoreProgress(R"({"Player": {"CastleLevel": -3}})");
+    Boot();
+    EXPECT_EQ(Progress().Player.CastleLevel, 1);
+}
+
 } // namespace
 } // namespace tests

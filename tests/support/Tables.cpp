@@ -18,6 +18,13 @@ void FillTable(data::IConfigParser& table, std::string_view text) {
     table.Parse(rows);
 }
 
+void SetConstants(data::BaseConfigConstants& table, const std::map<std::string, std::string>& values) {
+    data::TableRows rows;
+    for (const auto& [key, value] : table.Data())
+        rows.push_back({key, values.contains(key) ? values.at(key) : value});
+    table.Parse(rows);
+}
+
 void UseLevelTables(std::string_view text) {
     auto& tables = engine::Local<data::PartLinearsConfig>();
     FillTable(tables, text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/config/BaseConfig.h"
+#include "data/config/BaseConfigConstants.h"
 #include "data/config/PartLinearsConfig.h"
 
 namespace tests {
@@ -15,6 +16,9 @@ Table MakeTable(std::string_view text) {
     FillTable(table, text);
     return table;
 }
+
+/// Gives those keys of a constants table their new values and keeps the others.
+void SetConstants(data::BaseConfigConstants& table, const std::map<std::string, std::string>& values);
 
 /// Makes these the level tables that cells refer to for the rest of the test: "hp | 1,5 | 100,200".
 void UseLevelTables(std::string_view text);

@@ -58,6 +58,7 @@ MainButtonFeature Build(meta::IConstructionWindowService& construction, WorldSer
 MainButtonFeature RewardForAds(meta::IRewardForAdsService& reward, WorldService& worlds) {
     return {.Open = [&] { reward.Show(); },
             .IsShown = [&] { return worlds.CurrentWorldType() == WorldType::Castle && reward.CanShowRewardForAds(); },
+            .IsHiddenByLockedShowEntry = true,
             .Caption = [&] { return reward.GetButtonText(); }};
 }
 

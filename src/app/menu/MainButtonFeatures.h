@@ -31,6 +31,8 @@ struct MainButtonFeature {
     std::function<bool()> IsShown{};
     /// Whether that rule also needs the button's unlock.
     bool IsHiddenWhileLocked = false;
+    /// Whether a locked entry of the show table still hides the button, whatever that rule says.
+    bool IsHiddenByLockedShowEntry = false;
     std::function<std::string()> Caption{};
     std::function<bool()> HasBadge{};
     /// Lights the "new" marker, unless the badge is lit.

@@ -59,11 +59,17 @@ data::UnlockPtr MainButtonsPresenter::GetMainButtonUnlock(MainBottomButtonType t
     return data::UnlocksFactory::ParseUnlock("");
 }
 
+bool MainButtonsPresenter::IsHiddenByShowTable(MainBottomButtonType type) const {
+    const auto& table = _constants.MainButtonsShowUnlocks();
+    return table.contains(type) && table.at(type)->IsLocked();
+}
+
 void MainButtonsPresenter::UpdateVisibility(MainBottomButtonType type) {
     const MainButtonFeature& feature = _features.at(type);
     if (!feature.IsShown)
         return;
-    const bool isShown = feature.IsShown() && !(feature.IsHiddenWhileLocked && GetMainButtonUnlock(type)->IsLocked());
+    const bool isShown = feature.IsShown() && !(feature.IsHiddenWhileLocked && GetMainButtonUnlock(type)->IsLocked()) &&
+                         !(feature.IsHiddenByLockedShowEntry && IsHiddenByShowTable(type));
     _window->SetButtonActive(type, isShown);
     if (isShown && feature.Caption)
         _window->SetButtonText(type, feature.Caption());

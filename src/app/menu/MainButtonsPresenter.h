@@ -19,12 +19,13 @@ public:
                                 data::CommonConstantsConfig& constants, data::ResourceService& resources));
 
     void UpdateAll();
-    /// Leaves out the unlock tables, which change only with a battle.
+    /// Does not apply the unlock tables again, which change only with a battle.
     void UpdateByOwnRules();
     void OnClicked(MainBottomButtonType type, SceneObject& button);
 
 private:
     data::UnlockPtr GetMainButtonUnlock(MainBottomButtonType type) const;
+    bool IsHiddenByShowTable(MainBottomButtonType type) const;
     void UpdateVisibility(MainBottomButtonType type);
     void UpdatePimpActive(MainBottomButtonType type);
     void OnResourceChanged(data::ResourceType resource);

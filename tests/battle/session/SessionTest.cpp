@@ -62,11 +62,7 @@ void SessionTest::SetUp() {
 }
 
 void SessionTest::SetConstants(const std::map<std::string, std::string>& values) {
-    auto& constants = Get<data::CommonConstantsConfig>();
-    data::TableRows rows;
-    for (const auto& [key, value] : constants.Data())
-        rows.push_back({key, values.contains(key) ? values.at(key) : value});
-    constants.Parse(rows);
+    tests::SetConstants(Get<data::CommonConstantsConfig>(), values);
 }
 
 GameEntity& SessionTest::Champion(int id) {

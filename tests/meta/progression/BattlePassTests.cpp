@@ -1,3 +1,4 @@
+#include "data/config/ConfigsLoader.h"
 #include "data/constants/CommonConstantsConfig.h"
 #include "data/rewards/RewardClaimer.h"
 #include "data/rewards/RewardFactory.h"
@@ -9,6 +10,7 @@
 #include "meta/progression/battlepass/PremiumPassWindow.h"
 #include "meta/progression/roadmap/IPremiumRoadmapWindowService.h"
 #include "meta/progression/roadmap/RoadMapStepsConfig.h"
+#include "meta/shop/offers/OfferConfigs.h"
 #include "support/MidGameTest.h"
 #include "support/Tables.h"
 #include "ui/popups/PushWindowQueue.h"
@@ -97,6 +99,24 @@ TEST_F(BattlePassTest, ThePassIsSoldOnceAndNeverTakenAway) {
     EXPECT_TRUE(Pass().HasPremium());
 }
 
+TEST_F(BattlePassTest, BuyingThePassInItsWindowGrantsTheRestOfTheLot) {
+    auto& lots = Get<OfferLotsConfig>();
+    data::TableRows rows = data::ConfigsLoader::LoadTsv("Configs/", lots.ConfigName());
+    for (std::vector<std::string>& row : rows) {
+        if (row.at(0) == "premium_pass")
+            row.at(3) = "Custom:1:BpPremium,Resource:500:Gem";
+    }
+    lots.Parse(rows);
+    const int gems = Amount(ResourceType::Gem);
+
+    auto& window = dynamic_cast<PremiumPassWindowPresenter&>(Get<IPremiumPassWindowService>());
+    Task<bool> answer = window.ShowAndBuy();
+    window.OnBuyPremiumClicked();
+    EXPECT_TRUE(Await(std::move(answer)));
+    EXPECT_TRUE(Pass().HasPremium());
+    EXPECT_EQ(Amount(ResourceType::Gem), gems + 500);
+}
+
 TEST_F(BattlePassTest, ThePassIsGrantedAsTheRewardOfAnyLot) {
     Get<data::RewardClaimer>().ClaimOnly(data::RewardFactory::CreateRewardList("Custom:1:BpPremium"),
                                          services::SaveReason::PurchaseLot);
@@ -127,6 +147,12 @@ TEST_F(PaidRoadMapTest, TheButtonStaysUntilTheLastOneIsCompleted) {
     saved = {};
     FillTable(Get<RoadMapStepsConfig>(), "1 | 0 | 1 | Resource:1:Gold | \n 2 | 0 | 2 | Resource:1:Gold | ");
     EXPECT_FALSE(roadMap.CanShowButtonOnMain());
+}
+
+TEST_F(PaidRoadMapTest, ABoughtRoadMapIsBadgedBeforeItsWindowIsFirstOpened) {
+    BootWith(R"({"RoadMaps": {"_paidRoadMapsBought": [1]}})");
+    EXPECT_TRUE(Get<IPremiumRoadmapWindowService>().HasRewardsToClaim());
+    EXPECT_FALSE(playtest::Player::Find("PremiumRoadmapButton/Pimp").empty());
 }
 
 } // namespace

@@ -138,8 +138,9 @@ TEST_F(QuestsTest, EveryClosedChestShowsItsHintUntilTheNextTap) {
 }
 
 TEST(QuestResetTime, IsWhatTheLocalClockShows) {
-    const std::pair<double, const char*> cases[] = {
-        {0, "00:00 (UTC+0)"}, {3, "03:00 (UTC+3)"}, {-5, "19:00 (UTC-5)"}, {-3.5, "20:30 (UTC-3)"}};
+    const std::pair<double, const char*> cases[] = {{0, "00:00 (UTC+0)"},       {3, "03:00 (UTC+3)"},
+                                                    {-5, "19:00 (UTC-5)"},      {-3.5, "20:30 (UTC-3:30)"},
+                                                    {5.75, "05:45 (UTC+5:45)"}, {-0.5, "23:30 (UTC-0:30)"}};
     for (const auto& [hours, text] : cases)
         EXPECT_EQ(QuestTaskDetailsWindowPresenter::ToResetTimeText(TimeSpan::FromHours(hours)), text);
 }

@@ -88,11 +88,13 @@ TEST_F(GiftsTest, BadRemoteGiftsAreLoggedAndSkipped) {
         "server_reward_text": "{oops",
         "server_reward_unlock": {"unlocks": "Nonsense:1", "rewards": "Resource:1:Gem"},
         "server_reward_empty": {"unlocks": ""},
-        "server_reward_half": {"unlocks": "", "rewards": "Resource:10:Gem,Champion:1:999"}})");
+        "server_reward_half": {"unlocks": "", "rewards": "Resource:10:Gem,Champion:1:999"},
+        "server_reward_negative": {"unlocks": "", "rewards": "Resource:10:Gold,Resource:-5000:Gem"}})");
     BootWith();
     EXPECT_TRUE(Logs.Contains("missed 'unlocks' in server reward data: {oops"));
     EXPECT_TRUE(Logs.Contains("missed 'rewards' in server reward data: "));
     EXPECT_TRUE(Logs.Contains("Skipped the server reward 'half'"));
+    EXPECT_TRUE(Logs.Contains("Skipped the server reward 'negative'"));
     Logs.Clear();
 
     // Not recorded, so a gift that is put right still arrives.

@@ -1,6 +1,7 @@
 #include "meta/progression/battlepass/PremiumPassWindow.h"
 
 #include "data/localization/LocalizationService.h"
+#include "data/rewards/RewardClaimer.h"
 #include "data/text/TagUtils.h"
 #include "meta/progression/battlepass/IBattlePassService.h"
 #include "meta/progression/premium/ActivateWindows.h"
@@ -31,11 +32,13 @@ void PremiumPassWindow::SetOffer(const OfferLotData& offer, const data::RewardLi
 
 PremiumPassWindowPresenter::PremiumPassWindowPresenter(OfferGroupsService& offerGroups, PurchaseService& purchases,
                                                        IBattlePassService& battlePass,
-                                                       IPremiumPassActivateWindowService& activateWindow)
+                                                       IPremiumPassActivateWindowService& activateWindow,
+                                                       data::RewardClaimer& rewardClaimer)
     : _offerGroupsService(offerGroups),
       _purchaseService(purchases),
       _battlePassService(battlePass),
-      _premiumPassActivateWindowService(activateWindow) {}
+      _premiumPassActivateWindowService(activateWindow),
+      _rewardClaimer(rewardClaimer) {}
 
 ui::PushWindowDto PremiumPassWindowPresenter::CreatePushWindowDto() {
     // A pass bought for an ended season would be gone as soon as its window was opened.
@@ -69,14 +72,28 @@ Task<> PremiumPassWindowPresenter::Buy() {
         Hide();
         co_return;
     }
+    // Taken first: paying updates the groups, and a new period would draw other rewards than those on sale.
+    const data::RewardList rewards = _offerGroupsService.GetOfferRewards(*offer);
     if (!co_await _purchaseService.Purchase(offer->LotId, offer->Price))
         co_return;
 
     _premiumPassActivateWindowService.Show();
     _battlePassService.UpgradeBp();
+    ClaimRestOfOffer(*offer, rewards);
     _offerGroupsService.TryBuyTransition(_offerGroupsService.GetGroupByOfferId(offer->LotId), offer->LotId);
     _buyResultTask.TrySetResult(true);
     Hide();
+}
+
+void PremiumPassWindowPresenter::ClaimRestOfOffer(const OfferLotData& offer, const data::RewardList& rewards) {
+    data::RewardList rest;
+    for (const data::RewardData& reward : rewards) {
+        if (!reward.IsSameSignature(BpPremiumReward()))
+            rest.push_back(reward);
+    }
+    if (!rest.empty())
+        _rewardClaimer.ClaimAndShow(rest, services::SaveReason::PurchaseLot);
+    _offerGroupsService.TryResetGeneratedRewards(offer);
 }
 
 } // namespace meta

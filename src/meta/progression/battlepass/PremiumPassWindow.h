@@ -5,6 +5,10 @@
 #include "ui/rewards/RewardItem.h"
 #include "ui/windows/BasePresenter.h"
 
+namespace data {
+class RewardClaimer;
+}
+
 namespace meta {
 
 class IBattlePassService;
@@ -40,14 +44,14 @@ private:
                      _passInfoSecondLineText, _bpLeftTime)
 };
 
-/// Sells the active offer that carries the premium pass. The offer's other rewards are not granted.
+/// Sells the active offer that carries the premium pass, with whatever else the offer holds.
 class PremiumPassWindowPresenter final : public ui::BasePresenter<PremiumPassWindow>,
                                          public IPremiumPassWindowService,
                                          public IPremiumPassWindowEventReceiver {
 public:
     INJECT(PremiumPassWindowPresenter(OfferGroupsService& offerGroups, PurchaseService& purchases,
-                                      IBattlePassService& battlePass,
-                                      IPremiumPassActivateWindowService& activateWindow));
+                                      IBattlePassService& battlePass, IPremiumPassActivateWindowService& activateWindow,
+                                      data::RewardClaimer& rewardClaimer));
 
     ui::PushWindowDto CreatePushWindowDto() override;
     data::RewardData BpPremiumReward() const override;
@@ -59,11 +63,14 @@ public:
 private:
     void OnWindowLoaded(PremiumPassWindow& window) override { window.Init(*this); }
     Task<> Buy();
+    /// The pass itself is the season's upgrade; the rest is paid as any lot is.
+    void ClaimRestOfOffer(const OfferLotData& offer, const data::RewardList& rewards);
 
     OfferGroupsService& _offerGroupsService;
     PurchaseService& _purchaseService;
     IBattlePassService& _battlePassService;
     IPremiumPassActivateWindowService& _premiumPassActivateWindowService;
+    data::RewardClaimer& _rewardClaimer;
     const OfferLotData* _activeBpPremiumOffer = nullptr;
     CompletionSource<bool> _buyResultTask;
 };

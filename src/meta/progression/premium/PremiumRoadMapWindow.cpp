@@ -66,8 +66,12 @@ bool PremiumRoadmapWindowPresenter::CanPushWindow() {
     return CanShowButtonOnMain() && !RoadMaps().HasNotCompletedPaidRoadMap();
 }
 
+/// Asks about the road map that the window shows next, which is known before the window has ever been opened.
 bool PremiumRoadmapWindowPresenter::HasRewardsToClaim() {
-    return IsBought() && _coreRoadmapPresenter->HasRewardsToClaim();
+    if (AreAllCompleted())
+        return false;
+    const int roadMapId = NextRoadMapId();
+    return RoadMaps().IsRoadMapBought(roadMapId) && _coreRoadmapPresenter->HasRewardsToClaim(roadMapId);
 }
 
 void PremiumRoadmapWindowPresenter::TryShow() {

@@ -16,7 +16,13 @@ void QuestTaskDetailsWindow::Init(IQuestTaskDetailsWindowEventReceiver& receiver
 
 std::string QuestTaskDetailsWindowPresenter::ToResetTimeText(TimeSpan utcOffset) {
     const TimeSpan clock = utcOffset + TimeSpan::FromDays(1);
-    return fmt::format("{0:02}:{1:02} (UTC{2:+})", clock.Hours(), clock.Minutes(), utcOffset.Hours());
+    const bool isWest = utcOffset < TimeSpan();
+    const TimeSpan distance = isWest ? -utcOffset : utcOffset;
+    // Whole hours read "+3"; zones with minutes add them, as in "-3:30".
+    std::string zone = fmt::format("{0}{1}", isWest ? '-' : '+', distance.Hours());
+    if (distance.Minutes() != 0)
+        zone += fmt::format(":{0:02}", distance.Minutes());
+    return fmt::format("{0:02}:{1:02} (UTC{2})", clock.Hours(), clock.Minutes(), zone);
 }
 
 void QuestTaskDetailsWindowPresenter::OnWindowLoaded(QuestTaskDetailsWindow& window) {

@@ -17,11 +17,11 @@ int CoreRoadmapPresenter::BattleLevel() const {
     return _saveLoadService.Progress().Battles.BattleLevel;
 }
 
-bool CoreRoadmapPresenter::HasRewardsToClaim() const {
-    for (const auto& [level, step] : _stepsConfig.GetSteps(_currentRoadmapId)) {
+bool CoreRoadmapPresenter::HasRewardsToClaim(int roadMapId) const {
+    for (const auto& [level, step] : _stepsConfig.GetSteps(roadMapId)) {
         if (level > BattleLevel())
             return false;
-        if (!_saveLoadService.Progress().RoadMaps.IsStepClaimed(_currentRoadmapId, level))
+        if (!_saveLoadService.Progress().RoadMaps.IsStepClaimed(roadMapId, level))
             return true;
     }
     return false;

@@ -49,7 +49,9 @@ public:
     /// The next level to play.
     int BattleLevel() const;
 
-    bool HasRewardsToClaim() const;
+    bool HasRewardsToClaim() const { return HasRewardsToClaim(_currentRoadmapId); }
+    /// The same for any road map, also one that is not in hand.
+    bool HasRewardsToClaim(int roadMapId) const;
     bool AllRewardsClaimed() const;
     void SetupItems() const;
     /// Grants and shows the step's rewards, and saves.

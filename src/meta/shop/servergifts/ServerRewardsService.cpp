@@ -28,6 +28,14 @@ data::RewardList ReadOpenRewards(const std::string& value) {
     return data::RewardFactory::CreateRewardList(members->at("rewards"));
 }
 
+/// A gift only gives: one that would take something away is as bad as one that can't be read.
+void RequireNoNegativeQuantity(const data::RewardList& rewards) {
+    for (const data::RewardData& reward : rewards) {
+        if (reward.Quantity < 0)
+            Fail("A gift can't take away {0}", reward.ToString());
+    }
+}
+
 } // namespace
 
 ServerRewardsService::ServerRewardsService(services::IRemoteConfigService& remoteConfig,
@@ -45,6 +53,7 @@ void ServerRewardsService::CheckRewardsToClaim() {
             continue;
         try {
             data::RewardList rewards = ReadOpenRewards(_remoteConfig.GetValue(key));
+            RequireNoNegativeQuantity(rewards);
             RequireKnownUnits(rewards);
             if (!rewards.empty())
                 _rewardsToClaim.Add(id, std::move(rewards));

@@ -9,10 +9,12 @@ void NoAdsSaveData::AddNoAds(int days, DateTime purchaseTime) {
 }
 
 void PlayerSaveData::Repair() {
-    for (int* level : {&PlayerLevel, &ArchersLevel, &CastleLevel}) {
+    for (int* level : {&PlayerLevel, &ArchersLevel}) {
         if (*level == 0)
             *level = 1;
     }
+    // The castle table begins at level 1, and a level missing from it would stop the game loading.
+    CastleLevel = std::max(CastleLevel, 1);
 }
 
 void PlayerSaveData::UpdateSession(DateTime now) {
