@@ -4,6 +4,7 @@
 #include "data/resources/InitDefaultResourceService.h"
 #include "data/resources/MaxResourceService.h"
 #include "data/resources/RestoreResourceService.h"
+#include "engine/render/Screen.h"
 #include "ui/animation/JumpAnimationPreset.h"
 #include "ui/animation/ObjectAutoDisabler.h"
 #include "ui/bars/ResourceBarsContainer.h"
@@ -133,6 +134,30 @@ TEST_F(WidgetsTest, NoticesReplaceEachOtherStayOnScreenAndArePooledOnce) {
     for (int i = 0; i < 2; ++i)
         ui::FlyTextService::Create({.Parent = corner, .Text = "Twin", .IsUnique = false});
     EXPECT_EQ(Scene::FindAll<ui::FlyText>().size(), 2u);
+    service.Dispose();
+    Hooks::Forget(&service);
+}
+
+TEST_F(WidgetsTest, ANoticeStaysOnThePanelOfItsWindowAtEitherSize) {
+    auto& cameras = Show(R"(<CameraService><Camera bind="_mainCamera _uiCamera"/></CameraService>)")
+                        .RequireComponent<ui::CameraService>();
+    ui::FlyTextService service(Prefabs, cameras);
+    ui::FlyTextService::SetInstance(service);
+    SceneObject& window = Add(R"(<Rect><DialogPanel><Row height="150" align="Right"><Button name="Go" size="420 150"/>
+                                 </Row></DialogPanel></Rect>)");
+    for (const Vector2& size : {Vector2(540, 960), Vector2(1080, 2340)}) {
+        Screen::SetSize(size);
+        RunFrames();
+        for (const char* notice : {"Upgrade the Town Hall to level 1 to unlock",
+                                   "A notice far too long to fit on any panel of this game at its own size"}) {
+            ui::FlyTextService::Create(*window.FindDescendant("Go"), notice);
+            RunSeconds(0.5f);
+            const Rect panel = window.FindDescendant("Panel")->WorldRect();
+            const Rect text = Scene::FindFirst<ui::FlyText>()->Container->WorldRect();
+            EXPECT_GE(text.Min.x, panel.Min.x) << notice << " at " << size.x;
+            EXPECT_LE(text.Max.x, panel.Max.x) << notice << " at " << size.x;
+        }
+    }
     service.Dispose();
     Hooks::Forget(&service);
 }

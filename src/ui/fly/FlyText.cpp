@@ -3,6 +3,27 @@
 #include "engine/render/Screen.h"
 
 namespace ui {
+namespace {
+
+/// How far inside the edge of a window's panel a notice keeps, in the panel's own units: clear of its frame.
+constexpr float PanelMargin = 48;
+
+/// Where a notice may be: on the screen and, when it is shown in a window, on that window's panel.
+Rect RoomFor(const SceneObject& text) {
+    Rect room{Vector2(), Screen::Size()};
+    for (const SceneObject* object = text.Parent(); object; object = object->Parent()) {
+        if (object->Name() != "Panel" || !object->IsRect() || object->Size().x <= 0)
+            continue;
+        const Rect panel = object->WorldRect();
+        const float margin = PanelMargin * panel.Size().x / object->Size().x;
+        room.Min.x = std::max(room.Min.x, panel.Min.x + margin);
+        room.Max.x = std::min(room.Max.x, panel.Max.x - margin);
+        break;
+    }
+    return room;
+}
+
+} // namespace
 
 REGISTER_COMPONENT(FlyText)
 REGISTER_COMPONENT(BattleFlyText)
@@ -39,10 +60,16 @@ void FlyText::SetSortingOrder(int order) {
     Canvas->SetSortingOrder(order);
 }
 
-void FlyText::KeepOnScreen() {
+void FlyText::KeepInside() {
     RebuildLayout(*Container);
-    const Rect bounds = Container->WorldRect();
-    const float shift = std::max(-bounds.Min.x, 0.0f) - std::max(bounds.Max.x - Screen::Width(), 0.0f);
+    const Rect room = RoomFor(Object());
+    Rect bounds = Container->WorldRect();
+    const float roomWidth = room.Size().x;
+    if (roomWidth > 0 && bounds.Size().x > roomWidth) {
+        Container->SetLocalScale(Container->LocalScale() * (roomWidth / bounds.Size().x));
+        bounds = Container->WorldRect();
+    }
+    const float shift = std::max(room.Min.x - bounds.Min.x, 0.0f) - std::max(bounds.Max.x - room.Max.x, 0.0f);
     Container->SetPosition(Container->Position() + Vector3(shift, 0, 0));
 }
 

@@ -26,8 +26,9 @@ public:
     void SetScale(float scale) { Container->SetLocalScale(Vector3(scale)); }
     void SetBgActive(bool isActive);
     void SetSortingOrder(int order);
-    /// Moves it sideways until all of it is on the screen.
-    void KeepOnScreen();
+    /// Moves it sideways, and shrinks it if need be, until all of it is on the screen and on the panel of the window
+    /// it is shown in.
+    void KeepInside();
 
     void StartFly(std::optional<float> time, bool isUnscaled, Action onEnd);
     /// Ends the flight now, with its end action.

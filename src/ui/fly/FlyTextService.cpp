@@ -84,7 +84,7 @@ FlyText& FlyTextService::Prepare(const FlyTextSettings& settings) {
     text.SetBgActive(settings.IsShowBg);
     if (!settings.IsBattleFlyText) {
         text.SetSortingOrder(SortingOrderAt(parent) + SortingOrderOffset);
-        text.KeepOnScreen();
+        text.KeepInside();
     }
     return text;
 }

@@ -7,8 +7,10 @@
 #include "battle/session/BattleStatistics.h"
 #include "battle/session/SessionTest.h"
 #include "battle/session/battlefield/BattlefieldService.h"
+#include "battle/session/battlefield/Slots.h"
 #include "battle/session/cards/BattleCardsApplier.h"
 #include "battle/session/cards/IBattleCardsWindowService.h"
+#include "battle/session/hud/BattleNewMonsterInfo.h"
 #include "battle/session/hud/BattleNewMonsterInfoService.h"
 #include "battle/session/points/BattlePointsProgressData.h"
 #include "battle/session/points/BattlePointsProgressFeature.h"
@@ -20,6 +22,9 @@
 #include "battle/units/enemies/SpawnData.h"
 #include "data/config/ConfigsLoader.h"
 #include "data/resources/ResourceService.h"
+#include "engine/canvas/Label.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "meta/collection/champions/ChampionService.h"
 #include "meta/collection/champions/ChampionsConfig.h"
@@ -249,6 +254,50 @@ TEST_F(BattleFlowTest, NewMonstersAreIntroducedOneAfterAnother) {
     EXPECT_TRUE(ThePlayer.Sees("Immune"));
     ThePlayer.Wait(7);
     EXPECT_FALSE(ThePlayer.Sees("Second"));
+}
+
+/// Where on the screen each drawn part of the tree under `root` is (only its texts, if asked), and what it is.
+std::vector<std::pair<Rect, std::string>> DrawnAreasUnder(const std::vector<DrawItem>& items, const SceneObject& root,
+                                                          bool textsOnly = false) {
+    std::vector<std::pair<Rect, std::string>> areas;
+    for (const DrawItem& item : items) {
+        const bool isShown = item.Drawn && item.Alpha > 0 && (!textsOnly || dynamic_cast<const Label*>(item.Drawn));
+        if (isShown && item.Object->IsChildOf(root))
+            areas.emplace_back(item.View.PlaneOf(*item.Object).Bounds(item.Object->LocalRect()), item.Object->Path());
+    }
+    return areas;
+}
+
+TEST_F(BattleFlowTest, TheNewMonsterPopUpLeavesTheLabelsOfTheLockedSlotsInSightAtEitherSize) {
+    StartBattle(3);
+    Choose(-1);
+    for (const Vector2& size : {Vector2(540, 960), Vector2(1080, 2340)}) {
+        Screen::SetSize(size);
+        Get<BattleNewMonsterInfoService>().Push({"Second", "Hot", "Enemies/Imp", {{EffectGroup::Ice, 1.25f}}});
+        WaitForText("Second");
+        ThePlayer.Wait(1);
+
+        std::vector<DrawItem> items;
+        for (const Camera* camera : CollectCameras())
+            std::ranges::move(CollectWorld(*camera), std::back_inserter(items));
+        std::ranges::move(CollectInterface(), std::back_inserter(items));
+        std::vector<std::pair<Rect, std::string>> labels;
+        for (const BaseSlot* slot : Scene::FindAll<BaseSlot>()) {
+            if (slot->IsLocked())
+                std::ranges::move(DrawnAreasUnder(items, slot->Object(), true), std::back_inserter(labels));
+        }
+        ASSERT_FALSE(labels.empty()) << "a locked slot says when it opens";
+        const SceneObject& popUp = Scene::FindFirst<BattleNewMonsterInfoView>()->Object();
+        for (const auto& [part, partName] : DrawnAreasUnder(items, popUp)) {
+            for (const auto& [label, labelName] : labels) {
+                const bool overlaps = part.Min.x < label.Max.x && label.Min.x < part.Max.x &&
+                                      part.Min.y < label.Max.y && label.Min.y < part.Max.y;
+                EXPECT_FALSE(overlaps) << partName << " covers " << labelName << " at " << size.x;
+            }
+        }
+        ThePlayer.Tap("BattleNewMonsterInfo/CloseButton");
+        ThePlayer.Wait(1);
+    }
 }
 
 TEST_F(BattleFlowTest, DoublingPaysOnceAndOnlyForAnAttemptThatWasSpent) {

@@ -158,7 +158,7 @@ TEST_F(CollectionTest, NewUnitsCanFollowOneAnotherAndPopUpsWaitForTheLast) {
     ThePlayer.Tap("LevelUpButton");
     ThePlayer.Tap("UnitInfoWindow/CloseButton");
     Until("NewUnitWindow");
-    EXPECT_TRUE(Player::Sees("Lv. 2"));
+    EXPECT_TRUE(Player::Sees("Lvl 2"));
 
     ThePlayer.TapAt({10, 10});
     ThePlayer.Wait(0.5f);
