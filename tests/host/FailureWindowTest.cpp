@@ -39,11 +39,14 @@ public:
 
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
+    /// Asks first, so that a display server can remove its lock and socket.
     ~Process() {
-        if (IsRunning()) {
+        if (!IsRunning())
+            return;
+        kill(_id, SIGTERM);
+        if (!Wait(2s))
             kill(_id, SIGKILL);
-            waitpid(_id, nullptr, 0);
-        }
+        waitpid(_id, nullptr, 0);
     }
 
     bool IsStarted() const { return _id > 0; }
@@ -126,6 +129,11 @@ TEST_F(FailureWindowTest, AGameThatCannotStartSaysWhyInAWindowOnlyOnADesktop) {
     ASSERT_GT(read(pipeEnds[0], number.data(), number.size() - 1), 0) << ReadText(Folder / "display.log");
     close(pipeEnds[0]);
     const std::string name = ":" + std::string(engine::strings::Trim(number.data()));
+
+    // The number comes before the display is ready to draw.
+    const std::string probe = fmt::format("xwininfo -display {0} -root >/dev/null 2>&1", name);
+    for (int tries = 0; tries < 100 && std::system(probe.c_str()) != 0; ++tries)
+        std::this_thread::sleep_for(100ms);
 
     Process game = StartGame({"DISPLAY=" + name});
     bool isShown = false;
