@@ -8,7 +8,7 @@ game_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libfreetype-dev libharfbuzz-dev fonts-league-spartan fonts-lato
 )
-check_packages=(clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 python3 openssl)
+check_packages=(clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 python3 openssl xvfb xfonts-base x11-utils)
 
 install_packages() {
     if ! command -v dpkg-query >/dev/null; then

@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "host/FailureWindow.h"
 #include "host/GameHost.h"
 #include "host/services/Services.h"
 
@@ -35,6 +36,7 @@ int main(int argumentCount, char** arguments) {
         return Run(argumentCount, arguments);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "%s\n", failure.what());
+        host::ShowFailureWindow(failure.what());
         return 1;
     }
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <regex>
 
 namespace app {
 namespace {
@@ -70,6 +71,18 @@ TEST_F(KilledWhileSavingTest, TheNextStartHasEveryFinishedSave) {
         ASSERT_GE(life.Loaded, 0) << "start " << round << " failed";
         ASSERT_THAT(life.Loaded - previous.LastSaved, testing::AnyOf(0, 1)) << "start " << round;
         previous = life;
+    }
+
+    // The writes that the kills cut short leave temporaries beside the preferences and in the cloud; a start removes
+    // them, as the kills above do not hold them any more.
+    Options.DataDirectory = Folder / "killed";
+    Restart();
+    const std::regex temporary(R"(.*\.(json|key)\.(tmp-\w+-)?[A-Za-z0-9]{6})");
+    for (const std::filesystem::path& folder : {Options.DataDirectory, Options.DataDirectory / "cloud"}) {
+        if (!std::filesystem::is_directory(folder))
+            continue;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            EXPECT_FALSE(std::regex_match(entry.path().filename().string(), temporary)) << entry.path();
     }
 }
 

@@ -59,8 +59,10 @@ TEST_F(StartupTest, OfflineItWaitsForARetry) {
 }
 
 TEST_F(StartupTest, GoesOnWithoutTheRemoteConfiguration) {
-    WriteFile("device/remote-config.json", "{ not json");
+    WriteFile("device/remote-config.json", "{\n  \"app_version\": 1,\n  oops-a-secret\n}");
     Boot();
+    EXPECT_TRUE(Logs.Contains("remote-config.json: line 3 is not valid JSON (column 3)"));
+    EXPECT_FALSE(Logs.Contains("oops"));
     EXPECT_TRUE(Logs.Contains("(attempt 2/3). Retrying in 2000ms"));
     EXPECT_TRUE(Logs.Contains("RemoteConfigService - RemoteConfig fetch failed after 3 attempts"));
 }
@@ -71,6 +73,16 @@ TEST_F(StartupTest, AnOutdatedBuildIsSentToTheStore) {
     WaitForText("Update needed");
     ExpectTheButtonQuits();
     EXPECT_TRUE(Logs.Contains("Opening https://example.org/store"));
+}
+
+TEST_F(StartupTest, ARemoteVersionThatIsNoWholeNumberRequiresNone) {
+    for (const char* version : {"1.5", "99999999999999999999", "%n{0}"}) {
+        Relaunch();
+        WriteFile("device/remote-config.json", fmt::format(R"({{"app_version": "{0}"}})", version));
+        Boot();
+        EXPECT_TRUE(Logs.Contains(fmt::format("Can't convert string '{0}' to int", version))) << version;
+        EXPECT_FALSE(Player::Sees("Update needed")) << version;
+    }
 }
 
 TEST_F(StartupTest, AFailedOnlineKitEndsInAMessage) {

@@ -8,6 +8,7 @@
 #include "host/services/LocalAnalytics.h"
 #include "host/services/SdlSoundOutput.h"
 #include "support/GameTest.h"
+#include "support/LoopbackServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -146,6 +147,18 @@ TEST_F(HostServicesTest, AnHttpsServerWhoseCertificateNobodyVouchesForIsRefused)
     waitpid(server, nullptr, 0);
     EXPECT_EQ(response.StatusCode, 0);
     EXPECT_THAT(response.Error, HasSubstr("certificate"));
+}
+
+TEST_F(HostServicesTest, AFormWithAFileIsSentAsMultipart) {
+    LoopbackServer server;
+    server.Serve();
+    const HttpResponse response = Await(Platform::Get<IHttpClient>().Send(
+        {.Url = server.Url() + "up",
+         .Form = std::vector<HttpFormField>{{"id", "-5"}, {"file", "the bytes", "a.txt"}}}));
+    EXPECT_EQ(response.StatusCode, 200);
+    EXPECT_THAT(server.Requests, ::testing::ElementsAre(::testing::AllOf(
+                                     ::testing::StartsWith("POST /up "), HasSubstr("name=\"id\"\r\n\r\n-5\r\n"),
+                                     HasSubstr("filename=\"a.txt\""), HasSubstr("the bytes"))));
 }
 
 TEST_F(HostServicesTest, TheAnalyticsFileIsBounded) {

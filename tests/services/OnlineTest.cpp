@@ -116,22 +116,55 @@ TEST_F(OnlineTest, TheProbeUsesConfiguredAddressesAndRemembersTheOneThatAnswered
     EXPECT_EQ(server.Requests.size(), 3U);
 }
 
-TEST_F(OnlineTest, TheLogUploadSendsTwoFilesAndNeverLogsItsToken) {
+/// Keeps each request instead of sending it, and answers it as the chat bot's server would.
+class RecordingHttpClient final : public IHttpClient {
+public:
+    Task<HttpResponse> Send(HttpRequest request) override {
+        Requests.push_back(std::move(request));
+        co_return HttpResponse{.StatusCode = 200, .Body = R"({"ok":true})"};
+    }
+
+    std::vector<HttpRequest> Requests;
+};
+
+TEST_F(OnlineTest, TheLogUploadSendsTwoFilesOverHttpsAndNeverLogsItsToken) {
+    const auto useChatBot = [&](const std::string& address) {
+        WriteFile(
+            "device/settings.json",
+            fmt::format(R"({{"ChatBotApiUrl": "{0}", "ChatBotToken": "1:hush", "ChatBotChatId": "-5"}})", address));
+        Restart();
+    };
+
+    // The token is part of the address, so a plain connection would show it to anyone on the way.
     LoopbackServer server;
-    WriteFile(
-        "device/settings.json",
-        fmt::format(R"({{"ChatBotApiUrl": "{0}", "ChatBotToken": "1:hush", "ChatBotChatId": "-5"}})", server.Url()));
-    Restart();
+    useChatBot(server.Url());
     server.Serve();
     Get<DebugLogsService>().SendLogs();
     ThePlayer.Wait(1);
+    EXPECT_THAT(server.Requests, ::testing::IsEmpty());
+    EXPECT_TRUE(Logs.Contains("The upload is refused: ChatBotApiUrl must begin with https://"));
 
-    const auto upload = AllOf(StartsWith("POST /bot1:hush/sendDocument"), HasSubstr("name=\"chat_id\"\r\n\r\n-5"));
-    EXPECT_THAT(server.Requests,
-                ::testing::UnorderedElementsAre(
-                    AllOf(upload, HasSubstr("filename=\"Logs_2027-01-04 12:"), HasSubstr(R"("auth_id": "<no auth>")"),
-                          HasSubstr("[Info] Environment Core")),
-                    AllOf(upload, HasSubstr("filename=\"Progress_"), HasSubstr(R"({"Player":{)"))));
+    useChatBot("https://chat.example/");
+    const auto client = std::make_shared<RecordingHttpClient>();
+    Platform::Install<IHttpClient>(client);
+    Get<DebugLogsService>().SendLogs();
+    ThePlayer.Wait(1);
+
+    ASSERT_EQ(client->Requests.size(), 2U);
+    std::vector<std::string> files;
+    for (const HttpRequest& request : client->Requests) {
+        EXPECT_EQ(request.Url, "https://chat.example/bot1:hush/sendDocument?");
+        ASSERT_TRUE(request.Form);
+        const std::vector<HttpFormField>& form = *request.Form;
+        ASSERT_EQ(form.size(), 3U);
+        EXPECT_EQ(form[0].Name, "chat_id");
+        EXPECT_EQ(form[0].Value, "-5");
+        files.push_back(form[2].FileName.value_or("") + "\n" + form[2].Value);
+    }
+    EXPECT_THAT(files, ::testing::UnorderedElementsAre(AllOf(StartsWith("Logs_2027-01-04 12:"),
+                                                             HasSubstr(R"("auth_id": "<no auth>")"),
+                                                             HasSubstr("[Info] Environment Core")),
+                                                       AllOf(StartsWith("Progress_"), HasSubstr(R"({"Player":{)"))));
     EXPECT_TRUE(Logs.Contains("Success!\n"));
     EXPECT_FALSE(Logs.Contains("hush"));
 

@@ -2,6 +2,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
+#include "host/services/Files.h"
 #include "services/account/AuthView.h"
 #include "services/auth/AuthService.h"
 #include "services/progress/PlayerProgress.h"
@@ -10,6 +11,13 @@
 #include "support/GameTest.h"
 #include "ui/buttons/ButtonDefault.h"
 #include "ui/dialogs/IRemoveProgressWindowService.h"
+
+#include <linux/capability.h>
+#include <sys/file.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <fstream>
 
 namespace tests {
 namespace {
@@ -21,6 +29,39 @@ using ::testing::HasSubstr;
 
 struct AlwaysConfirm final : ui::IRemoveProgressWindowService {
     Task<bool> RequireDelete() override { co_return true; }
+};
+
+/// Takes the write permission from a folder. Root passes over permissions, so meanwhile this thread sets that power
+/// aside; where it cannot, the folder stays writable in effect and `IsWriteProtected` is false.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::filesystem::path folder) : _folder(std::move(folder)) {
+        std::filesystem::permissions(_folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        if (geteuid() != 0)
+            return;
+        std::array<__user_cap_data_struct, 2> lowered{};
+        _hasSavedPowers = syscall(SYS_capget, &_header, _savedPowers.data()) == 0;
+        lowered = _savedPowers;
+        lowered[0].effective &= ~(1U << CAP_DAC_OVERRIDE);
+        IsWriteProtected = _hasSavedPowers && syscall(SYS_capset, &_header, lowered.data()) == 0;
+    }
+
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    ~ReadOnlyFolder() {
+        if (_hasSavedPowers)
+            syscall(SYS_capset, &_header, _savedPowers.data());
+        std::filesystem::permissions(_folder, std::filesystem::perms::owner_all);
+    }
+
+    bool IsWriteProtected = true;
+
+private:
+    std::filesystem::path _folder;
+    __user_cap_header_struct _header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    std::array<__user_cap_data_struct, 2> _savedPowers{};
+    bool _hasSavedPowers = false;
 };
 
 /// Devices that share one cloud folder. `CurrentXp`, which nothing else changes, tells the copies of a progress apart.
@@ -48,11 +89,16 @@ protected:
     static auto HasMark(int mark) { return ::testing::ContainsRegex(fmt::format(R"(CurrentXp\\?":{0},)", mark)); }
 
     std::string Cloud() const {
+        const std::filesystem::path file = CloudFile();
+        return file.empty() ? "" : ReadFile("cloud/" + file.filename().string());
+    }
+
+    std::filesystem::path CloudFile() const {
         for (const auto& entry : std::filesystem::directory_iterator(Folder / "cloud")) {
             if (entry.path().extension() == ".json")
-                return ReadFile("cloud/" + entry.path().filename().string());
+                return entry.path();
         }
-        return "";
+        return {};
     }
 
     /// Presses a button of the account panel, whatever else is on the screen.
@@ -136,6 +182,76 @@ TEST_F(StorageTest, ADeviceThatCannotBeWrittenLosesNothingWhileTheCloudWorks) {
     std::filesystem::remove(store);
     Restart();
     EXPECT_EQ(Mark(), 2);
+}
+
+TEST_F(StorageTest, AFolderThatCannotBeWrittenStillLoadsTheSpareAndIsToldAsSuch) {
+    Boot();
+    SaveMark(1);
+    Relaunch();
+    WriteFile("device/preferences.json", "{ damaged");
+    const ReadOnlyFolder readOnly(Folder / "device");
+    if (!readOnly.IsWriteProtected)
+        GTEST_SKIP() << "this process may write anywhere and cannot give that up";
+
+    Relaunch();
+    Boot();
+    EXPECT_EQ(Mark(), 1);
+    EXPECT_TRUE(Logs.Contains("preferences.json' is damaged and cannot be set aside: Permission denied"));
+    SaveMark(2);
+    WaitForText("the game may not write to its folder");
+    EXPECT_FALSE(Player::Sees("Is the disk full?"));
+    Answer("ConfirmButton");
+    Relaunch();
+}
+
+TEST_F(StorageTest, AStartRemovesWhatCutShortWritesLeftButNoTemporaryInUse) {
+    namespace fs = std::filesystem;
+    BootSignedIn(1);
+    Relaunch();
+    const fs::path device = Folder / "device/preferences.json";
+    const fs::path cloud = CloudFile();
+    const auto leave = [](const fs::path& name, bool isOld) {
+        std::ofstream(name) << "{";
+        if (isOld)
+            fs::last_write_time(name, fs::last_write_time(name) - std::chrono::hours(2));
+        return name;
+    };
+    const auto ours = [](const fs::path& file, std::string_view unique) {
+        const std::string pattern = host::TemporaryNameOf(file);
+        return fs::path(pattern.substr(0, pattern.size() - unique.size()) + std::string(unique));
+    };
+    const auto elsewhere = [](const fs::path& file, std::string_view unique) {
+        return fs::path(fmt::format("{0}.tmp-elsewhere-{1}", file.string(), unique));
+    };
+
+    const fs::path abandoned[] = {
+        // Nothing but this game writes in its data folder, so an older build's is no one else's.
+        leave(device.string() + ".Ab12Cd", false), leave(ours(device, "Ab12Cd"), false),
+        leave(ours(cloud, "Ab12Cd"), false),       leave(elsewhere(cloud, "Ab12Cd"), true),
+        leave(cloud.string() + ".Ab12Cd", true),
+    };
+    // Another machine's, or an older build's, may be in the middle of its write; a writer of this machine holds its
+    // own.
+    const fs::path held = leave(ours(cloud, "Held00"), false);
+    const int writer = open(held.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(writer, LOCK_EX), 0);
+    const fs::path kept[] = {
+        held,
+        leave(elsewhere(cloud, "Zz99Yy"), false),
+        leave(cloud.string() + ".Zz99Yy", false),
+        leave(device.string() + ".damaged-123456", true),
+        leave(cloud.parent_path() / "another-player.json.Ab12Cd", true),
+        leave(cloud.string() + ".Ab12C", true),
+    };
+
+    Relaunch();
+    Boot();
+    close(writer);
+    EXPECT_EQ(Mark(), 1);
+    for (const fs::path& file : abandoned)
+        EXPECT_FALSE(fs::exists(file)) << file;
+    for (const fs::path& file : kept)
+        EXPECT_TRUE(fs::exists(file)) << file;
 }
 
 TEST_F(StorageTest, AnUnreadableProgressIsReportedAndNeverOverwritten) {

@@ -15,12 +15,20 @@ float Sum(float left, float right) {
     return left + right;
 }
 
+/// Far more levels than any table needs: a longer loop is a slip of the keyboard that would exhaust the memory.
+constexpr int MaxLoopEntries = 100'000;
+
+/// Levels must differ, so a loop of levels needs a step; values may repeat.
 template <class T>
-std::vector<T> LoopToArray(const std::string& text, T (*parse)(std::string_view)) {
+std::vector<T> LoopToArray(const std::string& text, T (*parse)(std::string_view), bool needsStep) {
     const std::vector<std::string> parts = ParseUtils::StringToParts(text, 3);
     std::vector<T> values{parse(parts[0])};
     const T step = parse(parts[1]);
     const int count = ParseUtils::StringToInt(parts[2]);
+    if (count > MaxLoopEntries)
+        Fail("The loop '{0}' makes {1} entries, more than {2}", text, count, MaxLoopEntries);
+    if (needsStep && step == 0 && count > 1)
+        Fail("The loop '{0}' repeats one level: its step is 0", text);
     while (std::ssize(values) < count)
         values.push_back(Sum(values.back(), step));
     return values;
@@ -42,9 +50,10 @@ std::map<int, float> ToDictionary(const std::string& id, const std::vector<int>&
 
 PartLinearData PartLinearsConfig::ParseData(const ConfigRow& row) const {
     const std::string& id = row[0];
-    const std::vector<int> levels = HasLoopParams(row[1]) ? LoopToArray(row[1], ParseUtils::StringToInt) : row.Ints(1);
+    const std::vector<int> levels =
+        HasLoopParams(row[1]) ? LoopToArray(row[1], ParseUtils::StringToInt, true) : row.Ints(1);
     const std::vector<float> values =
-        HasLoopParams(row[2]) ? LoopToArray(row[2], ParseUtils::StringToFloat) : row.Floats(2);
+        HasLoopParams(row[2]) ? LoopToArray(row[2], ParseUtils::StringToFloat, false) : row.Floats(2);
     row.ForgetColumn();
     return {id, ToDictionary(id, levels, values)};
 }

@@ -199,16 +199,36 @@ Json& AddMember(Json& object, const std::string& key) {
     return object[key];
 }
 
+namespace {
+
+bool LimitDepth(int depth, Json::parse_event_t /*event*/, Json& /*parsed*/) {
+    if (depth > DeepestNesting)
+        Fail("The JSON text is nested too deeply");
+    return true;
+}
+
+} // namespace
+
 Json Parse(std::string_view text) {
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > DeepestNesting)
-            Fail("The JSON text is nested too deeply");
-        return true;
-    };
     try {
-        return Json::parse(text, limitDepth);
+        return Json::parse(text, LimitDepth);
     } catch (const Json::exception& exception) {
         Fail("{0}", exception.what());
+    }
+}
+
+Json ParseWithoutQuoting(std::string_view text) {
+    try {
+        return Json::parse(text, LimitDepth);
+    } catch (const Json::parse_error& error) {
+        // The library's own message quotes the text around the error.
+        const std::string_view before =
+            text.substr(0, std::min<size_t>(error.byte > 0 ? error.byte - 1 : 0, text.size()));
+        const size_t lineStart = before.rfind('\n') + 1;
+        Fail("line {0} is not valid JSON (column {1})", std::ranges::count(before, '\n') + 1,
+             before.size() - lineStart + 1);
+    } catch (const Json::exception&) {
+        Fail("the text is not valid JSON");
     }
 }
 

@@ -137,6 +137,8 @@ Json& AddMember(Json& object, const std::string& key);
 /// Parses a text, refusing nesting deep enough to overflow the stack. Failures are `Error`s.
 Json Parse(std::string_view text);
 void Parse(std::string_view text, const std::function<void(const Json&)>& read);
+/// Like `Parse`, but a syntax error gives only its line and column, for a text that may hold secrets.
+Json ParseWithoutQuoting(std::string_view text);
 /// Compact text; bytes that are not UTF-8 are replaced instead of failing.
 std::string Dump(const Json& json);
 std::string Dump(const std::function<void(Json&)>& write);

@@ -20,6 +20,8 @@ public:
     virtual bool DeleteAll() = 0;
     /// True when this run found the store damaged beyond recovery, set it aside and began an empty one.
     virtual bool WasLost() const = 0;
+    /// True while writes fail because the store may not be written at all, as in a read-only folder.
+    virtual bool IsWriteRefused() const = 0;
 
     bool HasKey(const std::string& key) const { return Find(key).has_value(); }
     std::string GetString(const std::string& key) const { return Find(key).value_or(""); }

@@ -26,6 +26,8 @@ fs::path FreeDamagedName(const fs::path& file) {
 
 FilePreferences::FilePreferences(const fs::path& folder)
     : _file(folder / "preferences.json"), _spareFile(folder / "preferences.spare.json") {
+    RemoveLeftoverTemporaries(_file, true);
+    RemoveLeftoverTemporaries(_spareFile, true);
     std::optional<Values> values = ReadOrSetAside(_file);
     if (!values)
         values = ReadOrSetAside(_spareFile);
@@ -42,12 +44,17 @@ std::optional<FilePreferences::Values> FilePreferences::ReadOrSetAside(const fs:
     try {
         return json::Parse(*text).get<Values>();
     } catch (const std::exception&) {
-        const fs::path aside = FreeDamagedName(file);
-        fs::rename(file, aside);
-        Log::Error("[Preferences] '{0}' is damaged and was set aside as '{1}'", file.string(), aside.string());
         _wasLost = true;
-        return std::nullopt;
     }
+    // A folder that cannot be written keeps the damaged file where it is, and the spare may still serve.
+    const fs::path aside = FreeDamagedName(file);
+    std::error_code error;
+    fs::rename(file, aside, error);
+    if (error)
+        Log::Error("[Preferences] '{0}' is damaged and cannot be set aside: {1}", file.string(), error.message());
+    else
+        Log::Error("[Preferences] '{0}' is damaged and was set aside as '{1}'", file.string(), aside.string());
+    return std::nullopt;
 }
 
 std::optional<std::string> FilePreferences::Find(const std::string& key) const {
@@ -78,6 +85,8 @@ bool FilePreferences::Store(Values values) {
     try {
         WriteFileAtomically(_file, text);
     } catch (const Error& error) {
+        const auto* fileError = dynamic_cast<const FileError*>(&error);
+        _isRefused = fileError && fileError->IsRefused();
         // Callers try again every frame.
         if (!std::exchange(_isFailing, true))
             Log::Error("[Preferences] {0}", error.what());
@@ -85,6 +94,7 @@ bool FilePreferences::Store(Values values) {
     }
     _values = std::move(values);
     _isFailing = false;
+    _isRefused = false;
 
     try {
         WriteFileAtomically(_spareFile, text);
@@ -95,7 +105,9 @@ bool FilePreferences::Store(Values values) {
 }
 
 EncipheredPreferences::EncipheredPreferences(std::shared_ptr<IPreferences> store, const fs::path& folder)
-    : _store(std::move(store)), _keyFile(folder / "installation.key"), _key(ReadFileIfExists(_keyFile).value_or("")) {}
+    : _store(std::move(store)), _keyFile(folder / "installation.key"), _key(ReadFileIfExists(_keyFile).value_or("")) {
+    RemoveLeftoverTemporaries(_keyFile, true);
+}
 
 std::string EncipheredPreferences::GetString(const std::string& key) {
     return crypto::Unseal(_store->GetString(key), _key).value_or("");

@@ -15,6 +15,7 @@ public:
     bool Apply(const Changes& changes) override;
     bool DeleteAll() override;
     bool WasLost() const override { return _wasLost; }
+    bool IsWriteRefused() const override { return _isRefused; }
 
 private:
     using Values = std::map<std::string, std::string>;
@@ -27,6 +28,7 @@ private:
     Values _values;
     bool _wasLost = false;
     bool _isFailing = false;
+    bool _isRefused = false;
 };
 
 /// Seals each value with a key that is made on first use and kept, owner-only, in a file of its own.

@@ -2,12 +2,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "host/services/ServiceFaults.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 
 namespace host {
@@ -20,6 +23,7 @@ namespace {
 class Descriptor {
 public:
     explicit Descriptor(int value) : _value(value) {}
+    Descriptor(Descriptor&& other) noexcept : _value(std::exchange(other._value, -1)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
@@ -35,7 +39,64 @@ private:
 };
 
 [[noreturn]] void FailOn(std::string_view action, const fs::path& path, int error) {
-    Fail("Cannot {0} '{1}': {2}", action, path.string(), std::strerror(error));
+    throw FileError(fmt::format("Cannot {0} '{1}': {2}", action, path.string(), std::strerror(error)), error);
+}
+
+/// The part of a temporary name that `mkostemp` fills in.
+constexpr std::string_view UniquePart = "XXXXXX";
+/// What a temporary name holds between the file's name and the unique part, after the machine's name.
+constexpr std::string_view TemporaryMark = "tmp-";
+/// How long a temporary may still be in use when nothing can tell: it is another machine's, or from a build that did
+/// not lock its temporaries, or on a file system without locks. No write takes nearly as long.
+constexpr std::chrono::seconds UnknownWriterAge{3600};
+
+bool IsNamePart(char letter) {
+    return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9');
+}
+
+/// Names the machine in temporary names, so that a shared folder tells this machine's apart.
+std::string MachineTag() {
+    std::array<char, 256> name{};
+    if (gethostname(name.data(), name.size() - 1) != 0)
+        name = {};
+    std::string tag;
+    for (const char letter : std::string_view(name.data()).substr(0, 32))
+        tag += IsNamePart(letter) ? letter : '_';
+    return tag.empty() ? "_" : tag;
+}
+
+/// A temporary that its writer holds locked while it lives. The lock goes with the writer, even when it is killed.
+Descriptor CreateLockedTemporary(const fs::path& file, std::string& name) {
+    for (;;) {
+        name = TemporaryNameOf(file);
+        Descriptor output(mkostemp(name.data(), O_CLOEXEC));
+        if (!output.IsOpen())
+            FailOn("write", file, errno);
+        // A start that found the name in the instant before the lock has taken it for abandoned: begin again.
+        struct stat created{};
+        if (flock(output.Get(), LOCK_EX) != 0 || fstat(output.Get(), &created) != 0 || created.st_nlink > 0)
+            return output;
+    }
+}
+
+/// Removes the temporary unless a writer holds it or, when none can be known, it is too young to be abandoned.
+void RemoveIfAbandoned(const fs::path& temporary, std::chrono::seconds youngest) {
+    const Descriptor candidate(open(temporary.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    struct stat opened{};
+    if (!candidate.IsOpen() || fstat(candidate.Get(), &opened) != 0 || !S_ISREG(opened.st_mode))
+        return;
+    if (flock(candidate.Get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK)
+            return;
+        youngest = std::max(youngest, UnknownWriterAge);
+    }
+    if (std::chrono::seconds(time(nullptr) - opened.st_mtim.tv_sec) < youngest)
+        return;
+    // Only if the name still stands for the file that was judged.
+    struct stat named{};
+    if (lstat(temporary.c_str(), &named) == 0 && named.st_ino == opened.st_ino && named.st_dev == opened.st_dev &&
+        unlink(temporary.c_str()) == 0)
+        engine::Log::Info("Removed '{0}', left by a write that was cut short", temporary.string());
 }
 
 bool WriteAll(int descriptor, std::string_view content) {
@@ -53,6 +114,10 @@ bool WriteAll(int descriptor, std::string_view content) {
 }
 
 } // namespace
+
+bool FileError::IsRefused() const {
+    return _code == EACCES || _code == EPERM || _code == EROFS;
+}
 
 std::optional<std::string> ReadFileIfExists(const fs::path& file) {
     const Descriptor input(open(file.c_str(), O_RDONLY | O_CLOEXEC));
@@ -73,12 +138,34 @@ std::optional<std::string> ReadFileIfExists(const fs::path& file) {
     return content;
 }
 
+std::string TemporaryNameOf(const fs::path& file) {
+    return fmt::format("{0}.{1}{2}-{3}", file.string(), TemporaryMark, MachineTag(), UniquePart);
+}
+
+void RemoveLeftoverTemporaries(const fs::path& file, bool holdsFolder) {
+    const std::string prefix = file.filename().string() + ".";
+    const std::string ours = fmt::format("{0}{1}-", TemporaryMark, MachineTag());
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || name.size() < prefix.size() + UniquePart.size())
+            continue;
+        const std::string_view rest = std::string_view(name).substr(prefix.size());
+        const std::string_view tag = rest.substr(0, rest.size() - UniquePart.size());
+        if (!std::ranges::all_of(rest.substr(tag.size()), IsNamePart))
+            continue;
+        // An older build put nothing between the name and the unique part.
+        if (!tag.empty() && !(tag.starts_with(TemporaryMark) && tag.ends_with('-')))
+            continue;
+        // This machine's writers hold their temporaries locked, and a folder that is ours alone has no other writers.
+        RemoveIfAbandoned(entry.path(), tag == ours || holdsFolder ? std::chrono::seconds(0) : UnknownWriterAge);
+    }
+}
+
 void WriteFileAtomically(const fs::path& file, std::string_view content) {
     // The name is unique because two installations may share a cloud folder.
-    std::string temporary = file.string() + ".XXXXXX";
-    const Descriptor output(mkostemp(temporary.data(), O_CLOEXEC));
-    if (!output.IsOpen())
-        FailOn("write", file, errno);
+    std::string temporary;
+    const Descriptor output = CreateLockedTemporary(file, temporary);
 
     if (!WriteAll(output.Get(), content) || fsync(output.Get()) != 0 || rename(temporary.c_str(), file.c_str()) != 0) {
         const int error = errno;

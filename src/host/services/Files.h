@@ -1,16 +1,40 @@
 #pragma once
 
+#include "engine/core/Error.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 
 namespace host {
 
+/// A file operation that the system refused, with its error number.
+class FileError : public engine::Error {
+public:
+    FileError(const std::string& message, int code) : Error(message), _code(code) {}
+
+    int Code() const { return _code; }
+    /// The folder or the file may not be written, which no amount of free space mends.
+    bool IsRefused() const;
+
+private:
+    int _code;
+};
+
 /// None when there is no such file; throws when there is one that cannot be read.
 std::optional<std::string> ReadFileIfExists(const std::filesystem::path& file);
 
 /// Replaces the file, owner-only, so that after any crash it holds either its old content or the new. Throws.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
+
+/// The name that `WriteFileAtomically` gives its temporary on this machine, ending in the six letters that make it
+/// unique: the file's name, "tmp-", the machine's name, "-" and "XXXXXX".
+std::string TemporaryNameOf(const std::filesystem::path& file);
+
+/// Removes the temporaries of the file that writes cut short left, and only those that no writer can still use: this
+/// machine's that no writer holds, and others once they are an hour old. `holdsFolder` says that no other process
+/// writes in the file's folder, which makes every temporary there this process's own. Never fails.
+void RemoveLeftoverTemporaries(const std::filesystem::path& file, bool holdsFolder);
 
 /// Creates the folder, and any missing parents, for its owner alone. Throws.
 void CreatePrivateDirectory(const std::filesystem::path& folder);

@@ -42,7 +42,9 @@ public:
     Authentication(CloudFolder cloud, fs::path sessionFile)
         : _cloud(std::move(cloud)),
           _sessionFile(std::move(sessionFile)),
-          _storedSession(ReadFileIfExists(_sessionFile)) {}
+          _storedSession(ReadFileIfExists(_sessionFile)) {
+        RemoveLeftoverTemporaries(_sessionFile, true);
+    }
 
     bool IsSignedIn() const override { return !_playerId.empty(); }
     bool IsAuthorized() const override { return IsSignedIn(); }
@@ -209,6 +211,9 @@ private:
             throw CloudStoreError(Unauthorized, "The player is not signed in");
         try {
             _cloud.RequireReachable(Faults().*fault);
+            // Other installations may be writing beside this one.
+            if (std::exchange(_cleanedFor, playerId) != playerId)
+                RemoveLeftoverTemporaries(_cloud.ValuesOf(playerId), false);
             serve(_cloud.ValuesOf(playerId));
         } catch (const std::runtime_error& error) {
             throw CloudStoreError(Unavailable, error.what());
@@ -217,6 +222,8 @@ private:
 
     CloudFolder _cloud;
     const Authentication& _authentication;
+    /// The player whose leftover temporaries have been removed.
+    mutable std::string _cleanedFor;
 };
 
 class LocalOnlineKit final : public Tracked, public IOnlineKit {

@@ -19,7 +19,8 @@ Task<FetchStatus> LocalRemoteConfig::Fetch(TimeSpan /*cacheExpiration*/) {
         co_return FetchStatus::Failure;
 
     try {
-        const Json document = json::Parse(ReadFileIfExists(_file).value_or("{}"));
+        // The file stands for a service's answer, which the log never quotes.
+        const Json document = json::ParseWithoutQuoting(ReadFileIfExists(_file).value_or("{}"));
         if (!document.is_object())
             Fail("expected an object");
         _fetched.clear();

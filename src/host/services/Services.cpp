@@ -25,13 +25,7 @@ namespace {
 
 /// Errors name the line or the setting but never quote the file, which holds secrets.
 Settings ParseSettings(const std::string& text) {
-    Json document;
-    try {
-        document = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        const std::string_view before = std::string_view(text).substr(0, error.byte > 0 ? error.byte - 1 : 0);
-        Fail("line {0} is not valid JSON", std::ranges::count(before, '\n') + 1);
-    }
+    const Json document = json::ParseWithoutQuoting(text);
     if (!document.is_object())
         Fail("expected an object");
 

@@ -10,6 +10,10 @@ bool ChatBotLogger::IsConfigured() {
     return !settings.ChatBotApiUrl.empty() && !settings.ChatBotToken.empty() && !settings.ChatBotChatId.empty();
 }
 
+bool ChatBotLogger::IsAddressSecure() {
+    return strings::ToLower(Platform::Get<Settings>().ChatBotApiUrl).starts_with("https://");
+}
+
 void ChatBotLogger::SendFile(std::string bytes, std::string fileName, std::string caption) {
     SendToChat("sendDocument?", {{"caption", std::move(caption)}, {"document", std::move(bytes), std::move(fileName)}});
 }
@@ -41,7 +45,7 @@ void ChatBotLogger::SendToChat(std::string method, std::vector<HttpFormField> fi
 }
 
 Task<> ChatBotLogger::SendRequest(std::string method, std::vector<HttpFormField> form) {
-    if (!IsConfigured())
+    if (!IsConfigured() || !IsAddressSecure())
         co_return;
 
     const auto& settings = Platform::Get<Settings>();

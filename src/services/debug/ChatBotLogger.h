@@ -10,6 +10,8 @@ namespace services {
 class ChatBotLogger final : public Owner, public IDisposable {
 public:
     static bool IsConfigured();
+    /// The token travels in the address, so it goes to an https address or nowhere.
+    static bool IsAddressSecure();
 
     void SendFile(std::string bytes, std::string fileName, std::string caption);
     void SendPhoto(std::string bytes, std::string fileName, std::string caption);

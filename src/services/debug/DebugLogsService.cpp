@@ -78,6 +78,12 @@ void DebugLogsService::SendLogs() {
         Log::Warning("[DebugLogsService] The upload is off: the settings file names no chat bot");
         return;
     }
+    if (!ChatBotLogger::IsAddressSecure()) {
+        Log::Warning("[DebugLogsService] The upload is refused: ChatBotApiUrl must begin with https://, since the "
+                     "address carries the token");
+        ShowNotice("Logs not sent: the chat bot address is not https");
+        return;
+    }
 
     const auto& device = Platform::Get<DeviceInfo>();
     const std::string sentTime = FormatTime(Time::UtcNow());

@@ -10,8 +10,22 @@
 
 namespace services {
 
+namespace {
+
+/// A remote value that is no whole number must not lock every player out, so it counts as no requirement.
+int RequiredVersion(const IRemoteConfigService& remoteConfig) {
+    try {
+        return data::ParseUtils::StringToInt(remoteConfig.GetValue("app_version"));
+    } catch (const Error& error) {
+        Log::Error("[AppVersionChecker] {0}; no version is required", error.what());
+        return 0;
+    }
+}
+
+} // namespace
+
 Task<> AppVersionChecker::CheckVersion() {
-    const int required = data::ParseUtils::StringToInt(_remoteConfig.GetValue("app_version"));
+    const int required = RequiredVersion(_remoteConfig);
     const AppVersionPreset& build = AppVersionPreset::Instance();
     if (build.Version >= required || (DebugUtils::IsDebug() && !build.ShouldCheckInEditor))
         co_return;

@@ -156,7 +156,9 @@ Task<> CloudSaveProvider::TellPlayer(WriteFailure failure) {
     } while (_infoPushService.IsShown());
 
     if (_failure == failure) {
-        const char* text = failure == WriteFailure::Device ? "#device_save_failed_descr" : "#cloud_save_failed_descr";
+        const char* text = failure == WriteFailure::Cloud ? "#cloud_save_failed_descr"
+                           : Device().IsWriteRefused()    ? "#device_save_refused_descr"
+                                                          : "#device_save_failed_descr";
         co_await _infoPushService.Show(ui::GenericInfoState("#save_failed_title", text, [] {}));
     }
 }

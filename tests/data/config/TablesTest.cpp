@@ -90,6 +90,21 @@ TEST_F(TablesTest, LevelTablesStepAndNeverInterpolate) {
     EXPECT_FAILS_WITH(tests::UseLevelTables("a | 1,2,2 | 1,2,3"), "'a' contains duplicated X keys: '2'");
 }
 
+TEST_F(TablesTest, ALoopIsBoundedAndNamesItsCell) {
+    tests::UseLevelTables("flat | 1:1:3 | 5:0:3");
+    EXPECT_EQ(PartLinearUtils::Get("flat").GetByLevel(3), 5);
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"a | 1:1:100001 | 1", "The loop '1:1:100001' makes 100001 entries, more than 100000"
+                               " (table 'PartLinearsConfig', row 2, column 2)"},
+        {"a | 1:1:3 | 1:1:100001", "more than 100000 (table 'PartLinearsConfig', row 2, column 3)"},
+        {"a | 4:0:3 | 1,2,3", "The loop '4:0:3' repeats one level: its step is 0 (table 'PartLinearsConfig', row 2, "
+                              "column 2)"},
+    };
+    for (const auto& [row, message] : cases)
+        EXPECT_FAILS_WITH(tests::UseLevelTables(row), message);
+}
+
 TEST_F(TablesTest, AConstantIsParsedOnFirstUseAndFailsAlone) {
     const auto constants = tests::MakeTable<CommonConstantsConfig>(R"(
         reroll_ad_hours_cooldown          | 1.5
