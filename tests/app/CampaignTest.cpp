@@ -2,11 +2,17 @@
 #include "battle/model/GameEntity.h"
 #include "battle/session/cards/BattleCardData.h"
 #include "battle/session/skills/BattleSkillsConfig.h"
+#include "data/config/ParseUtils.h"
+#include "data/config/TsvHelper.h"
+#include "host/BuildPaths.h"
 #include "playtest/driver/Battles.h"
 #include "playtest/driver/Saves.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace tests {
 namespace {
@@ -40,6 +46,19 @@ protected:
 
 class ChampionCampaignTest : public CampaignTest, public testing::WithParamInterface<int> {};
 
+/// The ids of the game's champions, read from their table before any test starts, so that a new one is fought with too.
+std::vector<int> Roster() {
+    std::ifstream file(std::filesystem::path(host::SourceFolder) / "assets/Configs/ChampionsConfig.tsv");
+    if (!file)
+        Fail("The champions' table is not in '{0}'", host::SourceFolder);
+    const std::string text(std::istreambuf_iterator<char>(file), {});
+    const data::TsvHelper::Columns columns = data::TsvHelper::ParseTsvWithHeaders(text);
+    std::vector<int> ids;
+    for (const std::string& id : columns.at("Id"))
+        ids.push_back(data::ParseUtils::StringToInt(id));
+    return ids;
+}
+
 TEST_P(ChampionCampaignTest, FightsWithAllItsCards) {
     StartWith(GetParam());
     for (const auto& [id, card] : Get<BattleCardsConfig>().Data())
@@ -51,7 +70,7 @@ TEST_P(ChampionCampaignTest, FightsWithAllItsCards) {
     ExpectNoErrors();
 }
 
-INSTANTIATE_TEST_SUITE_P(Roster, ChampionCampaignTest, testing::Range(1, 15));
+INSTANTIATE_TEST_SUITE_P(Roster, ChampionCampaignTest, testing::ValuesIn(Roster()));
 
 TEST_F(CampaignTest, SkillsPlaceTheirTrapAndAllies) {
     StartWith(1);

@@ -1,6 +1,7 @@
 #include "app/menu/MainButtonFeatures.h"
 
 #include "app/world/WorldService.h"
+#include "framework/di/DiWrapper.h"
 #include "meta/collection/bestiary/IEnemyLibraryService.h"
 #include "meta/collection/city/IConstructionWindowService.h"
 #include "meta/collection/runes/IRuneStonesWindowService.h"
@@ -94,25 +95,26 @@ MainButtonFeature RuneStones(meta::IRuneStonesWindowService& runes) {
 
 } // namespace
 
-MainButtonFeatures::MainButtonFeatures(
-    WorldService& worlds, meta::IBankWindowService& bank, meta::IRoadmapWindowService& roadmap,
-    meta::ISquadWindowService& squad, meta::IQuestWindowService& questWindow, meta::IQuestsService& quests,
-    meta::IConstructionWindowService& construction, meta::IRewardForAdsService& rewardForAds,
-    meta::IPremiumRoadmapWindowService& premiumRoadmap, meta::IEnemyLibraryService& enemyLibrary,
-    meta::IRuneStonesWindowService& runeStones, meta::ServerRewardsService& serverRewards) {
+MainButtonFeatures::MainButtonFeatures() {
+    // The services are there already: the main window is loaded after its environment has created them.
+    DependencyResolver& resolver = DiWrapper::Resolver();
+    const auto add = [&]<class... Services>(MainBottomButtonType type, MainButtonFeature (*feature)(Services&...)) {
+        std::tuple<Services&...> services{resolver.Get<Services>()...};
+        ByButton.Add(type, std::apply(feature, services));
+    };
     using Type = MainBottomButtonType;
-    ByButton.Add(Type::Squad, Squad(squad));
-    ByButton.Add(Type::Bank, Bank(bank));
-    ByButton.Add(Type::Roadmap, Roadmap(roadmap));
-    ByButton.Add(Type::PremiumRoadmap, PremiumRoadmap(premiumRoadmap));
-    ByButton.Add(Type::Quest, Quest(questWindow, quests));
-    ByButton.Add(Type::Build, Build(construction, worlds));
-    ByButton.Add(Type::RewardForAds, RewardForAds(rewardForAds, worlds));
-    ByButton.Add(Type::EnemyLibrary, EnemyLibrary(enemyLibrary));
-    ByButton.Add(Type::City, City(worlds));
-    ByButton.Add(Type::Castle, Castle(worlds));
-    ByButton.Add(Type::RuneStones, RuneStones(runeStones));
-    ByButton.Add(Type::ServerReward, ServerReward(serverRewards));
+    add(Type::Squad, Squad);
+    add(Type::Bank, Bank);
+    add(Type::Roadmap, Roadmap);
+    add(Type::PremiumRoadmap, PremiumRoadmap);
+    add(Type::Quest, Quest);
+    add(Type::Build, Build);
+    add(Type::RewardForAds, RewardForAds);
+    add(Type::EnemyLibrary, EnemyLibrary);
+    add(Type::City, City);
+    add(Type::Castle, Castle);
+    add(Type::RuneStones, RuneStones);
+    add(Type::ServerReward, ServerReward);
 }
 
 } // namespace app

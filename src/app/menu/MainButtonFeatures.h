@@ -4,23 +4,7 @@
 #include "data/resources/ResourceType.h"
 #include "framework/Prelude.h"
 
-namespace meta {
-class IBankWindowService;
-class IConstructionWindowService;
-class IEnemyLibraryService;
-class IPremiumRoadmapWindowService;
-class IQuestWindowService;
-class IQuestsService;
-class IRewardForAdsService;
-class IRoadmapWindowService;
-class IRuneStonesWindowService;
-class ISquadWindowService;
-class ServerRewardsService;
-} // namespace meta
-
 namespace app {
-
-class WorldService;
 
 /// What stands behind one button of the main window. Only `Open` is required.
 struct MainButtonFeature {
@@ -42,14 +26,10 @@ struct MainButtonFeature {
     std::optional<data::ResourceType> BadgeResource{};
 };
 
-/// The one place where the main window's buttons meet the features behind them.
+/// The one place where the main window's buttons meet the features behind them. Each button has a function in the
+/// source file, whose parameters are the services that it needs.
 struct MainButtonFeatures {
-    INJECT(MainButtonFeatures(
-        WorldService& worlds, meta::IBankWindowService& bank, meta::IRoadmapWindowService& roadmap,
-        meta::ISquadWindowService& squad, meta::IQuestWindowService& questWindow, meta::IQuestsService& quests,
-        meta::IConstructionWindowService& construction, meta::IRewardForAdsService& rewardForAds,
-        meta::IPremiumRoadmapWindowService& premiumRoadmap, meta::IEnemyLibraryService& enemyLibrary,
-        meta::IRuneStonesWindowService& runeStones, meta::ServerRewardsService& serverRewards));
+    INJECT(MainButtonFeatures());
 
     OrderedMap<MainBottomButtonType, MainButtonFeature> ByButton;
 };

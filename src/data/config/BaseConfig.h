@@ -48,11 +48,14 @@ public:
             const Key key = std::invoke(KeyOf, row);
             data.Add(key, std::move(row));
         });
+        Complete(data);
         _data = std::move(data);
     }
 
 protected:
     virtual Row ParseData(const ConfigRow& row) const = 0;
+    /// Fills in what a row takes from other rows, once all of them have been read.
+    virtual void Complete(OrderedMap<Key, Row>& /*rows*/) const {}
 
 private:
     OrderedMap<Key, Row> _data;

@@ -88,6 +88,28 @@ TEST_F(SummonsTest, AnOptionIsWithdrawnByItsOwnPurchasesOrByItsParents) {
     EXPECT_TRUE(summons.GetSummonsToShow().empty());
 }
 
+TEST_F(SummonsTest, AnOptionWithoutPoolsDrawsFromItsParents) {
+    Use(R"(
+        parent | Gem:5 | 1 | 1:1 |  | Bg |        | 0 | 1 | Champion:1:2,BattleSkill:3 | PoolOnly | 0 | MinBattleLevel:1
+        option | Gem:9 | 1 | 1:1 |  | Bg | parent | 0 | 3 |                            | PoolOnly | 0 | MinBattleLevel:1
+        own    | Gem:9 | 1 | 1:1 |  | Bg | parent | 0 | 3 | Champion:4                 | PoolOnly | 0 | MinBattleLevel:1)");
+    const auto pools = [&](const std::string& uid) {
+        std::vector<std::pair<UnitType, std::vector<int>>> pools;
+        for (const SummonUnitsData& pool : Table[uid].UnitsData)
+            pools.emplace_back(pool.Type, pool.Ids);
+        return pools;
+    };
+
+    EXPECT_EQ(pools("option"), pools("parent"));
+    EXPECT_EQ(pools("own"), (decltype(pools("own")){{UnitType::Champion, {4}}}));
+
+    const auto row = [](std::string_view parent) {
+        return fmt::format("a | Free | 1 | 1:1 |  | Bg | {0} | 0 | 1 |  | PoolOnly | 0 | MinBattleLevel:1", parent);
+    };
+    for (const std::string_view parent : {"", "missing", "a"})
+        EXPECT_FAILS_WITH(Use(row(parent)), "The summon 'a' has no units") << parent;
+}
+
 TEST_F(SummonsTest, AWidenedPoolAddsTheOwnedUnitsOnce) {
     Progress->Champions.AddNew(1, UnitRarity::Common);
     Progress->Champions.AddNew(4, UnitRarity::Common);

@@ -73,10 +73,21 @@ SummonData SummonsConfig::ParseData(const data::ConfigRow& row) const {
             .ParentUid = row.IsBlank(6) ? "" : row[6],
             .GuaranteedMultiplier = row.Int(7),
             .SummonCount = row.Int(8),
-            .UnitsData = ParsePools(row.Texts(9)),
+            .UnitsData = row.IsBlank(9) ? std::vector<SummonUnitsData>() : ParsePools(row.Texts(9)),
             .OptionType = row.Enum<SummonOptionType>(10),
             .BuyTimes = row.Int(11),
             .Unlock = data::UnlocksFactory::ParseUnlock(row[12])};
+}
+
+void SummonsConfig::Complete(OrderedMap<std::string, SummonData>& summons) const {
+    for (auto& [uid, summon] : summons) {
+        if (!summon.UnitsData.empty())
+            continue;
+        const SummonData* parent = summon.ParentUid.empty() ? nullptr : summons.Find(summon.ParentUid);
+        if (!parent || parent->UnitsData.empty())
+            Fail("The summon '{0}' has no units, nor a parent that has some", uid);
+        summon.UnitsData = parent->UnitsData;
+    }
 }
 
 void SummonsConfigValidator::Validate() {

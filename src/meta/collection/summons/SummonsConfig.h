@@ -34,6 +34,7 @@ struct SummonData {
     int GuaranteedMultiplier = 0;
     /// The cards that a purchase takes from each pool, the guaranteed one included.
     int SummonCount = 0;
+    /// A summon with a parent and no pools of its own draws from its parent's.
     std::vector<SummonUnitsData> UnitsData;
     SummonOptionType OptionType = SummonOptionType::PoolOrInCollection;
     /// If positive, how often it can be bought.
@@ -44,6 +45,7 @@ struct SummonData {
 /// The card draws on sale in the bank.
 class SummonsConfig final : public data::BaseConfig<std::string, SummonData, &SummonData::Uid> {
     SummonData ParseData(const data::ConfigRow& row) const override;
+    void Complete(OrderedMap<std::string, SummonData>& summons) const override;
 };
 
 /// A draw holds back the end of the bag, so the limited multipliers must be its last and rarest.
