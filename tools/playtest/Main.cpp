@@ -14,7 +14,7 @@ using namespace engine;
 std::string CommandHelp() {
     std::string help = "Commands, one to a line:\n";
     for (const auto& [name, command] : Command::All())
-        help += fmt::format("  {0:<34}{1}\n", command->Usage, command->Help);
+        help += fmt::format("  {0:<33} {1}\n", command->Usage, command->Help);
     return help;
 }
 
