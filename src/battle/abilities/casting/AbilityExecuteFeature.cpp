@@ -118,7 +118,8 @@ void AbilityCastSystem<M::CastWithTarget>::Cast(GameEntity& ability) {
             ability.SetAbilityWaitForCast();
             return;
         }
-        CreateCast(ability, target->Id());
+        // It books nothing, so it must not pass for the first cast of a series when it is dropped.
+        CreateCast(ability, target->Id()).SetFirstCast(false);
         ability.SetExecuted().SetRequiredExtraCastWithoutCooldown(false);
         return;
     }
