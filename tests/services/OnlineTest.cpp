@@ -168,5 +168,25 @@ TEST_F(InterfaceTimerTest, TicksInRealTimeAndDropsAFailingCallback) {
     Logs.Clear();
 }
 
+// Each tick calls what was registered when it began, whatever the callbacks register or remove meanwhile.
+TEST_F(InterfaceTimerTest, ATickCallsTheCallbacksThatWereRegisteredWhenItBegan) {
+    TimersUpdateService timers;
+    std::string calls;
+    Subscription removed;
+    Subscription added;
+    const Subscription first = timers.RegisterForShortUpdate([&](TimeSpan) {
+        calls += 'a';
+        removed.Reset();
+        if (!added.IsActive())
+            added = timers.RegisterForShortUpdate([&](TimeSpan) { calls += 'c'; });
+    });
+    removed = timers.RegisterForShortUpdate([&](TimeSpan) { calls += 'b'; });
+    timers.Init();
+    TheEngine.RunFrame(0.5f);
+    EXPECT_EQ(calls, "ab");
+    TheEngine.RunFrame(0.5f);
+    EXPECT_EQ(calls, "abac");
+}
+
 } // namespace
 } // namespace tests

@@ -19,9 +19,17 @@ public:
     void Dispose() override;
 
 private:
+    struct TickAction {
+        std::function<void(TimeSpan)> Call;
+        bool HasFailed = false;
+    };
+
     void UpdateTimers();
 
-    Event<TimeSpan> _tickActions;
+    /// Each handler puts its action in `_cachedActions`, so that a tick calls every action that was registered when
+    /// it began, even one that an earlier action of the same tick unregisters.
+    Event<> _tickActions;
+    std::vector<std::shared_ptr<TickAction>> _cachedActions;
     Subscription _shortUpdateTimer;
     float _elapsed = 0;
 };
