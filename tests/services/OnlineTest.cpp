@@ -3,6 +3,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "services/ads/IAdsService.h"
+#include "services/analytics/AnalyticsInit.h"
 #include "services/analytics/DeviceIdUtils.h"
 #include "services/analytics/MobileAnalyticsHandler.h"
 #include "services/debug/DebugLogsService.h"
@@ -147,6 +148,19 @@ TEST_F(OnlineTest, DeviceIdsAreGeneratedOnce) {
     Relaunch();
     EXPECT_EQ(DeviceIdGeneratorAndroid::GetAndroidIdFromPrefs(), id);
     EXPECT_EQ(DeviceIdUtils::GetMD5("a"), "0cc175b9c0f1b6a831c399e269772661");
+}
+
+using PublisherProviderTest = EngineTest;
+
+TEST_F(PublisherProviderTest, ItsSceneComponentStartsNothingAndOnlyLogsWhenReady) {
+    Resources::MountText("Scenes/Publisher.xml", "<Object><HalyardInit/></Object>");
+    Resources::LoadScene("Publisher");
+    TheEngine.RunFrame(1);
+    HalyardInit* component = Scene::FindFirst<HalyardInit>();
+    ASSERT_NE(component, nullptr);
+    EXPECT_THAT(Logs.Entries(), ::testing::IsEmpty());
+    component->OnHalyardReady();
+    EXPECT_THAT(Logs.Messages(LogLevel::Info), ::testing::ElementsAre("Halyard is ready"));
 }
 
 using InterfaceTimerTest = EngineTest;
