@@ -116,6 +116,31 @@ TEST_F(EnvironmentsTest, AnUnloadForgetsThePicturesThatNothingHolds) {
     EXPECT_NE(Sprite::Load("Test/Dropped").Data().Serial, dropped);
 }
 
+TEST_F(EnvironmentsTest, UnloadsReportProgressUpToTheWholeAndNoFurther) {
+    struct RecordingHandler : LoadingHandler {
+        void ReportProgress(const ProgressData& data) override { Values.push_back(data.Value); }
+        std::vector<float> Values;
+    };
+    const auto handler = std::make_shared<RecordingHandler>();
+    GameController::Initialize(handler);
+    Await(GameController::SwitchEnvironmentAsync(BattleRelease));
+
+    const std::pair<const char*, std::function<Task<>()>> unloads[] = {
+        {"on a switch", [] { return GameController::SwitchEnvironmentAsync(BattleDebug); }},
+        {"one", [] { return GameController::UnloadEnvironmentAsync(BattleDebug); }},
+        {"all", [] { return GameRestarter::Restart(); }},
+    };
+    for (const auto& [name, unload] : unloads) {
+        SCOPED_TRACE(name);
+        handler->Values.clear();
+        Await(unload());
+        RunFrames(5);
+        ASSERT_FALSE(handler->Values.empty());
+        EXPECT_THAT(handler->Values, testing::Each(testing::Le(1.0f)));
+        EXPECT_FLOAT_EQ(handler->Values.back(), 1);
+    }
+}
+
 TEST_F(EnvironmentsTest, ACycleOfRequirementsIsNamed) {
     const StartupConfig config{"Loop", Core, {{Core, {Main}}, {Main, {Core}}}};
     EXPECT_FAILS_WITH(EnvironmentsManager::RegisterConfig(config), "Core->Main->Core");

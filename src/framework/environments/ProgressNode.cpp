@@ -8,7 +8,7 @@ struct ProgressNode::Node {
     std::shared_ptr<Node> Parent;
     int Steps = 0;
     int ChildCount = 0;
-    /// Only a root's ever changes.
+    /// How much of the node is done, from its own steps and its children's: never more than the whole.
     float Value = 0;
 };
 
@@ -47,14 +47,19 @@ void ProgressNode::SetTitle() const {
 }
 
 void ProgressNode::Propagate(float amount) const {
-    Node* root = _node.get();
-    while (root->Parent) {
-        root = root->Parent.get();
+    // A node that is done already adds nothing, however often it is completed.
+    Node* node = _node.get();
+    while (true) {
+        if (node->Value + amount > FullProgress)
+            amount = std::max(FullProgress - node->Value, 0.0f);
+        node->Value = std::min(node->Value + amount, FullProgress);
+        if (!node->Parent)
+            break;
+        node = node->Parent.get();
         // Each parent passes on one share of its own, 1 over its number of children.
-        amount *= 1.0f / static_cast<float>(root->ChildCount);
+        amount *= 1.0f / static_cast<float>(node->ChildCount);
     }
-    root->Value += amount;
-    _node->Handler->SendProgress({_node->Name, root->Value});
+    _node->Handler->SendProgress({_node->Name, node->Value});
 }
 
 ProgressNode ProgressHandler::CreateNode(std::optional<std::string> name) {
