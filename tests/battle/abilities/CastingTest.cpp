@@ -13,6 +13,12 @@ using namespace battle;
 using M = GameMatcher;
 using testing::ElementsAre;
 
+class AttackRecorder final : public IAttackAnimator, public Tracked {
+public:
+    void PlayAttack(std::optional<float> castTime) override { CastTimes.push_back(castTime.value()); }
+    std::vector<float> CastTimes;
+};
+
 class CastingTest : public BattleTest {
 protected:
     /// Runs some steps and tells, counting from 1, in which of them the enemy lost health.
@@ -145,9 +151,15 @@ TEST_F(CastingTest, AProjectileThatLosesItsTargetIsReplacedForFree) {
     }
 }
 
-TEST_F(CastingTest, AReplacementBooksNothingAndSoGivesNothingBack) {
+// A replacement looks like the cast that it replaces, but it books nothing and so gives nothing back.
+TEST_F(CastingTest, AReplacementKeepsItsLookButGivesNothingBack) {
+    AttackRecorder animator;
+    Champion.AddAttackAnimator(animator);
     GameEntity& victim = NewEnemy({0, 0, 2});
-    GameEntity& ability = Give(Champion, {.Armament = "Projectile", .BooksAhead = true, .CastTime = "5", .Series = 0});
+    GameEntity& ability = Give(
+        Champion,
+        {.Armament = "Projectile", .BooksAhead = true, .AnimateOnlyFirstCast = true, .CastTime = "5", .Series = 0});
+    ability.SetAttackAbility();
     Step();
     victim.SetDestructed();
     for (int step = 0; step < 4 && !ability.IsRequiredExtraCastWithoutCooldown(); ++step)
@@ -157,8 +169,10 @@ TEST_F(CastingTest, AReplacementBooksNothingAndSoGivesNothingBack) {
     // As when the next series begins while the lost cast waits; and the caster falls right after the replacement.
     ability.SetFirstCast();
     Champion.AddCurrentHp(0);
+    animator.CastTimes.clear();
     Step();
     EXPECT_TRUE(Champion.IsDead());
+    EXPECT_EQ(animator.CastTimes.size(), 1);
     Step(2);
     EXPECT_EQ(Count(M::AbilityCast), 0);
     EXPECT_EQ(Enemy.PotentialHp(), Enemy.CurrentHp());
@@ -193,12 +207,6 @@ TEST_F(CastingTest, LightningChainsThroughASeries_WhileALaserKeepsOneBeam) {
     Step(3);
     EXPECT_EQ(Champion.LightningView().TargetsCount(), 2);
 }
-
-class AttackRecorder final : public IAttackAnimator, public Tracked {
-public:
-    void PlayAttack(std::optional<float> castTime) override { CastTimes.push_back(castTime.value()); }
-    std::vector<float> CastTimes;
-};
 
 TEST_F(CastingTest, OnlyAnAttackIsAnimated_FittedToEachCastTime) {
     AttackRecorder animator;

@@ -43,16 +43,10 @@ private:
 
         // A dying unit still finishes a cast that has no target.
         const GameEntity* target = Target(cast);
-        if (target && HasBooked(cast, ability))
+        if (target && cast.IsPotentialEffectsBooked())
             GiveBackBookedDamage(cast, ability, target->Id());
         if (target || !unit)
             cast.Destroy();
-    }
-
-    /// Only the first cast of a series books its damage ahead, and only for the kinds of ability that book at all;
-    /// a replacement for a lost cast never does, and is made without the first-cast mark.
-    static bool HasBooked(const GameEntity& cast, const GameEntity& ability) {
-        return cast.IsFirstCast() && (ability.IsApplyPotentialEffectOnCast() || ability.IsCastWithTargets());
     }
 
     void GiveBackBookedDamage(const GameEntity& cast, const GameEntity& ability, int targetId) {

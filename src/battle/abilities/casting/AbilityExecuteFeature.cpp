@@ -79,6 +79,12 @@ private:
                                                  targetId);
     }
 
+    /// Books the cast's damage on its target ahead, and marks the cast so that a drop gives back what it booked.
+    void Book(const GameEntity& ability, GameEntity& cast, int targetId) {
+        _armaments.CreatePotentialEffects(ability, cast, targetId);
+        cast.SetPotentialEffectsBooked();
+    }
+
     GameContext& _game;
     IArmamentFactory& _armaments;
     IAbilityFactory& _abilityFactory;
@@ -118,8 +124,7 @@ void AbilityCastSystem<M::CastWithTarget>::Cast(GameEntity& ability) {
             ability.SetAbilityWaitForCast();
             return;
         }
-        // It books nothing, so it must not pass for the first cast of a series when it is dropped.
-        CreateCast(ability, target->Id()).SetFirstCast(false);
+        CreateCast(ability, target->Id());
         ability.SetExecuted().SetRequiredExtraCastWithoutCooldown(false);
         return;
     }
@@ -128,7 +133,7 @@ void AbilityCastSystem<M::CastWithTarget>::Cast(GameEntity& ability) {
     if (ability.HasConfigCastTime())
         PutOnCooldown(cast, ability.ConfigCastTime());
     if (ability.IsFirstCast() && ability.IsApplyPotentialEffectOnCast())
-        _armaments.CreatePotentialEffects(ability, cast, target->Id());
+        Book(ability, cast, target->Id());
     CountCast(ability);
 }
 
@@ -140,7 +145,7 @@ void AbilityCastSystem<M::CastWithTargets>::Cast(GameEntity& ability) {
         GameEntity& cast = CreateCast(ability, targetId);
         WindUpByCooldown(cast, ability);
         if (ability.IsFirstCast())
-            _armaments.CreatePotentialEffects(ability, cast, targetId);
+            Book(ability, cast, targetId);
     }
     CountCast(ability);
 }
