@@ -8,7 +8,7 @@ struct ProgressNode::Node {
     std::shared_ptr<Node> Parent;
     int Steps = 0;
     int ChildCount = 0;
-    /// How much of the node is done, from its own steps and its children's: never more than the whole.
+    /// How much of the node its own steps have done, never more than the whole. A root's also counts everything below.
     float Value = 0;
 };
 
@@ -47,19 +47,19 @@ void ProgressNode::SetTitle() const {
 }
 
 void ProgressNode::Propagate(float amount) const {
-    // A node that is done already adds nothing, however often it is completed.
-    Node* node = _node.get();
-    while (true) {
-        if (node->Value + amount > FullProgress)
-            amount = std::max(FullProgress - node->Value, 0.0f);
-        node->Value = std::min(node->Value + amount, FullProgress);
-        if (!node->Parent)
-            break;
-        node = node->Parent.get();
+    // A node adds only what is left of it, however often it is completed.
+    amount = std::max(std::min(amount, FullProgress - _node->Value), 0.0f);
+    _node->Value += amount;
+    Node* root = _node.get();
+    while (root->Parent) {
+        root = root->Parent.get();
         // Each parent passes on one share of its own, 1 over its number of children.
-        amount *= 1.0f / static_cast<float>(node->ChildCount);
+        amount *= 1.0f / static_cast<float>(root->ChildCount);
     }
-    _node->Handler->SendProgress({_node->Name, node->Value});
+    // Children made late are weighed as they come, so that their sum may go past the whole.
+    if (root != _node.get())
+        root->Value = std::min(root->Value + amount, FullProgress);
+    _node->Handler->SendProgress({_node->Name, root->Value});
 }
 
 ProgressNode ProgressHandler::CreateNode(std::optional<std::string> name) {
