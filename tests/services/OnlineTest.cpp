@@ -167,10 +167,11 @@ using InterfaceTimerTest = EngineTest;
 
 TEST_F(InterfaceTimerTest, TicksInRealTimeAndDropsAFailingCallback) {
     TimersUpdateService timers;
+    const Tracked owner;
     int failing = 0;
     int steady = 0;
-    const Subscription first = timers.RegisterForShortUpdate([&](TimeSpan) { Fail("{0}", ++failing); });
-    const Subscription second = timers.RegisterForShortUpdate([&](TimeSpan) { ++steady; }, true);
+    const Subscription first = timers.RegisterForShortUpdate(owner, [&](TimeSpan) { Fail("{0}", ++failing); });
+    const Subscription second = timers.RegisterForShortUpdate(owner, [&](TimeSpan) { ++steady; }, true);
     timers.Init();
     Time::SetTimeScale(0);
     RunSeconds(1);
@@ -182,19 +183,30 @@ TEST_F(InterfaceTimerTest, TicksInRealTimeAndDropsAFailingCallback) {
     Logs.Clear();
 }
 
-// Each tick calls what was registered when it began, whatever the callbacks register or remove meanwhile.
+// Each tick calls what was registered when it began, whatever the callbacks register or remove meanwhile; only a
+// callback whose owner is gone by its turn is passed over.
 TEST_F(InterfaceTimerTest, ATickCallsTheCallbacksThatWereRegisteredWhenItBegan) {
+    struct Widget final : Tracked {
+        char Mark = 'd';
+        Subscription Timer;
+    };
     TimersUpdateService timers;
+    const Tracked owner;
     std::string calls;
     Subscription removed;
     Subscription added;
-    const Subscription first = timers.RegisterForShortUpdate([&](TimeSpan) {
+    auto doomed = std::make_unique<Widget>();
+    const Subscription first = timers.RegisterForShortUpdate(owner, [&](TimeSpan) {
         calls += 'a';
         removed.Reset();
+        doomed.reset();
         if (!added.IsActive())
-            added = timers.RegisterForShortUpdate([&](TimeSpan) { calls += 'c'; });
+            added = timers.RegisterForShortUpdate(owner, [&](TimeSpan) { calls += 'c'; });
     });
-    removed = timers.RegisterForShortUpdate([&](TimeSpan) { calls += 'b'; });
+    removed = timers.RegisterForShortUpdate(owner, [&](TimeSpan) { calls += 'b'; });
+    // Reads its owner, which the first callback frees.
+    doomed->Timer =
+        timers.RegisterForShortUpdate(*doomed, [widget = doomed.get(), &calls](TimeSpan) { calls += widget->Mark; });
     timers.Init();
     TheEngine.RunFrame(0.5f);
     EXPECT_EQ(calls, "ab");

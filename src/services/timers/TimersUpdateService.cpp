@@ -9,8 +9,9 @@ void TimersUpdateService::Init() {
     _shortUpdateTimer = Engine::Current().On(Phase::Update, [this] { UpdateTimers(); });
 }
 
-Subscription TimersUpdateService::RegisterForShortUpdate(std::function<void(TimeSpan)> callback, bool callImmediately) {
-    auto action = std::make_shared<TickAction>(std::move(callback));
+Subscription TimersUpdateService::RegisterForShortUpdate(const Tracked& owner, std::function<void(TimeSpan)> callback,
+                                                         bool callImmediately) {
+    auto action = std::make_shared<TickAction>(std::move(callback), owner.Life());
     Subscription subscription = _tickActions.Subscribe([this, action] { _cachedActions.push_back(action); });
     if (callImmediately)
         action->Call(TimeSpan{});
@@ -32,7 +33,8 @@ void TimersUpdateService::UpdateTimers() {
     // By index and by a held copy, since an action may dispose of the service.
     for (size_t i = 0; i < _cachedActions.size(); ++i) {
         const std::shared_ptr<TickAction> action = _cachedActions[i];
-        if (action->HasFailed)
+        // An owner destroyed by an earlier action took down what the callback would work on.
+        if (action->HasFailed || !action->Owner.Target())
             continue;
         try {
             action->Call(UpdateInterval);
