@@ -116,6 +116,35 @@ TEST_F(EnvironmentsTest, AnUnloadForgetsThePicturesThatNothingHolds) {
     EXPECT_NE(Sprite::Load("Test/Dropped").Data().Serial, dropped);
 }
 
+TEST_F(EnvironmentsTest, UnloadsReportProgressUpToTheWholeAndNoFurther) {
+    struct RecordingHandler : LoadingHandler {
+        void ReportProgress(const ProgressData& data) override { Values.push_back(data.Value); }
+        std::vector<float> Values;
+    };
+    const auto handler = std::make_shared<RecordingHandler>();
+    GameController::Initialize(handler);
+    Await(GameController::SwitchEnvironmentAsync(BattleRelease));
+
+    // The manager's own unload of everything reports to whatever tree it is given.
+    ProgressHandler progress;
+    const Subscription reports =
+        progress.OnProgressChanged.Subscribe([&](const ProgressData& data) { handler->Values.push_back(data.Value); });
+    const std::pair<const char*, std::function<Task<>()>> unloads[] = {
+        {"on a switch", [] { return GameController::SwitchEnvironmentAsync(BattleDebug); }},
+        {"one", [] { return GameController::UnloadEnvironmentAsync(BattleDebug); }},
+        {"all", [&] { return EnvironmentsManager::UnloadAllEnvironments(progress.CreateNode()); }},
+    };
+    for (const auto& [name, unload] : unloads) {
+        SCOPED_TRACE(name);
+        handler->Values.clear();
+        Await(unload());
+        RunFrames(5);
+        ASSERT_FALSE(handler->Values.empty());
+        EXPECT_THAT(handler->Values, testing::Each(testing::Le(1.0f)));
+        EXPECT_FLOAT_EQ(handler->Values.back(), 1);
+    }
+}
+
 TEST_F(EnvironmentsTest, ACycleOfRequirementsIsNamed) {
     const StartupConfig config{"Loop", Core, {{Core, {Main}}, {Main, {Core}}}};
     EXPECT_FAILS_WITH(EnvironmentsManager::RegisterConfig(config), "Core->Main->Core");
@@ -148,6 +177,39 @@ TEST(ProgressTest, ChildrenShareTheirParentEqually) {
     root.CompleteAll();
     EXPECT_THAT(values, ElementsAre(0.125f, 0.375f, 1.0f));
     EXPECT_THROW(stepped.CreateChild(), Error);
+}
+
+// What is done already counts once, and the whole never passes 1; a child made late still adds its share.
+TEST(ProgressTest, ANodeAddsOnlyWhatIsLeftOfIt) {
+    ProgressHandler handler;
+    std::vector<float> values;
+    const Subscription reports =
+        handler.OnProgressChanged.Subscribe([&](const ProgressData& data) { values.push_back(data.Value); });
+
+    const ProgressNode root = handler.CreateNode();
+    const ProgressNode late = root.CreateChild();
+    const ProgressNode stepped = root.CreateChild("steps", 2);
+    late.CreateChild().CompleteAll();
+    const ProgressNode second = late.CreateChild();
+    second.CompleteAll();
+    second.CompleteAll();
+    EXPECT_THAT(values, ElementsAre(0.5f, 0.75f, 0.75f));
+
+    values.clear();
+    stepped.CompleteStep();
+    stepped.CompleteAll();
+    stepped.CompleteStep();
+    EXPECT_THAT(values, ElementsAre(1.0f, 1.0f, 1.0f));
+
+    const ProgressNode other = handler.CreateNode();
+    const ProgressNode halves = other.CreateChild("halves", 2);
+    other.CreateChild();
+    values.clear();
+    halves.CompleteStep();
+    halves.CompleteAll();
+    halves.CompleteStep();
+    other.CompleteAll();
+    EXPECT_THAT(values, ElementsAre(0.25f, 0.5f, 0.5f, 1.0f));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "services/ads/IAdsService.h"
+#include "services/analytics/AnalyticsInit.h"
 #include "services/analytics/DeviceIdUtils.h"
 #include "services/analytics/MobileAnalyticsHandler.h"
 #include "services/debug/DebugLogsService.h"
@@ -182,14 +183,28 @@ TEST_F(OnlineTest, DeviceIdsAreGeneratedOnce) {
     EXPECT_EQ(DeviceIdUtils::GetMD5("a"), "0cc175b9c0f1b6a831c399e269772661");
 }
 
+using PublisherProviderTest = EngineTest;
+
+TEST_F(PublisherProviderTest, ItsSceneComponentStartsNothingAndOnlyLogsWhenReady) {
+    Resources::MountText("Scenes/Publisher.xml", "<Object><HalyardInit/></Object>");
+    Resources::LoadScene("Publisher");
+    TheEngine.RunFrame(1);
+    HalyardInit* component = Scene::FindFirst<HalyardInit>();
+    ASSERT_NE(component, nullptr);
+    EXPECT_THAT(Logs.Entries(), ::testing::IsEmpty());
+    component->OnHalyardReady();
+    EXPECT_THAT(Logs.Messages(LogLevel::Info), ::testing::ElementsAre("Halyard is ready"));
+}
+
 using InterfaceTimerTest = EngineTest;
 
 TEST_F(InterfaceTimerTest, TicksInRealTimeAndDropsAFailingCallback) {
     TimersUpdateService timers;
+    const Tracked owner;
     int failing = 0;
     int steady = 0;
-    const Subscription first = timers.RegisterForShortUpdate([&](TimeSpan) { Fail("{0}", ++failing); });
-    const Subscription second = timers.RegisterForShortUpdate([&](TimeSpan) { ++steady; }, true);
+    const Subscription first = timers.RegisterForShortUpdate(owner, [&](TimeSpan) { Fail("{0}", ++failing); });
+    const Subscription second = timers.RegisterForShortUpdate(owner, [&](TimeSpan) { ++steady; }, true);
     timers.Init();
     Time::SetTimeScale(0);
     RunSeconds(1);
@@ -199,6 +214,37 @@ TEST_F(InterfaceTimerTest, TicksInRealTimeAndDropsAFailingCallback) {
     TheEngine.RunFrame(1);
     EXPECT_EQ(steady, 5);
     Logs.Clear();
+}
+
+// Each tick calls what was registered when it began, whatever the callbacks register or remove meanwhile; only a
+// callback whose owner is gone by its turn is passed over.
+TEST_F(InterfaceTimerTest, ATickCallsTheCallbacksThatWereRegisteredWhenItBegan) {
+    struct Widget final : Tracked {
+        char Mark = 'd';
+        Subscription Timer;
+    };
+    TimersUpdateService timers;
+    const Tracked owner;
+    std::string calls;
+    Subscription removed;
+    Subscription added;
+    auto doomed = std::make_unique<Widget>();
+    const Subscription first = timers.RegisterForShortUpdate(owner, [&](TimeSpan) {
+        calls += 'a';
+        removed.Reset();
+        doomed.reset();
+        if (!added.IsActive())
+            added = timers.RegisterForShortUpdate(owner, [&](TimeSpan) { calls += 'c'; });
+    });
+    removed = timers.RegisterForShortUpdate(owner, [&](TimeSpan) { calls += 'b'; });
+    // Reads its owner, which the first callback frees.
+    doomed->Timer =
+        timers.RegisterForShortUpdate(*doomed, [widget = doomed.get(), &calls](TimeSpan) { calls += widget->Mark; });
+    timers.Init();
+    TheEngine.RunFrame(0.5f);
+    EXPECT_EQ(calls, "ab");
+    TheEngine.RunFrame(0.5f);
+    EXPECT_EQ(calls, "abac");
 }
 
 } // namespace

@@ -16,6 +16,7 @@ struct AbilityRow {
     bool IsShownOnCard = false;
     bool BooksAhead = false;
     std::string Selection = R"({"NeedWaitForTarget":true})";
+    bool AnimateOnlyFirstCast = false;
     std::string Effects = "hit";
     std::string Statuses{};
     std::string Cooldown = "n1";
@@ -34,10 +35,10 @@ struct AbilityRow {
     /// One line for `FillTable`.
     std::string Text() const {
         return fmt::format(
-            "{} | {} | {} | {} | {} | {} | {} | 0 | {} | {} | {} | {} | {} | {} | 0 | Physic | | | {} | {} | "
+            "{} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | 0 | Physic | | | {} | {} | "
             "{} | {} | | {} | {} | {} | {}\n",
-            Id, Type, Armament, Targets, IsShownOnCard, BooksAhead, Selection, Effects, Statuses, Cooldown, CastTime,
-            Casts, Series, Layers, Size, Crit, Projectile, HitArea, Tesla, Laser, Pierce);
+            Id, Type, Armament, Targets, IsShownOnCard, BooksAhead, Selection, AnimateOnlyFirstCast, Effects, Statuses,
+            Cooldown, CastTime, Casts, Series, Layers, Size, Crit, Projectile, HitArea, Tesla, Laser, Pierce);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "battle/abilities/areas/ZoneApplier.h"
 #include "battle/abilities/areas/ZoneFactory.h"
 #include "battle/abilities/armaments/ArmamentFactory.h"
+#include "battle/abilities/casting/CastBookings.h"
 #include "battle/abilities/cooldowns/CooldownEntityExtensions.h"
 #include "battle/abilities/damage/CritService.h"
 #include "battle/abilities/damage/ScaleDataService.h"
@@ -182,7 +183,7 @@ void RegisterServices(DependencyContainer& container) {
     container.Register<IAbilityFactory, AbilityFactory>();
     container.Register<IArmamentFactory, ArmamentFactory>();
     container.Register<IZoneFactory, ZoneFactory>();
-    RegisterEach<ScaleDataService, CritService, ZoneApplier>(container);
+    RegisterEach<ScaleDataService, CritService, ZoneApplier, CastBookings>(container);
 
     container.Register<IEffectFactory, EffectFactory>();
     container.Register<IEffectApplier, EffectApplier>();

@@ -3,6 +3,7 @@
 #include "battle/abilities/areas/ZoneApplier.h"
 #include "battle/abilities/areas/ZoneFactory.h"
 #include "battle/abilities/armaments/ArmamentFactory.h"
+#include "battle/abilities/casting/CastBookings.h"
 #include "battle/abilities/damage/CritService.h"
 #include "battle/abilities/damage/ScaleDataService.h"
 #include "battle/effects/EffectApplier.h"
@@ -76,6 +77,7 @@ void BattleModuleInitializer::Initialize() {
     Register<InitializeChampionInBattleSystem>();
     Register<SummonContainer>();
     Register<SummonSpawnPositionGenerator>();
+    Register<CastBookings>();
 
     // Factories
     Register<IStatsModifierService, StatsModifierService>();

@@ -8,7 +8,7 @@ struct ProgressNode::Node {
     std::shared_ptr<Node> Parent;
     int Steps = 0;
     int ChildCount = 0;
-    /// Only a root's ever changes.
+    /// How much of the node its own steps have done, never more than the whole. A root's also counts everything below.
     float Value = 0;
 };
 
@@ -47,13 +47,18 @@ void ProgressNode::SetTitle() const {
 }
 
 void ProgressNode::Propagate(float amount) const {
+    // A node adds only what is left of it, however often it is completed.
+    amount = std::max(std::min(amount, FullProgress - _node->Value), 0.0f);
+    _node->Value += amount;
     Node* root = _node.get();
     while (root->Parent) {
         root = root->Parent.get();
         // Each parent passes on one share of its own, 1 over its number of children.
         amount *= 1.0f / static_cast<float>(root->ChildCount);
     }
-    root->Value += amount;
+    // Children made late are weighed as they come, so that their sum may go past the whole.
+    if (root != _node.get())
+        root->Value = std::min(root->Value + amount, FullProgress);
     _node->Handler->SendProgress({_node->Name, root->Value});
 }
 

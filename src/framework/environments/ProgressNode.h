@@ -13,6 +13,7 @@ struct ProgressData {
 class ProgressHandler;
 
 /// A handle to one phase of a load. Every child has an equal share of its parent, split among its steps.
+/// A node never counts for more than its share: steps or completions past its end add nothing.
 /// A default node is absent: its operations do nothing and its children are absent too.
 class ProgressNode {
 public:

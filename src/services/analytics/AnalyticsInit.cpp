@@ -10,6 +10,7 @@ namespace services {
 
 REGISTER_COMPONENT(MobileAnalyticsInit)
 REGISTER_COMPONENT(AttributionInit)
+REGISTER_COMPONENT(HalyardInit)
 
 namespace {
 
@@ -77,6 +78,10 @@ void AttributionInit::OnAppOpenAttribution(const std::string& data) {
 
 void AttributionInit::OnAppOpenAttributionFailure(const std::string& error) {
     WriteAttributionLog("onAppOpenAttributionFailure", error);
+}
+
+void HalyardInit::OnHalyardReady() {
+    Log::Info("Halyard is ready");
 }
 
 void MobileAnalyticsUserProfileReporter::ReportProfile() const {

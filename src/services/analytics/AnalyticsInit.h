@@ -34,6 +34,14 @@ private:
     FIELDS(_appID, _getConversionData)
 };
 
+/// Stands in for the publisher's provider, whose SDK is not part of this build: activating it starts nothing.
+class HalyardInit final : public Component {
+public:
+    static constexpr bool ShouldBeUsed = false;
+
+    void OnHalyardReady();
+};
+
 /// Joins this device's analytics with the player's account.
 class MobileAnalyticsUserProfileReporter {
 public:

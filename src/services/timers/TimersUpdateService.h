@@ -14,14 +14,25 @@ public:
 
     /// Calls back with `UpdateInterval` on every tick, and with `callImmediately` also now, with a zero span.
     /// To unregister, reset or drop the subscription. A callback that throws is reported and not called again.
-    Subscription RegisterForShortUpdate(std::function<void(TimeSpan)> callback, bool callImmediately = false);
+    /// `owner` is what the callback works on: one unregistered during a tick is still called in it while that lives.
+    Subscription RegisterForShortUpdate(const Tracked& owner, std::function<void(TimeSpan)> callback,
+                                        bool callImmediately = false);
 
     void Dispose() override;
 
 private:
+    struct TickAction {
+        std::function<void(TimeSpan)> Call;
+        LifeToken Owner;
+        bool HasFailed = false;
+    };
+
     void UpdateTimers();
 
-    Event<TimeSpan> _tickActions;
+    /// Each handler puts its action in `_cachedActions`, so that a tick calls every action that was registered when
+    /// it began, even one that an earlier action of the same tick unregisters, unless that destroyed its owner.
+    Event<> _tickActions;
+    std::vector<std::shared_ptr<TickAction>> _cachedActions;
     Subscription _shortUpdateTimer;
     float _elapsed = 0;
 };

@@ -81,8 +81,8 @@ void ResourceBarsContainer::OnEnable() {
     for (const ResourceType type : _bars.Keys())
         SetupBar(type);
     activeBars->AddContainer(*this);
-    _timerTicks =
-        Hooks::Get<services::TimersUpdateService>().RegisterForShortUpdate([this](TimeSpan) { UpdateTimers(); }, true);
+    _timerTicks = Hooks::Get<services::TimersUpdateService>().RegisterForShortUpdate(
+        *this, [this](TimeSpan) { UpdateTimers(); }, true);
 }
 
 void ResourceBarsContainer::OnDisable() {

@@ -6,7 +6,7 @@
 namespace ui {
 
 InputBlocker::InputBlocker(IInputService& input, services::TimersUpdateService& timers)
-    : _input(input), _timer(timers.RegisterForShortUpdate([this](TimeSpan) { LiftExpired(); })) {}
+    : _input(input), _timer(timers.RegisterForShortUpdate(*this, [this](TimeSpan) { LiftExpired(); })) {}
 
 void InputBlocker::AddBlocker(const std::string& key) {
     _input.AddBlocker(key);

@@ -13,6 +13,12 @@ using namespace battle;
 using M = GameMatcher;
 using testing::ElementsAre;
 
+class AttackRecorder final : public IAttackAnimator, public Tracked {
+public:
+    void PlayAttack(std::optional<float> castTime) override { CastTimes.push_back(castTime.value()); }
+    std::vector<float> CastTimes;
+};
+
 class CastingTest : public BattleTest {
 protected:
     /// Runs some steps and tells, counting from 1, in which of them the enemy lost health.
@@ -94,6 +100,28 @@ TEST_F(CastingTest, ACasterThatDiesWindingUpGivesBackWhatItBooked) {
     EXPECT_EQ(Count(M::Ability) + Count(M::AbilityCast), 0);
 }
 
+// Only the first cast of a series of an ability that books has anything to give back.
+TEST_F(CastingTest, ACasterThatDiesWindingUpGivesBackNothingThatItDidNotBook) {
+    struct Case {
+        const char* Name;
+        AbilityRow Row;
+        int StepsBeforeDeath;
+    };
+    for (const auto& [name, row, steps] : {
+             Case{"an ability that does not book", {.CastTime = "0.5", .Series = 0}, 1},
+             Case{"a later cast of a series", {.BooksAhead = true, .CastTime = "0,0.5", .Casts = 2, .Series = 0}, 3},
+         }) {
+        SCOPED_TRACE(name);
+        GameEntity& caster = NewCaster();
+        Give(caster, row);
+        Step(steps);
+        caster.SetDead();
+        Step(6);
+        EXPECT_EQ(Enemy.PotentialHp(), Enemy.CurrentHp());
+        EXPECT_EQ(Count(M::AbilityCast), 0);
+    }
+}
+
 TEST_F(CastingTest, CastsAndAbilitiesDoNotOutliveWhatTheyBelongTo) {
     GameEntity& doomed = Give(Champion, {.CastTime = "5"});
     Give(Champion, {.Type = "AbilityWithoutTarget", .Armament = "FullArea", .CastTime = "0.5"});
@@ -121,6 +149,33 @@ TEST_F(CastingTest, AProjectileThatLosesItsTargetIsReplacedForFree) {
         EXPECT_EQ(ability.CastAmount(), 0);
         Step(16);
     }
+}
+
+// A replacement looks like the cast that it replaces, but it books nothing and so gives nothing back.
+TEST_F(CastingTest, AReplacementKeepsItsLookButGivesNothingBack) {
+    AttackRecorder animator;
+    Champion.AddAttackAnimator(animator);
+    GameEntity& victim = NewEnemy({0, 0, 2});
+    GameEntity& ability = Give(
+        Champion,
+        {.Armament = "Projectile", .BooksAhead = true, .AnimateOnlyFirstCast = true, .CastTime = "5", .Series = 0});
+    ability.SetAttackAbility();
+    Step();
+    victim.SetDestructed();
+    for (int step = 0; step < 4 && !ability.IsRequiredExtraCastWithoutCooldown(); ++step)
+        Step();
+    ASSERT_TRUE(ability.IsRequiredExtraCastWithoutCooldown());
+
+    // As when the next series begins while the lost cast waits; and the caster falls right after the replacement.
+    ability.SetFirstCast();
+    Champion.AddCurrentHp(0);
+    animator.CastTimes.clear();
+    Step();
+    EXPECT_TRUE(Champion.IsDead());
+    EXPECT_EQ(animator.CastTimes.size(), 1);
+    Step(2);
+    EXPECT_EQ(Count(M::AbilityCast), 0);
+    EXPECT_EQ(Enemy.PotentialHp(), Enemy.CurrentHp());
 }
 
 TEST_F(CastingTest, AChampionWhoseTargetDiedNeitherStallsOthersNorStaysOnTheCorpse) {
@@ -152,12 +207,6 @@ TEST_F(CastingTest, LightningChainsThroughASeries_WhileALaserKeepsOneBeam) {
     Step(3);
     EXPECT_EQ(Champion.LightningView().TargetsCount(), 2);
 }
-
-class AttackRecorder final : public IAttackAnimator, public Tracked {
-public:
-    void PlayAttack(std::optional<float> castTime) override { CastTimes.push_back(castTime.value()); }
-    std::vector<float> CastTimes;
-};
 
 TEST_F(CastingTest, OnlyAnAttackIsAnimated_FittedToEachCastTime) {
     AttackRecorder animator;

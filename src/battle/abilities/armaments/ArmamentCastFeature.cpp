@@ -1,6 +1,7 @@
 #include "battle/abilities/armaments/ArmamentCastFeature.h"
 
 #include "battle/abilities/armaments/ArmamentFactory.h"
+#include "battle/abilities/casting/CastBookings.h"
 #include "battle/abilities/casting/CastVisuals.h"
 #include "battle/abilities/targets/DistanceNearestTargetSystem.h"
 #include "battle/abilities/targets/TargetCollectionEntityExtensions.h"
@@ -22,8 +23,11 @@ constexpr float RicochetDamageScale = 0.5f;
 /// Drops the casts that have nobody left to launch them.
 class RemoveAbilityCastOnAbilityProducerDeadSystem final : public IExecuteSystem {
 public:
-    INJECT(RemoveAbilityCastOnAbilityProducerDeadSystem(GameContext& game, IArmamentFactory& armaments))
-        : _casts(game.GetGroup(M::AllOf(M::AbilityCast).NoneOf(M::Processed))), _armaments(armaments) {}
+    INJECT(RemoveAbilityCastOnAbilityProducerDeadSystem(GameContext& game, IArmamentFactory& armaments,
+                                                        CastBookings& bookings))
+        : _casts(game.GetGroup(M::AllOf(M::AbilityCast).NoneOf(M::Processed))),
+          _armaments(armaments),
+          _bookings(bookings) {}
 
     void Execute() override {
         for (GameEntity& cast : _casts) {
@@ -43,7 +47,7 @@ private:
 
         // A dying unit still finishes a cast that has no target.
         const GameEntity* target = Target(cast);
-        if (target)
+        if (target && _bookings.Take(cast.Id()))
             GiveBackBookedDamage(cast, ability, target->Id());
         if (target || !unit)
             cast.Destroy();
@@ -57,6 +61,7 @@ private:
 
     Group _casts;
     IArmamentFactory& _armaments;
+    CastBookings& _bookings;
 };
 
 /// A projectile that loses its target during the wind-up is made up for by a free cast.
@@ -100,15 +105,19 @@ struct DueCast {
 template <GameComponent Kind>
 class ArmamentCastSystem final : public IExecuteSystem {
 public:
-    INJECT(ArmamentCastSystem(GameContext& game, IArmamentFactory& armaments, BattlefieldService& battlefield))
+    INJECT(ArmamentCastSystem(GameContext& game, IArmamentFactory& armaments, BattlefieldService& battlefield,
+                              CastBookings& bookings))
         : _casts(game.GetGroup(M::AllOf(Kind, M::ProducerId, M::CooldownUp).NoneOf(M::Processed))),
           _armaments(armaments),
-          _battlefield(battlefield) {}
+          _battlefield(battlefield),
+          _bookings(bookings) {}
 
     void Execute() override {
         for (GameEntity& cast : _casts) {
             // Marked first, so that a faulty row fails once rather than in every step.
             cast.SetProcessed();
+            // What it booked is landing now, and has no more need to be given back.
+            _bookings.Take(cast.Id());
             const GameEntity* ability = Producer(cast);
             GameEntity* unit = AbilityProducer(cast);
             if (ability && unit)
@@ -122,6 +131,7 @@ private:
     Group _casts;
     IArmamentFactory& _armaments;
     BattlefieldService& _battlefield;
+    CastBookings& _bookings;
 };
 
 void StartMoving(GameEntity& armament) {

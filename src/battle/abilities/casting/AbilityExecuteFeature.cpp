@@ -2,6 +2,7 @@
 
 #include "battle/abilities/AbilityFactory.h"
 #include "battle/abilities/armaments/ArmamentFactory.h"
+#include "battle/abilities/casting/CastBookings.h"
 #include "battle/abilities/casting/CastVisuals.h"
 #include "battle/abilities/cooldowns/CooldownEntityExtensions.h"
 #include "battle/abilities/targets/AbilityTargetsFeature.h"
@@ -59,10 +60,12 @@ private:
 template <GameComponent Kind>
 class AbilityCastSystem final : public IExecuteSystem {
 public:
-    INJECT(AbilityCastSystem(GameContext& game, IArmamentFactory& armaments, IAbilityFactory& abilityFactory))
+    INJECT(AbilityCastSystem(GameContext& game, IArmamentFactory& armaments, IAbilityFactory& abilityFactory,
+                             CastBookings& bookings))
         : _game(game),
           _armaments(armaments),
           _abilityFactory(abilityFactory),
+          _bookings(bookings),
           _abilities(game.GetGroup(
               M::AllOf(M::Ability, M::AbilityType, M::AbilityCastEnabled, M::ProducerId, M::ProcessingAttack, Kind))) {}
 
@@ -79,9 +82,16 @@ private:
                                                  targetId);
     }
 
+    /// Books the cast's damage on its target ahead, and notes it, so that a drop gives back what was booked.
+    void Book(const GameEntity& ability, GameEntity& cast, int targetId) {
+        _armaments.CreatePotentialEffects(ability, cast, targetId);
+        _bookings.Add(cast.Id());
+    }
+
     GameContext& _game;
     IArmamentFactory& _armaments;
     IAbilityFactory& _abilityFactory;
+    CastBookings& _bookings;
     Group _abilities;
 };
 
@@ -127,7 +137,7 @@ void AbilityCastSystem<M::CastWithTarget>::Cast(GameEntity& ability) {
     if (ability.HasConfigCastTime())
         PutOnCooldown(cast, ability.ConfigCastTime());
     if (ability.IsFirstCast() && ability.IsApplyPotentialEffectOnCast())
-        _armaments.CreatePotentialEffects(ability, cast, target->Id());
+        Book(ability, cast, target->Id());
     CountCast(ability);
 }
 
@@ -139,7 +149,7 @@ void AbilityCastSystem<M::CastWithTargets>::Cast(GameEntity& ability) {
         GameEntity& cast = CreateCast(ability, targetId);
         WindUpByCooldown(cast, ability);
         if (ability.IsFirstCast())
-            _armaments.CreatePotentialEffects(ability, cast, targetId);
+            Book(ability, cast, targetId);
     }
     CountCast(ability);
 }

@@ -30,7 +30,7 @@ void CustomDailyRewardButtonPresenter::UpdateView() {
     _timerUpdate.Reset();
     if (!isShown)
         return;
-    _timerUpdate = _timersUpdateService.RegisterForShortUpdate([this](TimeSpan) { UpdateTimer(); });
+    _timerUpdate = _timersUpdateService.RegisterForShortUpdate(*this, [this](TimeSpan) { UpdateTimer(); });
     UpdateTimer();
 }
 

@@ -17,7 +17,7 @@ class ICustomDailyRewardWindowService;
 class NoviceRewardsService;
 
 /// The main window's button for the novice gifts: a countdown before the first, and a badge from then on.
-class CustomDailyRewardButtonPresenter final {
+class CustomDailyRewardButtonPresenter final : public Tracked {
 public:
     INJECT(CustomDailyRewardButtonPresenter(
         Ref<ui::ButtonDefault> view, Ref<ui::TimerWidget> timerWidget, NoviceRewardsService& noviceRewards,

@@ -18,7 +18,7 @@ void CustomDailyRewardWindow::Init(ICustomDailyRewardEventReceiver& receiver) {
 void CustomDailyRewardPresenter::Show(Action onRewardClaimed) {
     _onRewardClaimed = std::move(onRewardClaimed);
     ShowGift(_noviceRewardsService.GetRewardToClaim().Rewards);
-    _timerUpdate = _timersUpdateService.RegisterForShortUpdate([this](TimeSpan) { UpdateTimer(); }, true);
+    _timerUpdate = _timersUpdateService.RegisterForShortUpdate(*this, [this](TimeSpan) { UpdateTimer(); }, true);
     Launch(Window().Show());
 }
 

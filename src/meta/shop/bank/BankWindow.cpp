@@ -33,7 +33,7 @@ void BankWindowPresenter::Show(BankPageType page, const std::optional<std::strin
         return;
     }
 
-    _timer = _timers.RegisterForShortUpdate([this](TimeSpan delta) { OnTimerUpdated(delta); }, true);
+    _timer = _timers.RegisterForShortUpdate(*this, [this](TimeSpan delta) { OnTimerUpdated(delta); }, true);
     Launch(window.Show());
     SelectPage(ChoosePage(page), groupToFocus);
     for (const auto& [type, presenter] : _pages)

@@ -46,7 +46,7 @@ void OfferWindowPresenter::Show(const OfferLotData& offer, ClosingCallback onClo
     if (const ClosingCallback replaced = std::exchange(_onClosing, std::move(onClosing)))
         replaced(false);
     BuildView(offer);
-    _timer = _timers.RegisterForShortUpdate([this](TimeSpan) { OnTimerUpdated(); });
+    _timer = _timers.RegisterForShortUpdate(*this, [this](TimeSpan) { OnTimerUpdated(); });
     Launch(Window().Show());
 }
 

@@ -21,6 +21,8 @@ public:
 
     /// A section redefines this to write values that are derived from its fields and never read back.
     void WriteDerived(Json&) const {}
+    /// A section redefines this to learn that it was read back from a document rather than made new.
+    void OnRead() {}
 
 protected:
     template <class T>
@@ -57,6 +59,7 @@ struct Codec<T> {
         FieldList fields;
         section.VisitFields(fields);
         fields.Read(json, context);
+        section.OnRead();
     }
 
     static void Write(const T& section, Json& json) {

@@ -33,6 +33,8 @@ void BattlePassSaveData::UpgradePassType() {
 }
 
 void QuestsSaveData::WriteDerived(Json& json) const {
+    if (!_isNew)
+        return;
     if (Quests.empty())
         json::SetNull(json::AddMember(json, "Quests"));
     if (Chests.empty())

@@ -92,8 +92,9 @@ struct ChestSaveData {
 /// The quests of the day and the activity chests, by id. The quest service fills a map that it finds empty.
 class QuestsSaveData : public BaseSaveData {
 public:
-    /// A map that has not been filled yet is stored as null.
+    /// In a new section a map that has not been filled yet is stored as null; read back, it is an empty map.
     void WriteDerived(Json& json) const;
+    void OnRead() { _isNew = false; }
 
     OrderedMap<int, QuestSaveData> Quests;
     OrderedMap<int, ChestSaveData> Chests;
@@ -102,6 +103,9 @@ public:
     int DailyActivityPoints = 0;
 
     FIELDS(Quests, Chests, DailyQuestsStartsTime, WeeklyQuestsStartsTime, DailyActivityPoints)
+
+private:
+    bool _isNew = true;
 };
 
 /// The days whose gifts were taken, in that order.
