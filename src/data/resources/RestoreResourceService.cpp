@@ -40,10 +40,14 @@ std::optional<TimeSpan> RestoreResourceService::GetTimeToNextRestore(ResourceTyp
 void RestoreResourceService::TryRestoreResources() {
     const DateTime now = _time.UtcNow();
     for (const auto& [type, period] : _constants.ResourceRestoreCooldowns()) {
-        if (Section().IsMax(type))
+        if (Section().IsMax(type)) {
             Section().SetLastRestoreDate(type, now);
-        else
-            TryRestore(type, period, now);
+            continue;
+        }
+        // After the clock was set back the period starts again from now, and nothing is credited for it yet.
+        if (const std::optional<DateTime> last = Section().TryGetLastRestoreDate(type))
+            Section().SetLastRestoreDate(type, NoLaterThanNow(*last, now));
+        TryRestore(type, period, now);
     }
 }
 
@@ -77,7 +81,7 @@ void RestoreResourceService::TryRestore(ResourceType type, TimeSpan period, Date
 }
 
 TimeSpan RestoreResourceService::GetTimeSinceRestore(ResourceType type, DateTime now) const {
-    return now - Section().TryGetLastRestoreDate(type).value_or(DateTime::MinValue());
+    return now - NoLaterThanNow(Section().TryGetLastRestoreDate(type).value_or(DateTime::MinValue()), now);
 }
 
 services::ResourcesSaveData& RestoreResourceService::Section() const {

@@ -31,4 +31,19 @@ public:
     virtual void IncreaseUtcNowOffset(TimeSpan offset) = 0;
 };
 
+// The progress keeps the times of things that have happened: a restore, a mining, the start of a quest day. When the
+// device clock is set back they lie ahead of it, and every wait measured from them would last until the clock caught up
+// again. Whoever reads such a time takes it through one of these, and stores what they give back.
+
+/// The time of something that has happened, but no later than now.
+inline DateTime NoLaterThanNow(DateTime happened, DateTime now) {
+    return std::min(happened, now);
+}
+
+/// The start of a calendar period, such as a day or a week. One that lies ahead of now gives way to the start of the
+/// period that holds now, so that the next period begins where it would have begun.
+inline DateTime PeriodStartNoLaterThanNow(DateTime start, DateTime now, DateTime startOfPeriodOfNow) {
+    return start > now ? startOfPeriodOfNow : start;
+}
+
 } // namespace framework

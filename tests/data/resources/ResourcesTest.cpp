@@ -87,6 +87,34 @@ TEST_F(ResourcesTest, RestoresWholePeriodsFromTheMomentItStopsBeingFull) {
     EXPECT_EQ(Restorer.GetTimeToNextRestore(BattleEnergy), TimeSpan::FromMinutes(5));
 }
 
+TEST_F(ResourcesTest, AfterTheClockGoesBackTheNextRestoreIsOnePeriodAway) {
+    const int amountBefore = Wallet.GetAmount(BattleEnergy);
+    for (const double hoursBack : {24.0 * 365, 1.0, 1.0 / 60}) {
+        SCOPED_TRACE(hoursBack);
+        Spend(BattleEnergy, 6);
+        const int spent = Wallet.GetAmount(BattleEnergy);
+        SkipHours(-hoursBack);
+        EXPECT_EQ(Restorer.GetTimeToNextRestore(BattleEnergy), TimeSpan::FromMinutes(5));
+        Restorer.TryRestoreResources();
+        EXPECT_EQ(Wallet.GetAmount(BattleEnergy), spent);
+
+        SkipHours(4.9 / 60);
+        Restorer.TryRestoreResources();
+        EXPECT_EQ(Wallet.GetAmount(BattleEnergy), spent);
+        SkipHours(0.1 / 60);
+        Restorer.TryRestoreResources();
+        EXPECT_EQ(Wallet.GetAmount(BattleEnergy), spent + 1);
+        EXPECT_EQ(Restorer.GetTimeToNextRestore(BattleEnergy), TimeSpan::FromMinutes(5));
+
+        // Coming forward again counts the periods from the last restore once, and no further than the cap.
+        SkipHours(hoursBack);
+        Restorer.TryRestoreResources();
+        Restorer.TryRestoreResources();
+        EXPECT_EQ(Wallet.GetAmount(BattleEnergy), std::min(spent + 1 + static_cast<int>(hoursBack * 12), 10));
+        Wallet.AddResource(BattleEnergy, amountBefore - Wallet.GetAmount(BattleEnergy), SaveReason::Util_Cheated);
+    }
+}
+
 TEST_F(ResourcesTest, HugeSumsSaturate) {
     Wallet.AddResource(Gold, std::numeric_limits<int>::max(), SaveReason::Util_Cheated);
     EXPECT_EQ(Wallet.GetAmount(Gold), std::numeric_limits<int>::max());

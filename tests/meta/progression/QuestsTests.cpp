@@ -1,5 +1,6 @@
 #include "data/resources/ResourceService.h"
 #include "engine/assets/Resources.h"
+#include "engine/canvas/Label.h"
 #include "meta/progression/quests/IQuestsService.h"
 #include "meta/progression/quests/QuestTaskDetailsWindow.h"
 #include "meta/progression/quests/QuestTaskTracker.h"
@@ -122,6 +123,27 @@ TEST_F(QuestsTest, AtMidnightOldQuestsStopCountingAndTheFallingBarOpensNothing) 
     EXPECT_EQ(Player::Find("Quest_Chests").at(0)->GetComponentsInChildren<ui::RewardItem>().size(), 1u);
     Get<QuestTaskTracker>().SendOpenChestTask(1);
     EXPECT_EQ(Saved(1).Conditions.at(0).Value, 1);
+}
+
+TEST_F(QuestsTest, AfterTheClockGoesBackTheQuestsHoldUntilTheNextDayStarts) {
+    UseSmallTables();
+    BootWith(R"({"Resources": {"_resources": {"DailyActivityPoint": 100, "WeeklyActivityPoint": 200}}})");
+    Get<QuestTaskTracker>().SendOpenChestTask(4);
+    OpenWindow();
+
+    // From Monday noon to a Sunday noon a year earlier: both timers end at the coming midnight.
+    SkipHours(-365 * 24);
+    ThePlayer.Wait(21);
+    EXPECT_EQ(Saved(1).Conditions.at(0).Value, 4);
+    EXPECT_EQ(Amount(ResourceType::DailyActivityPoint), 100);
+    EXPECT_EQ(Amount(ResourceType::WeeklyActivityPoint), 200);
+    EXPECT_EQ(Player::Find("QuestWindow/NewQuestsLabel").at(0)->RequireComponent<engine::Label>().PlainText(),
+              "New quests in 11h 59m");
+
+    SkipHours(12);
+    ThePlayer.WaitUntil([] { return Amount(ResourceType::DailyActivityPoint) == 0; }, "the next day", 11);
+    EXPECT_EQ(Saved(1).Conditions.at(0).Value, 0);
+    EXPECT_EQ(Amount(ResourceType::WeeklyActivityPoint), 0);
 }
 
 TEST_F(QuestsTest, EveryClosedChestShowsItsHintUntilTheNextTap) {

@@ -35,6 +35,7 @@ public:
     Event<int> OnGoldMined;
 
 private:
+    void BringBackToNow(services::MineSaveData& mine) const;
     bool ClaimDurationEnded(const services::MineSaveData& mine) const;
     void Dig(services::MineSaveData& mine, int level) const;
 

@@ -45,6 +45,10 @@ Task<> QuestsService::WatchPeriods() {
 
 void QuestsService::UpdatePeriods() {
     services::QuestsSaveData& section = Section();
+    // After the clock was set back, the current day and week hold on until their ends as the clock now has them.
+    const DateTime now = _time.UtcNow();
+    section.WeeklyQuestsStartsTime = PeriodStartNoLaterThanNow(section.WeeklyQuestsStartsTime, now, LastMonday());
+    section.DailyQuestsStartsTime = PeriodStartNoLaterThanNow(section.DailyQuestsStartsTime, now, Today());
     if (section.Quests.empty()) {
         section.WeeklyQuestsStartsTime = LastMonday();
         section.DailyQuestsStartsTime = Today();
