@@ -22,7 +22,7 @@ public:
     ui::PushWindowDto CreatePushWindowDto();
 
 private:
-    bool NeedPushWindow() const;
+    bool NeedPushWindow();
     Task<> ShowPushWindow();
 
     services::ISaveLoadService& _saves;

@@ -83,7 +83,7 @@ private:
     void HideWindow();
     void ResumeBattle();
 
-    data::PriceData GetAvailablePrice() const;
+    data::PriceData GetAvailablePrice();
     bool CanPay(const data::PriceData& price) const;
     void UpdateRerollButton();
     Task<> RerollForAd();
