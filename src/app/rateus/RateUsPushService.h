@@ -1,10 +1,8 @@
 #pragma once
 
+#include "framework/time/ITimeService.h"
 #include "ui/popups/PushWindowQueue.h"
 
-namespace framework {
-class ITimeService;
-}
 namespace services {
 class ISaveLoadService;
 }
@@ -28,6 +26,7 @@ private:
     services::ISaveLoadService& _saves;
     IRateUsWindowService& _window;
     ITimeService& _time;
+    LastTimeFollower _lastShown;
 };
 
 } // namespace app

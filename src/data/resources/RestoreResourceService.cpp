@@ -44,9 +44,10 @@ void RestoreResourceService::TryRestoreResources() {
             Section().SetLastRestoreDate(type, now);
             continue;
         }
-        // After the clock was set back the period starts again from now, and nothing is credited for it yet.
+        // After the clock was set back the period starts again from now, and nothing is credited for it yet; once
+        // the clock is back where it was, what was credited meanwhile is not credited again.
         if (const std::optional<DateTime> last = Section().TryGetLastRestoreDate(type))
-            Section().SetLastRestoreDate(type, NoLaterThanNow(*last, now));
+            Section().SetLastRestoreDate(type, _lastRestores[type].Follow(*last, now));
         TryRestore(type, period, now);
     }
 }
@@ -81,7 +82,9 @@ void RestoreResourceService::TryRestore(ResourceType type, TimeSpan period, Date
 }
 
 TimeSpan RestoreResourceService::GetTimeSinceRestore(ResourceType type, DateTime now) const {
-    return now - NoLaterThanNow(Section().TryGetLastRestoreDate(type).value_or(DateTime::MinValue()), now);
+    const DateTime last = Section().TryGetLastRestoreDate(type).value_or(DateTime::MinValue());
+    const auto follower = _lastRestores.find(type);
+    return now - (follower == _lastRestores.end() ? NoLaterThanNow(last, now) : follower->second.Seen(last, now));
 }
 
 services::ResourcesSaveData& RestoreResourceService::Section() const {

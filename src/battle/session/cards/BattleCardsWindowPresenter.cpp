@@ -168,7 +168,7 @@ data::PriceData BattleCardsWindowPresenter::GetAvailablePrice() {
     // After the clock was set back, the cooldown runs from now.
     services::BattlesSaveData& battles = _saves.Progress().Battles;
     const DateTime now = _time.UtcNow();
-    if (const DateTime lastAd = NoLaterThanNow(battles.LastBattleAd(), now); lastAd != battles.LastBattleAd())
+    if (const DateTime lastAd = _lastAd.Follow(battles.LastBattleAd(), now); lastAd != battles.LastBattleAd())
         battles.SetLastBattleAd(lastAd);
     const TimeSpan sinceLastAd = now - battles.LastBattleAd();
     if (!_constants.RerollAdButtonUnlock()->IsLocked() && sinceLastAd > _constants.RerollAdHoursCooldown())

@@ -48,13 +48,17 @@ bool GoldMiner::ClaimDurationEnded(const MineSaveData& mine) const {
     return mine.LastClaimTime + TimeSpan::FromSeconds(_staticData.GoldMinerPreset().ClaimInterval) <= mine.LastMineTime;
 }
 
-void GoldMiner::BringBackToNow(MineSaveData& mine) const {
-    // After the clock was set back the mine goes on from now, with the gold it holds and the room it had left.
+void GoldMiner::BringBackToNow(MineSaveData& mine) {
+    // After the clock was set back the mine goes on from now, with the gold it holds and the room it had left. Once
+    // the clock is back where it was, the mine goes on from where it would be had the clock never moved.
     const DateTime now = _time.UtcNow();
-    if (const DateTime minedUntil = NoLaterThanNow(mine.LastMineTime, now); minedUntil < mine.LastMineTime) {
+    if (const DateTime minedUntil = _minedUntil.Follow(mine.LastMineTime, now); minedUntil < mine.LastMineTime) {
         const TimeSpan ahead = mine.LastMineTime - minedUntil;
         mine.LastMineTime = minedUntil;
         mine.LastClaimTime = mine.LastClaimTime - std::min(ahead, mine.LastClaimTime - DateTime::MinValue());
+    } else if (minedUntil > mine.LastMineTime) {
+        mine.LastClaimTime = mine.LastClaimTime + (minedUntil - mine.LastMineTime);
+        mine.LastMineTime = minedUntil;
     }
     mine.LastClaimTime = NoLaterThanNow(mine.LastClaimTime, now);
 }
