@@ -162,14 +162,14 @@ void BattleCardsWindowPresenter::ResumeBattle() {
 }
 
 data::PriceData BattleCardsWindowPresenter::GetAvailablePrice() {
-    if (CanPay(_constants.RerollPriceMain()))
-        return _constants.RerollPriceMain();
-
     // After the clock was set back, the cooldown runs from now.
     services::BattlesSaveData& battles = _saves.Progress().Battles;
     const DateTime now = _time.UtcNow();
     if (const DateTime lastAd = _lastAd.Follow(battles.LastBattleAd(), now); lastAd != battles.LastBattleAd())
         battles.SetLastBattleAd(lastAd);
+    if (CanPay(_constants.RerollPriceMain()))
+        return _constants.RerollPriceMain();
+
     const TimeSpan sinceLastAd = now - battles.LastBattleAd();
     if (!_constants.RerollAdButtonUnlock()->IsLocked() && sinceLastAd > _constants.RerollAdHoursCooldown())
         return {data::AdsPrice()};
