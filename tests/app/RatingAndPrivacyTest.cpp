@@ -45,6 +45,14 @@ TEST_F(RatingTest, ComesBackADayLaterAndEndsWithTheSecondRefusal) {
     EXPECT_FALSE(Progress().RateUs.IsRated);
 }
 
+TEST_F(RatingTest, AfterTheClockGoesBackItComesBackADayLater) {
+    Answer("CloseButton");
+    SkipHours(-365 * 24);
+    EXPECT_FALSE(Offer().CanPush());
+    SkipHours(24);
+    EXPECT_TRUE(Offer().CanPush());
+}
+
 TEST_F(RatingTest, ThreeStarsLeadToSupportAndFourToTheStoreOnce) {
     OverrideText("#contact_us_mail | help@example.com");
     Answer("Star3");

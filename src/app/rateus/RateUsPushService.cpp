@@ -11,11 +11,14 @@ ui::PushWindowDto RateUsPushService::CreatePushWindowDto() {
     return {"RateUsWindow", [this] { return NeedPushWindow(); }, [this] { Launch(ShowPushWindow()); }};
 }
 
-bool RateUsPushService::NeedPushWindow() const {
-    const services::RateUsSaveData& saved = _saves.Progress().RateUs;
+bool RateUsPushService::NeedPushWindow() {
+    services::RateUsSaveData& saved = _saves.Progress().RateUs;
     if (!saved.LastRateUsDate)
         return true;
-    return !saved.IsRated && !saved.DontWantToRateUs && _time.UtcNow() - *saved.LastRateUsDate >= TimeSpan::FromDays(1);
+    // After the clock was set back, the day of waiting runs from now.
+    const DateTime now = _time.UtcNow();
+    saved.LastRateUsDate = _lastShown.Follow(*saved.LastRateUsDate, now);
+    return !saved.IsRated && !saved.DontWantToRateUs && now - *saved.LastRateUsDate >= TimeSpan::FromDays(1);
 }
 
 Task<> RateUsPushService::ShowPushWindow() {

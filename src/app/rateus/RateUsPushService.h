@@ -1,10 +1,8 @@
 #pragma once
 
+#include "framework/time/ITimeService.h"
 #include "ui/popups/PushWindowQueue.h"
 
-namespace framework {
-class ITimeService;
-}
 namespace services {
 class ISaveLoadService;
 }
@@ -22,12 +20,13 @@ public:
     ui::PushWindowDto CreatePushWindowDto();
 
 private:
-    bool NeedPushWindow() const;
+    bool NeedPushWindow();
     Task<> ShowPushWindow();
 
     services::ISaveLoadService& _saves;
     IRateUsWindowService& _window;
     ITimeService& _time;
+    LastTimeFollower _lastShown;
 };
 
 } // namespace app

@@ -40,10 +40,15 @@ std::optional<TimeSpan> RestoreResourceService::GetTimeToNextRestore(ResourceTyp
 void RestoreResourceService::TryRestoreResources() {
     const DateTime now = _time.UtcNow();
     for (const auto& [type, period] : _constants.ResourceRestoreCooldowns()) {
-        if (Section().IsMax(type))
+        if (Section().IsMax(type)) {
             Section().SetLastRestoreDate(type, now);
-        else
-            TryRestore(type, period, now);
+            continue;
+        }
+        // After the clock was set back the period starts again from now, and nothing is credited for it yet; once
+        // the clock is back where it was, what was credited meanwhile is not credited again.
+        if (const std::optional<DateTime> last = Section().TryGetLastRestoreDate(type))
+            Section().SetLastRestoreDate(type, _lastRestores[type].Follow(*last, now));
+        TryRestore(type, period, now);
     }
 }
 
@@ -77,7 +82,9 @@ void RestoreResourceService::TryRestore(ResourceType type, TimeSpan period, Date
 }
 
 TimeSpan RestoreResourceService::GetTimeSinceRestore(ResourceType type, DateTime now) const {
-    return now - Section().TryGetLastRestoreDate(type).value_or(DateTime::MinValue());
+    const DateTime last = Section().TryGetLastRestoreDate(type).value_or(DateTime::MinValue());
+    const auto follower = _lastRestores.find(type);
+    return now - (follower == _lastRestores.end() ? NoLaterThanNow(last, now) : follower->second.Seen(last, now));
 }
 
 services::ResourcesSaveData& RestoreResourceService::Section() const {

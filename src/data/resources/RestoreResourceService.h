@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/resources/ResourceService.h"
+#include "framework/time/ITimeService.h"
 
 namespace data {
 
@@ -35,6 +36,7 @@ private:
     ITimeService& _time;
     services::ISaveLoadService& _saves;
     CancellationSource _cycle;
+    std::map<ResourceType, LastTimeFollower> _lastRestores;
 };
 
 } // namespace data

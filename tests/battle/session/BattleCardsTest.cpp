@@ -198,6 +198,41 @@ TEST_F(BattleCardsTest, ARerollCostsTheMainPriceThenAnAdvertThenTheReserve) {
     EXPECT_GT(Time::TimeScale(), 0) << "rerolls ask for no further choices";
 }
 
+TEST_F(BattleCardsTest, AfterTheClockGoesBackTheAdvertComesBackOneCooldownLater) {
+    SetConstants({{"battle_reroll_button_unlock", ""},
+                  {"battle_ad_reroll_button_unlock", ""},
+                  {"reroll_price_main", "RerollCube:1"},
+                  {"reroll_price_reserve", "Gem:10"},
+                  {"reroll_ad_hours_cooldown", "2"}});
+    Progress().Ads.AddNoAds(400, Time::UtcNow());
+    for (const auto& [type, amount] : {std::pair(ResourceType::RerollCube, 0), {ResourceType::Gem, 100}})
+        Get<data::ResourceService>().AddResource(type, amount - Amount(type), services::SaveReason::Reroll);
+    StartBattle(3);
+    const auto rerollCostsGems = [&] {
+        const int gems = Amount(ResourceType::Gem);
+        ThePlayer.Tap("RerollButton");
+        return gems - Amount(ResourceType::Gem);
+    };
+
+    EXPECT_EQ(rerollCostsGems(), 0);
+    SkipHours(-365 * 24);
+    EXPECT_EQ(rerollCostsGems(), 10);
+    SkipHours(2.1);
+    EXPECT_EQ(rerollCostsGems(), 0);
+    EXPECT_EQ(rerollCostsGems(), 10);
+
+    // Set back while the main price can still be paid, the cooldown runs from the move all the same.
+    SkipHours(2.1);
+    EXPECT_EQ(rerollCostsGems(), 0);
+    Get<data::ResourceService>().AddResource(ResourceType::RerollCube, 2, services::SaveReason::Reroll);
+    SkipHours(-365 * 24);
+    ThePlayer.Tap("RerollButton");
+    SkipHours(2.1);
+    ThePlayer.Tap("RerollButton");
+    EXPECT_EQ(Amount(ResourceType::RerollCube), 0);
+    EXPECT_EQ(rerollCostsGems(), 0);
+}
+
 TEST_F(BattleCardsTest, TheEndOfTheBattleCutsShortAnOpeningOrAChoice) {
     StartBattle(3);
     ThePlayer.Tap("Card1");

@@ -87,6 +87,58 @@ TEST_F(ResourcesTest, RestoresWholePeriodsFromTheMomentItStopsBeingFull) {
     EXPECT_EQ(Restorer.GetTimeToNextRestore(BattleEnergy), TimeSpan::FromMinutes(5));
 }
 
+TEST_F(ResourcesTest, AfterTheClockGoesBackTheNextRestoreIsOnePeriodAway) {
+    const int amountBefore = Wallet.GetAmount(BattleEnergy);
+    for (const double hoursBack : {24.0 * 365, 1.0}) {
+        SCOPED_TRACE(hoursBack);
+        Spend(BattleEnergy, 6);
+        const int spent = Wallet.GetAmount(BattleEnergy);
+        SkipHours(-hoursBack);
+        EXPECT_EQ(Restorer.GetTimeToNextRestore(BattleEnergy), TimeSpan::FromMinutes(5));
+        Restorer.TryRestoreResources();
+        EXPECT_EQ(Wallet.GetAmount(BattleEnergy), spent);
+
+        SkipHours(4.9 / 60);
+        Restorer.TryRestoreResources();
+        EXPECT_EQ(Wallet.GetAmount(BattleEnergy), spent);
+        SkipHours(0.1 / 60);
+        Restorer.TryRestoreResources();
+        EXPECT_EQ(Wallet.GetAmount(BattleEnergy), spent + 1);
+        EXPECT_EQ(Restorer.GetTimeToNextRestore(BattleEnergy), TimeSpan::FromMinutes(5));
+
+        // Coming forward again credits nothing more: the five minutes waited with the clock set back are all that
+        // passed.
+        SkipHours(hoursBack);
+        Restorer.TryRestoreResources();
+        Restorer.TryRestoreResources();
+        EXPECT_EQ(Wallet.GetAmount(BattleEnergy), spent + 1);
+        EXPECT_EQ(Restorer.GetTimeToNextRestore(BattleEnergy), TimeSpan::FromMinutes(5));
+        Wallet.AddResource(BattleEnergy, amountBefore - Wallet.GetAmount(BattleEnergy), SaveReason::Util_Cheated);
+    }
+}
+
+TEST_F(ResourcesTest, AClockSetBackAndForwardAgainCreditsEachMinuteOnce) {
+    struct Case {
+        int minutesBack, minutesWaitedBack, minutesForward, restored, minutesToNext;
+    };
+    for (const auto& [back, waited, forward, restored, toNext] :
+         {Case{60, 0, 60, 0, 5}, Case{60, 0, 70, 2, 5}, Case{60, 12, 63, 2, 2}, Case{60, 12, 72, 4, 5},
+          // Once the clock has passed the last restore again, the period runs from there, as if it had never moved.
+          Case{1, 5, 1, 1, 5}}) {
+        SCOPED_TRACE(testing::Message() << back << " back, " << waited << " waited, " << forward << " forward");
+        Spend(BattleEnergy, 6);
+        SkipHours(-back / 60.0);
+        Restorer.TryRestoreResources();
+        SkipHours(waited / 60.0);
+        Restorer.TryRestoreResources();
+        SkipHours(forward / 60.0);
+        Restorer.TryRestoreResources();
+        EXPECT_EQ(Wallet.GetAmount(BattleEnergy), 4 + restored);
+        EXPECT_EQ(Restorer.GetTimeToNextRestore(BattleEnergy), TimeSpan::FromMinutes(toNext));
+        Wallet.AddResource(BattleEnergy, 10 - Wallet.GetAmount(BattleEnergy), SaveReason::Util_Cheated);
+    }
+}
+
 TEST_F(ResourcesTest, HugeSumsSaturate) {
     Wallet.AddResource(Gold, std::numeric_limits<int>::max(), SaveReason::Util_Cheated);
     EXPECT_EQ(Wallet.GetAmount(Gold), std::numeric_limits<int>::max());

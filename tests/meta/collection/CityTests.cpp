@@ -130,6 +130,55 @@ TEST_F(CityTest, TheMineFillsAtTheLevelInForceAndThenStops) {
     EXPECT_EQ(announced, std::vector{static_cast<int>((Value(GoldMine, 1) + Value(GoldMine, 2)) / 2)});
 }
 
+TEST_F(CityTest, AfterTheClockGoesBackTheMineGoesOnFromNowAndFillsOnlyOnce) {
+    BootWith();
+    std::vector<int> announced;
+    engine::Owner listener;
+    listener.Listen(Get<GoldMiner>().OnGoldMined, [&](int gold) { announced.push_back(gold); });
+    Get<GoldMiner>().OnGoldClaimed();
+    const auto gold = [] { return Progress().City.Mine.value().AccumulatedGold; };
+    constexpr double Year = 365.0 * 24 * 3600;
+
+    Skip(2 * 3600 + 1);
+    const float twoHours = gold();
+    Skip(-Year);
+    EXPECT_EQ(gold(), twoHours);
+    Skip(3600 + 1);
+    EXPECT_FLOAT_EQ(gold(), 1.5f * twoHours);
+
+    // The room left is what it was before the clock went back: a full mine holds one claim interval's gold.
+    Skip(Year);
+    Skip(Year);
+    EXPECT_EQ(announced.size(), 1u);
+    EXPECT_FLOAT_EQ(gold(), 4 * twoHours);
+    EXPECT_EQ(announced.at(0), static_cast<int>(gold()));
+
+    // A full mine stays full and keeps its gold.
+    Skip(-Year);
+    EXPECT_FLOAT_EQ(gold(), 4 * twoHours);
+    EXPECT_EQ(announced.size(), 1u);
+}
+
+TEST_F(CityTest, AClockSetBackAndForwardAgainMinesEachHourOnce) {
+    BootWith();
+    Get<GoldMiner>().OnGoldClaimed();
+    const auto gold = [] { return Progress().City.Mine.value().AccumulatedGold; };
+    Skip(2 * 3600 + 1);
+    const float twoHours = gold();
+
+    Skip(-3600);
+    Skip(3600);
+    EXPECT_FLOAT_EQ(gold(), twoHours);
+
+    // Half an hour passes with the clock set back, and is mined once.
+    Skip(-3600);
+    Skip(1800);
+    Skip(3600);
+    EXPECT_FLOAT_EQ(gold(), 1.25f * twoHours);
+    Skip(1800);
+    EXPECT_FLOAT_EQ(gold(), 1.5f * twoHours);
+}
+
 TEST_F(CityTest, AMineThatWasSavedFullCanStillBeCollected) {
     BootWith(R"({"City": {"Mine": {"LastClaimTime": "2027-01-01T00:00:00Z", "LastMineTime": "2027-01-01T08:00:00Z",
                                    "AccumulatedGold": 777.9}}})");

@@ -1,5 +1,6 @@
 #include "data/resources/ResourceService.h"
 #include "engine/assets/Resources.h"
+#include "engine/canvas/Label.h"
 #include "meta/progression/quests/IQuestsService.h"
 #include "meta/progression/quests/QuestTaskDetailsWindow.h"
 #include "meta/progression/quests/QuestTaskTracker.h"
@@ -50,6 +51,14 @@ protected:
     static services::QuestSaveData Saved(int questId) { return Progress().Quests.Quests.at(questId); }
     static int Amount(ResourceType type) { return Get<data::ResourceService>().GetAmount(type); }
     static int PlaceOf(const std::string& card) { return Player::Find(card).at(0)->SiblingIndex(); }
+    /// The timer of the "Daily" or "Weekly" chests.
+    static std::string TimerOf(const std::string& panel) {
+        for (const auto* label : Player::Find(panel).at(0)->GetComponentsInChildren<engine::Label>()) {
+            if (const std::string text = label->PlainText(); !text.empty() && std::isdigit(text.front()))
+                return text;
+        }
+        return {};
+    }
 };
 
 TEST_F(QuestsTest, ConditionsAddUpAndStopAtTheirTargetsAndTheBadgeFollows) {
@@ -122,6 +131,56 @@ TEST_F(QuestsTest, AtMidnightOldQuestsStopCountingAndTheFallingBarOpensNothing) 
     EXPECT_EQ(Player::Find("Quest_Chests").at(0)->GetComponentsInChildren<ui::RewardItem>().size(), 1u);
     Get<QuestTaskTracker>().SendOpenChestTask(1);
     EXPECT_EQ(Saved(1).Conditions.at(0).Value, 1);
+}
+
+TEST_F(QuestsTest, AfterTheClockGoesBackTheQuestsHoldUntilTheNextDayStarts) {
+    UseSmallTables();
+    BootWith(R"({"Resources": {"_resources": {"DailyActivityPoint": 100, "WeeklyActivityPoint": 200}}})");
+    Get<QuestTaskTracker>().SendOpenChestTask(4);
+    OpenWindow();
+
+    // From Monday noon to a Sunday noon a year earlier: both timers end at the coming midnight.
+    SkipHours(-365 * 24);
+    ThePlayer.Wait(21);
+    EXPECT_EQ(Saved(1).Conditions.at(0).Value, 4);
+    EXPECT_EQ(Amount(ResourceType::DailyActivityPoint), 100);
+    EXPECT_EQ(Amount(ResourceType::WeeklyActivityPoint), 200);
+    EXPECT_EQ(Player::Find("QuestWindow/NewQuestsLabel").at(0)->RequireComponent<engine::Label>().PlainText(),
+              "New quests in 11h 59m");
+    EXPECT_EQ(TimerOf("Daily"), "11h 59m");
+    EXPECT_EQ(TimerOf("Weekly"), "11h 59m");
+
+    SkipHours(12);
+    ThePlayer.WaitUntil([] { return Amount(ResourceType::DailyActivityPoint) == 0; }, "the next day", 11);
+    EXPECT_EQ(Saved(1).Conditions.at(0).Value, 0);
+    EXPECT_EQ(Amount(ResourceType::WeeklyActivityPoint), 0);
+}
+
+TEST_F(QuestsTest, AClockSetBackOverMidnightAndForwardAgainRenewsNothing) {
+    UseSmallTables();
+    BootWith(R"({"Resources": {"_resources": {"DailyActivityPoint": 100, "WeeklyActivityPoint": 200}}})");
+    Get<QuestTaskTracker>().SendOpenChestTask(4);
+    OpenWindow();
+    const auto kept = [this] {
+        ThePlayer.Wait(21);
+        EXPECT_EQ(Saved(1).Conditions.at(0).Value, 4);
+        EXPECT_EQ(Amount(ResourceType::DailyActivityPoint), 100);
+        EXPECT_EQ(Amount(ResourceType::WeeklyActivityPoint), 200);
+    };
+
+    // From Monday noon back to Sunday at 23:00, and on again.
+    SkipHours(-13);
+    kept();
+    EXPECT_EQ(TimerOf("Daily"), TimerOf("Weekly"));
+    SkipHours(13);
+    kept();
+    EXPECT_EQ(TimerOf("Daily"), "11h 59m");
+    EXPECT_EQ(TimerOf("Weekly"), "6d 11h");
+
+    SkipHours(12);
+    ThePlayer.WaitUntil([] { return Amount(ResourceType::DailyActivityPoint) == 0; }, "Tuesday", 11);
+    EXPECT_EQ(Saved(1).Conditions.at(0).Value, 0);
+    EXPECT_EQ(Amount(ResourceType::WeeklyActivityPoint), 200);
 }
 
 TEST_F(QuestsTest, EveryClosedChestShowsItsHintUntilTheNextTap) {

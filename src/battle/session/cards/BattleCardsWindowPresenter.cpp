@@ -161,11 +161,16 @@ void BattleCardsWindowPresenter::ResumeBattle() {
     _inputBlocker.RemoveBlocker(BlockInputKey);
 }
 
-data::PriceData BattleCardsWindowPresenter::GetAvailablePrice() const {
+data::PriceData BattleCardsWindowPresenter::GetAvailablePrice() {
+    // After the clock was set back, the cooldown runs from now.
+    services::BattlesSaveData& battles = _saves.Progress().Battles;
+    const DateTime now = _time.UtcNow();
+    if (const DateTime lastAd = _lastAd.Follow(battles.LastBattleAd(), now); lastAd != battles.LastBattleAd())
+        battles.SetLastBattleAd(lastAd);
     if (CanPay(_constants.RerollPriceMain()))
         return _constants.RerollPriceMain();
 
-    const TimeSpan sinceLastAd = _time.UtcNow() - _saves.Progress().Battles.LastBattleAd();
+    const TimeSpan sinceLastAd = now - battles.LastBattleAd();
     if (!_constants.RerollAdButtonUnlock()->IsLocked() && sinceLastAd > _constants.RerollAdHoursCooldown())
         return {data::AdsPrice()};
 

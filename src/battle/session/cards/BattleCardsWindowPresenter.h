@@ -3,15 +3,13 @@
 #include "battle/session/cards/BattleCardData.h"
 #include "battle/session/cards/BattleCardsWindow.h"
 #include "battle/session/cards/IBattleCardsWindowService.h"
+#include "framework/time/ITimeService.h"
 #include "ui/windows/BasePresenter.h"
 
 namespace data {
 class CommonConstantsConfig;
 class ResourceService;
 } // namespace data
-namespace framework {
-class ITimeService;
-}
 namespace meta {
 class CharacteristicsService;
 }
@@ -83,7 +81,7 @@ private:
     void HideWindow();
     void ResumeBattle();
 
-    data::PriceData GetAvailablePrice() const;
+    data::PriceData GetAvailablePrice();
     bool CanPay(const data::PriceData& price) const;
     void UpdateRerollButton();
     Task<> RerollForAd();
@@ -108,6 +106,7 @@ private:
     int _showRequestsCount = 0;
     /// Set while the window holds time still.
     std::optional<float> _previousTimeScale;
+    LastTimeFollower _lastAd;
     /// The opening, the choice or the advert that is under way.
     TaskScope _flow;
 };

@@ -17,6 +17,7 @@ void GoldMiner::Simulate() {
     if (!MineData())
         MineData() = MineSaveData{_time.UtcNow(), _time.UtcNow()};
     MineSaveData& mine = *MineData();
+    BringBackToNow(mine);
 
     // A mine that was full when the progress was loaded is announced once too.
     const bool isFirstRun = std::exchange(_isFirstRun, false);
@@ -45,6 +46,21 @@ const data::PartLinearData& GoldMiner::GoldMineIncomePerMinute() const {
 
 bool GoldMiner::ClaimDurationEnded(const MineSaveData& mine) const {
     return mine.LastClaimTime + TimeSpan::FromSeconds(_staticData.GoldMinerPreset().ClaimInterval) <= mine.LastMineTime;
+}
+
+void GoldMiner::BringBackToNow(MineSaveData& mine) {
+    // After the clock was set back the mine goes on from now, with the gold it holds and the room it had left. Once
+    // the clock is back where it was, the mine goes on from where it would be had the clock never moved.
+    const DateTime now = _time.UtcNow();
+    if (const DateTime minedUntil = _minedUntil.Follow(mine.LastMineTime, now); minedUntil < mine.LastMineTime) {
+        const TimeSpan ahead = mine.LastMineTime - minedUntil;
+        mine.LastMineTime = minedUntil;
+        mine.LastClaimTime = mine.LastClaimTime - std::min(ahead, mine.LastClaimTime - DateTime::MinValue());
+    } else if (minedUntil > mine.LastMineTime) {
+        mine.LastClaimTime = mine.LastClaimTime + (minedUntil - mine.LastMineTime);
+        mine.LastMineTime = minedUntil;
+    }
+    mine.LastClaimTime = NoLaterThanNow(mine.LastClaimTime, now);
 }
 
 void GoldMiner::Dig(MineSaveData& mine, int level) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/time/ITimeService.h"
 #include "services/progress/sections/CollectionSections.h"
 
 namespace battle {
@@ -35,6 +36,7 @@ public:
     Event<int> OnGoldMined;
 
 private:
+    void BringBackToNow(services::MineSaveData& mine);
     bool ClaimDurationEnded(const services::MineSaveData& mine) const;
     void Dig(services::MineSaveData& mine, int level) const;
 
@@ -43,6 +45,7 @@ private:
     BuildingsConfig& _buildings;
     ITimeService& _time;
     bool _isFirstRun = true;
+    LastTimeFollower _minedUntil;
 };
 
 } // namespace meta

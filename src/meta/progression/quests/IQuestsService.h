@@ -14,6 +14,10 @@ public:
     virtual void UpdateQuestsState() = 0;
     /// Whether some quest is ready to be claimed.
     virtual bool HasCompletedTask() const = 0;
+    /// When the current day and week of quests began. After the clock was set back behind a stored start, these are
+    /// the day and week that held now then, until the clock reaches the stored start again.
+    virtual DateTime DailyQuestsStart() const = 0;
+    virtual DateTime WeeklyQuestsStart() const = 0;
 
     /// Raised when `HasCompletedTask` changes.
     Event<> OnTasksStateChanged;

@@ -4,10 +4,9 @@
 #include "framework/tasks/TaskUtils.h"
 #include "framework/time/ITimeService.h"
 #include "meta/progression/quests/ChestCollectionPresenter.h"
+#include "meta/progression/quests/IQuestsService.h"
 #include "meta/progression/quests/QuestCardCollectionPresenter.h"
 #include "meta/progression/quests/QuestTaskDetailsWindow.h"
-#include "services/progress/ISaveLoadService.h"
-#include "services/progress/PlayerProgress.h"
 
 namespace meta {
 
@@ -64,9 +63,8 @@ Task<> QuestWindowPresenter::RunTimers(CancellationToken token) {
     // A period may have ended a few seconds before the quests service notices.
     const auto until = [this](DateTime end) { return std::max(end - _time.UtcNow(), TimeSpan{}); };
     while (true) {
-        const services::QuestsSaveData& section = _saves.Progress().Quests;
-        Window().UpdateTimers(until(section.WeeklyQuestsStartsTime.AddDays(7)),
-                              until(section.DailyQuestsStartsTime.AddDays(1)), "#new_quests_in");
+        Window().UpdateTimers(until(_quests.WeeklyQuestsStart().AddDays(7)),
+                              until(_quests.DailyQuestsStart().AddDays(1)), "#new_quests_in");
         co_await Delay(DelaySeconds, token);
     }
 }

@@ -10,15 +10,13 @@ class ResourceService;
 namespace framework {
 class ITimeService;
 }
-namespace services {
-class ISaveLoadService;
-}
 
 namespace meta {
 
 class ChestCollectionPresenter;
 class ChestsConfig;
 class IQuestTaskDetailsWindowService;
+class IQuestsService;
 class QuestCardCollectionPresenter;
 
 /// Puts the quest cards and the activity chests into the quest window, and runs its timers.
@@ -30,12 +28,11 @@ public:
     static constexpr float DelaySeconds = 10;
 
     INJECT(QuestWindowPresenter(QuestCardCollectionPresenter& cards, ChestCollectionPresenter& chests,
-                                services::ISaveLoadService& saves, ChestsConfig& chestsConfig,
-                                data::ResourceService& resources, ITimeService& time,
-                                IQuestTaskDetailsWindowService& taskDetails))
+                                IQuestsService& quests, ChestsConfig& chestsConfig, data::ResourceService& resources,
+                                ITimeService& time, IQuestTaskDetailsWindowService& taskDetails))
         : _cards(cards),
           _chests(chests),
-          _saves(saves),
+          _quests(quests),
           _chestsConfig(chestsConfig),
           _resources(resources),
           _time(time),
@@ -58,7 +55,7 @@ private:
 
     QuestCardCollectionPresenter& _cards;
     ChestCollectionPresenter& _chests;
-    services::ISaveLoadService& _saves;
+    IQuestsService& _quests;
     ChestsConfig& _chestsConfig;
     data::ResourceService& _resources;
     ITimeService& _time;

@@ -49,22 +49,46 @@ void QuestsService::UpdatePeriods() {
         section.WeeklyQuestsStartsTime = LastMonday();
         section.DailyQuestsStartsTime = Today();
     }
+    // A start that the clock was set back behind stays as it is; until the clock reaches it again, the day and week
+    // that held now when it was first seen count in its place. Only a renewal stores a new start.
+    const DateTime now = _time.UtcNow();
+    HoldWhileAhead(_heldWeekStart, section.WeeklyQuestsStartsTime, now, LastMonday());
+    HoldWhileAhead(_heldDayStart, section.DailyQuestsStartsTime, now, Today());
 
-    if (IsMondayPassed(section.WeeklyQuestsStartsTime)) {
+    if (IsMondayPassed(WeeklyQuestsStart())) {
         Log::Info("Updated weekly quests!");
         section.WeeklyQuestsStartsTime = LastMonday();
+        _heldWeekStart.reset();
         ResetChests(ChestType::Weekly);
         SpendAll(data::ResourceType::WeeklyActivityPoint, SaveReason::WeekPassed);
     }
 
-    if (IsDayPassed(section.DailyQuestsStartsTime)) {
+    if (IsDayPassed(DailyQuestsStart())) {
         Log::Info("Updated daily quests!");
         section.DailyQuestsStartsTime = Today();
+        _heldDayStart.reset();
         CreateQuests();
         _cards.UpdateCards(_quests);
         ResetChests(ChestType::Daily);
         SpendAll(data::ResourceType::DailyActivityPoint, SaveReason::DayPassed);
     }
+}
+
+DateTime QuestsService::DailyQuestsStart() const {
+    return PeriodStartNoLaterThanNow(Section().DailyQuestsStartsTime, _time.UtcNow(), _heldDayStart.value_or(Today()));
+}
+
+DateTime QuestsService::WeeklyQuestsStart() const {
+    return PeriodStartNoLaterThanNow(Section().WeeklyQuestsStartsTime, _time.UtcNow(),
+                                     _heldWeekStart.value_or(LastMonday()));
+}
+
+void QuestsService::HoldWhileAhead(std::optional<DateTime>& held, DateTime stored, DateTime now,
+                                   DateTime startOfPeriodOfNow) {
+    if (stored <= now)
+        held.reset();
+    else if (!held)
+        held = startOfPeriodOfNow;
 }
 
 void QuestsService::CreateQuests() {

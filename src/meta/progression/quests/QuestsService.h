@@ -40,6 +40,8 @@ public:
     void Initialize() override;
     void UpdateQuestsState() override;
     bool HasCompletedTask() const override;
+    DateTime DailyQuestsStart() const override;
+    DateTime WeeklyQuestsStart() const override;
     void Dispose() override { DisposeQuests(); }
 
     bool IsMondayPassed(DateTime from) const { return LastMonday() > from; }
@@ -53,6 +55,9 @@ private:
     void DisposeQuests();
     void ResetChests(ChestType type);
     void SpendAll(data::ResourceType points, services::SaveReason reason);
+    /// Keeps the start of the period that held now when the stored start was first seen ahead of the clock.
+    static void HoldWhileAhead(std::optional<DateTime>& held, DateTime stored, DateTime now,
+                               DateTime startOfPeriodOfNow);
 
     DateTime Today() const;
     DateTime LastMonday() const;
@@ -67,6 +72,8 @@ private:
     data::ResourceService& _resources;
     LiveQuests _quests;
     bool _lastReportedReadiness = false;
+    std::optional<DateTime> _heldDayStart;
+    std::optional<DateTime> _heldWeekStart;
 };
 
 } // namespace meta
