@@ -242,6 +242,8 @@ TEST_F(StorageTest, AStartRemovesWhatCutShortWritesLeftButNoTemporaryInUse) {
         leave(device.string() + ".damaged-123456", true),
         leave(cloud.parent_path() / "another-player.json.Ab12Cd", true),
         leave(cloud.string() + ".Ab12C", true),
+        // The shape of an older build's temporary, but a word that a player may have given a copy.
+        leave(device.string() + ".backup", true),
     };
 
     Relaunch();
