@@ -107,7 +107,7 @@ bool FilePreferences::Store(Values values) {
     if (values == _values)
         return true;
 
-    // A write would replace a damaged file that could not be set aside, and the player was told it was kept.
+    // A write must never replace a damaged file that the start could not set aside; the player may still want it.
     if (!SetAsideDamagedInPlace()) {
         _isRefused = true;
         return false;
