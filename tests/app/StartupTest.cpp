@@ -59,10 +59,11 @@ TEST_F(StartupTest, OfflineItWaitsForARetry) {
 }
 
 TEST_F(StartupTest, GoesOnWithoutTheRemoteConfiguration) {
-    WriteFile("device/remote-config.json", "{\n  \"app_version\": 1,\n  oops-a-secret\n}");
+    // A string that the line ends is one that the parser's own message would quote.
+    WriteFile("device/remote-config.json", "{\n  \"app_version\": 1,\n  \"update_app_url\": \"https://x/?key=hush\n}");
     Boot();
-    EXPECT_TRUE(Logs.Contains("remote-config.json: line 3 is not valid JSON (column 3)"));
-    EXPECT_FALSE(Logs.Contains("oops"));
+    EXPECT_TRUE(Logs.Contains("remote-config.json: line 3 is not valid JSON (column"));
+    EXPECT_FALSE(Logs.Contains("hush"));
     EXPECT_TRUE(Logs.Contains("(attempt 2/3). Retrying in 2000ms"));
     EXPECT_TRUE(Logs.Contains("RemoteConfigService - RemoteConfig fetch failed after 3 attempts"));
 }

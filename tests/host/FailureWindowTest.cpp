@@ -4,7 +4,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,23 +18,32 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-/// A program started with exactly these words and environment, its output going to a file.
+/// A program started with exactly these words and environment, its output going to a file. It leads a process group
+/// of its own, which it takes down when it ends, and it is asked to end when the test does, even a test that is killed.
 class Process {
 public:
     /// `passedOn`, when given, stays open in the program as descriptor 3.
     Process(std::vector<std::string> words, std::vector<std::string> environment, const fs::path& output,
             int passedOn = -1) {
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-        if (passedOn >= 0)
-            posix_spawn_file_actions_adddup2(&actions, passedOn, 3);
         std::vector<char*> arguments = Pointers(words);
         std::vector<char*> variables = Pointers(environment);
-        if (posix_spawnp(&_id, words[0].c_str(), &actions, nullptr, arguments.data(), variables.data()) != 0)
-            _id = -1;
-        posix_spawn_file_actions_destroy(&actions);
+        const pid_t parent = getpid();
+        _id = fork();
+        if (_id == 0) {
+            // Between the fork and the program only calls that are safe in a copy of a process with threads.
+            setpgid(0, 0);
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != parent)
+                _exit(127);
+            const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+            if (out < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(out, STDERR_FILENO) < 0 ||
+                (passedOn >= 0 && dup2(passedOn, 3) < 0))
+                _exit(127);
+            execvpe(words[0].c_str(), arguments.data(), variables.data());
+            _exit(127);
+        }
+        if (_id > 0)
+            setpgid(_id, _id);
     }
 
     Process(const Process&) = delete;
@@ -43,14 +52,15 @@ public:
     ~Process() {
         if (!IsRunning())
             return;
-        kill(_id, SIGTERM);
+        kill(-_id, SIGTERM);
         if (!Wait(2s))
-            kill(_id, SIGKILL);
+            kill(-_id, SIGKILL);
         waitpid(_id, nullptr, 0);
     }
 
     bool IsStarted() const { return _id > 0; }
     bool IsRunning() { return IsStarted() && !Wait(0s); }
+    pid_t Id() const { return _id; }
 
     /// The exit code, once the program has ended within the time.
     std::optional<int> Wait(std::chrono::milliseconds time) {
@@ -88,6 +98,70 @@ std::string ReadText(const fs::path& file) {
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
+/// A virtual display of the test's own, which picks a free number. Its lock and socket go with it.
+class VirtualDisplay {
+public:
+    explicit VirtualDisplay(const fs::path& folder) : _folder(folder) {
+        // The number comes through a pipe whose descriptors are kept from every other program.
+        std::array<int, 2> ends{};
+        if (pipe2(ends.data(), O_CLOEXEC) != 0)
+            return;
+        const int writeEnd = fcntl(ends[1], F_DUPFD_CLOEXEC, 10);
+        close(ends[1]);
+        _server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "3", "-nolisten", "tcp"},
+                        std::vector<std::string>{}, folder / "display.log", writeEnd);
+        close(writeEnd);
+        std::array<char, 16> number{};
+        const ssize_t count = read(ends[0], number.data(), number.size() - 1);
+        close(ends[0]);
+        if (count <= 0)
+            return;
+        _number = engine::strings::Trim(number.data());
+
+        // The number comes before the display is ready to draw.
+        const std::string probe = fmt::format("xwininfo -display {0} -root >/dev/null 2>&1", Name());
+        for (int tries = 0; tries < 100 && !_isReady; ++tries) {
+            _isReady = std::system(probe.c_str()) == 0;
+            if (!_isReady)
+                std::this_thread::sleep_for(100ms);
+        }
+    }
+
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    /// A server that had to be killed leaves its lock and socket, which are removed while the lock still names it.
+    ~VirtualDisplay() {
+        const pid_t server = _server ? _server->Id() : -1;
+        _server.reset();
+        if (_number.empty())
+            return;
+        const fs::path lock = fmt::format("/tmp/.X{0}-lock", _number);
+        if (engine::strings::Trim(ReadText(lock)) == std::to_string(server)) {
+            std::error_code error;
+            fs::remove(fmt::format("/tmp/.X11-unix/X{0}", _number), error);
+            fs::remove(lock, error);
+        }
+    }
+
+    bool IsReady() const { return _isReady; }
+    std::string Name() const { return ":" + _number; }
+    std::string Log() const { return ReadText(_folder / "display.log"); }
+
+    bool Shows(const std::string& title) const {
+        const fs::path windows = _folder / "windows.txt";
+        std::system(
+            fmt::format("xwininfo -display {0} -root -tree > '{1}' 2>/dev/null", Name(), windows.string()).c_str());
+        return engine::strings::Contains(ReadText(windows), fmt::format("\"{0}\"", title));
+    }
+
+private:
+    fs::path _folder;
+    std::optional<Process> _server;
+    std::string _number;
+    bool _isReady = false;
+};
+
 /// The program itself, started as a player would from a desktop, which here is a virtual display.
 class FailureWindowTest : public ::testing::Test {
 protected:
@@ -98,6 +172,7 @@ protected:
     ~FailureWindowTest() override { fs::remove_all(Folder); }
 
     Process StartGame(std::vector<std::string> environment) const {
+        fs::remove(Folder / "game.log");
         environment.emplace_back("SDL_AUDIODRIVER=dummy");
         environment.emplace_back("ASAN_OPTIONS=detect_leaks=0");
         return Process({(fs::path(host::BuildFolder) / "castle-defence").string(), "--data-dir",
@@ -109,40 +184,46 @@ protected:
 };
 
 TEST_F(FailureWindowTest, AGameThatCannotStartSaysWhyInAWindowOnlyOnADesktop) {
+    using ::testing::HasSubstr;
+    using ::testing::Not;
     ASSERT_TRUE(fs::exists(fs::path(host::BuildFolder) / "castle-defence"));
     const std::string message = "settings.json: line 1 is not valid JSON";
+    const std::string title = "Castle Defence";
+    std::optional<VirtualDisplay> display;
+    if (IsInstalled("Xvfb") && IsInstalled("xwininfo"))
+        display.emplace(Folder);
+    const bool hasDesktop = display && display->IsReady();
 
-    Process unseen = StartGame({"SDL_VIDEODRIVER=offscreen"});
-    EXPECT_EQ(unseen.Wait(60s), 1);
-    EXPECT_THAT(ReadText(Folder / "game.log"), ::testing::HasSubstr(message));
+    // A driver that shows nothing makes no window, even with a desktop there to take one.
+    for (const std::string driver : {"offscreen", "dummy"}) {
+        std::vector<std::string> environment{"SDL_VIDEODRIVER=" + driver};
+        if (hasDesktop)
+            environment.push_back("DISPLAY=" + display->Name());
+        Process unseen = StartGame(environment);
+        bool isShown = false;
+        for (int tries = 0; tries < 600 && !isShown && unseen.IsRunning(); ++tries) {
+            std::this_thread::sleep_for(100ms);
+            isShown = hasDesktop && display->Shows(title);
+        }
+        EXPECT_FALSE(isShown) << driver;
+        EXPECT_EQ(unseen.Wait(0s), 1) << driver;
+        // A sanitizer's report ends the program with the same code.
+        const std::string log = ReadText(Folder / "game.log");
+        EXPECT_THAT(log, HasSubstr(message)) << driver;
+        EXPECT_THAT(log, Not(HasSubstr("Sanitizer"))) << driver;
+        EXPECT_THAT(log, Not(HasSubstr("runtime error"))) << driver;
+    }
 
-    if (!IsInstalled("Xvfb") || !IsInstalled("xwininfo"))
+    if (!display)
         GTEST_SKIP() << "a virtual display needs Xvfb and xwininfo";
-    // The display picks a free number and tells it through a pipe. Descriptors of the pipe are kept from the game.
-    std::array<int, 2> pipeEnds{};
-    ASSERT_EQ(pipe2(pipeEnds.data(), O_CLOEXEC), 0);
-    const int writeEnd = fcntl(pipeEnds[1], F_DUPFD_CLOEXEC, 10);
-    close(pipeEnds[1]);
-    Process display({"Xvfb", "-displayfd", "3", "-nolisten", "tcp"}, {}, Folder / "display.log", writeEnd);
-    close(writeEnd);
-    std::array<char, 16> number{};
-    ASSERT_GT(read(pipeEnds[0], number.data(), number.size() - 1), 0) << ReadText(Folder / "display.log");
-    close(pipeEnds[0]);
-    const std::string name = ":" + std::string(engine::strings::Trim(number.data()));
+    if (!hasDesktop)
+        GTEST_SKIP() << "the virtual display did not start: " << display->Log();
 
-    // The number comes before the display is ready to draw.
-    const std::string probe = fmt::format("xwininfo -display {0} -root >/dev/null 2>&1", name);
-    for (int tries = 0; tries < 100 && std::system(probe.c_str()) != 0; ++tries)
-        std::this_thread::sleep_for(100ms);
-
-    Process game = StartGame({"DISPLAY=" + name});
+    Process game = StartGame({"DISPLAY=" + display->Name()});
     bool isShown = false;
     for (int tries = 0; tries < 600 && !isShown && game.IsRunning(); ++tries) {
         std::this_thread::sleep_for(100ms);
-        const fs::path windows = Folder / "windows.txt";
-        std::system(
-            fmt::format("xwininfo -display {0} -root -tree > '{1}' 2>/dev/null", name, windows.string()).c_str());
-        isShown = engine::strings::Contains(ReadText(windows), "\"Castle Defence\"");
+        isShown = display->Shows(title);
     }
     EXPECT_TRUE(isShown) << ReadText(Folder / "game.log");
     EXPECT_TRUE(game.IsRunning()) << "the window waits for the player";

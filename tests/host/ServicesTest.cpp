@@ -5,6 +5,7 @@
 #include "engine/platform/Http.h"
 #include "engine/platform/Platform.h"
 #include "host/services/FilePreferences.h"
+#include "host/services/Files.h"
 #include "host/services/LocalAnalytics.h"
 #include "host/services/SdlSoundOutput.h"
 #include "support/GameTest.h"
@@ -58,6 +59,15 @@ TEST_F(HostServicesTest, ADamagedStoreIsSetAsideAndTheSpareServes) {
         EXPECT_FALSE(Preferences().WasLost());
         EXPECT_TRUE(fs::exists(Folder / fmt::format("device/preferences.json.damaged-{0}", ++count)));
     }
+}
+
+// Two machines that share a cloud folder may well have one host name, but never one system id.
+TEST_F(HostServicesTest, TemporariesNameTheMachineByItsSystemId) {
+    const std::optional<std::string> id = host::ReadFileIfExists("/etc/machine-id");
+    if (!id || id->size() < 32)
+        GTEST_SKIP() << "this machine has no system id";
+    EXPECT_EQ(host::TemporaryNameOf("/saves/file.json"),
+              fmt::format("/saves/file.json.tmp-{0}-XXXXXX", id->substr(0, 32)));
 }
 
 TEST_F(HostServicesTest, ASecondRunOnTheSameDirectoryIsRefused) {

@@ -242,6 +242,8 @@ TEST_F(StorageTest, AStartRemovesWhatCutShortWritesLeftButNoTemporaryInUse) {
         leave(device.string() + ".damaged-123456", true),
         leave(cloud.parent_path() / "another-player.json.Ab12Cd", true),
         leave(cloud.string() + ".Ab12C", true),
+        // The shape of an older build's temporary, but a word that a player may have given a copy.
+        leave(device.string() + ".backup", true),
     };
 
     Relaunch();
@@ -278,6 +280,32 @@ TEST_F(StorageTest, AStoreBeyondRecoveryIsReportedAndTheCloudRestoresIt) {
     Answer("ConfirmButton");
     WaitUntilLoaded();
     EXPECT_EQ(Mark(), 5);
+}
+
+TEST_F(StorageTest, AStoreBeyondRecoveryThatCannotBeSetAsideIsNeverOverwritten) {
+    Boot();
+    SaveMark(1);
+    Relaunch();
+    WriteFile("device/preferences.json", "junk");
+    WriteFile("device/preferences.spare.json", "spare junk");
+    std::optional<ReadOnlyFolder> readOnly(std::in_place, Folder / "device");
+    if (!readOnly->IsWriteProtected)
+        GTEST_SKIP() << "this process may write anywhere and cannot give that up";
+
+    Relaunch();
+    Start();
+    WaitUntilLoaded();
+    EXPECT_FALSE(Player::Sees("It has been set aside"));
+    SaveMark(2);
+    WaitForText("the game may not write to its folder");
+    Answer("ConfirmButton");
+
+    readOnly.reset();
+    SaveMark(3);
+    EXPECT_EQ(ReadFile("device/preferences.json.damaged-1"), "junk");
+    EXPECT_EQ(ReadFile("device/preferences.spare.json.damaged-1"), "spare junk");
+    Restart();
+    EXPECT_EQ(Mark(), 3);
 }
 
 TEST_F(StorageTest, AFailedCloudReadAtStartOffersARetryAndWritesNothing) {

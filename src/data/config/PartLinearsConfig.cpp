@@ -17,16 +17,26 @@ float Sum(float left, float right) {
 
 /// Far more levels than any table needs: a longer loop is a slip of the keyboard that would exhaust the memory.
 constexpr int MaxLoopEntries = 100'000;
+/// The same for the whole table, whose many loops could otherwise add up to as much.
+constexpr int MaxTableEntries = 1'000'000;
+
+/// Takes the entries of one cell from what the table has left.
+void Spend(int& room, int64_t entries, const std::string& text) {
+    if (entries > room)
+        Fail("The cell '{0}' takes the table past {1} entries in all", text, MaxTableEntries);
+    room -= static_cast<int>(entries);
+}
 
 /// Levels must differ, so a loop of levels needs a step; values may repeat.
 template <class T>
-std::vector<T> LoopToArray(const std::string& text, T (*parse)(std::string_view), bool needsStep) {
+std::vector<T> LoopToArray(const std::string& text, T (*parse)(std::string_view), bool needsStep, int& room) {
     const std::vector<std::string> parts = ParseUtils::StringToParts(text, 3);
     std::vector<T> values{parse(parts[0])};
     const T step = parse(parts[1]);
     const int count = ParseUtils::StringToInt(parts[2]);
     if (count > MaxLoopEntries)
         Fail("The loop '{0}' makes {1} entries, more than {2}", text, count, MaxLoopEntries);
+    Spend(room, std::max(count, 1), text);
     if (needsStep && step == 0 && count > 1)
         Fail("The loop '{0}' repeats one level: its step is 0", text);
     while (std::ssize(values) < count)
@@ -48,12 +58,27 @@ std::map<int, float> ToDictionary(const std::string& id, const std::vector<int>&
 
 } // namespace
 
+void PartLinearsConfig::Parse(const TableRows& rows) {
+    _room = MaxTableEntries;
+    BaseConfig::Parse(rows);
+}
+
 PartLinearData PartLinearsConfig::ParseData(const ConfigRow& row) const {
     const std::string& id = row[0];
-    const std::vector<int> levels =
-        HasLoopParams(row[1]) ? LoopToArray(row[1], ParseUtils::StringToInt, true) : row.Ints(1);
-    const std::vector<float> values =
-        HasLoopParams(row[2]) ? LoopToArray(row[2], ParseUtils::StringToFloat, false) : row.Floats(2);
+    std::vector<int> levels;
+    if (HasLoopParams(row[1])) {
+        levels = LoopToArray(row[1], ParseUtils::StringToInt, true, _room);
+    } else {
+        levels = row.Ints(1);
+        Spend(_room, std::ssize(levels), row[1]);
+    }
+    std::vector<float> values;
+    if (HasLoopParams(row[2])) {
+        values = LoopToArray(row[2], ParseUtils::StringToFloat, false, _room);
+    } else {
+        values = row.Floats(2);
+        Spend(_room, std::ssize(values), row[2]);
+    }
     row.ForgetColumn();
     return {id, ToDictionary(id, levels, values)};
 }

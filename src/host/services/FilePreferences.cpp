@@ -35,6 +35,8 @@ FilePreferences::FilePreferences(const fs::path& folder)
         _values = std::move(*values);
         _wasLost = false;
     }
+    // The player hears that the save was set aside only when it was; otherwise the refused writes speak.
+    _wasLost = _wasLost && _hasSetAside;
 }
 
 std::optional<FilePreferences::Values> FilePreferences::ReadOrSetAside(const fs::path& file) {
@@ -47,14 +49,38 @@ std::optional<FilePreferences::Values> FilePreferences::ReadOrSetAside(const fs:
         _wasLost = true;
     }
     // A folder that cannot be written keeps the damaged file where it is, and the spare may still serve.
-    const fs::path aside = FreeDamagedName(file);
     std::error_code error;
+    if (SetAside(file, error)) {
+        _hasSetAside = true;
+    } else {
+        Log::Error("[Preferences] '{0}' is damaged and cannot be set aside: {1}", file.string(), error.message());
+        _damagedInPlace.push_back(file);
+    }
+    return std::nullopt;
+}
+
+bool FilePreferences::SetAside(const fs::path& file, std::error_code& error) {
+    const fs::path aside = FreeDamagedName(file);
     fs::rename(file, aside, error);
     if (error)
-        Log::Error("[Preferences] '{0}' is damaged and cannot be set aside: {1}", file.string(), error.message());
-    else
-        Log::Error("[Preferences] '{0}' is damaged and was set aside as '{1}'", file.string(), aside.string());
-    return std::nullopt;
+        return false;
+    Log::Error("[Preferences] '{0}' is damaged and was set aside as '{1}'", file.string(), aside.string());
+    return true;
+}
+
+bool FilePreferences::SetAsideDamagedInPlace() {
+    while (!_damagedInPlace.empty()) {
+        std::error_code error;
+        // One that is gone already needs no setting aside.
+        if (!SetAside(_damagedInPlace.back(), error) && error != std::errc::no_such_file_or_directory) {
+            if (!std::exchange(_isFailing, true))
+                Log::Error("[Preferences] Cannot write before '{0}' is set aside: {1}", _damagedInPlace.back().string(),
+                           error.message());
+            return false;
+        }
+        _damagedInPlace.pop_back();
+    }
+    return true;
 }
 
 std::optional<std::string> FilePreferences::Find(const std::string& key) const {
@@ -80,6 +106,12 @@ bool FilePreferences::DeleteAll() {
 bool FilePreferences::Store(Values values) {
     if (values == _values)
         return true;
+
+    // A write must never replace a damaged file that the start could not set aside; the player may still want it.
+    if (!SetAsideDamagedInPlace()) {
+        _isRefused = true;
+        return false;
+    }
 
     const std::string text = ToJsonText(values);
     try {

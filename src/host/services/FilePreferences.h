@@ -3,6 +3,7 @@
 #include "engine/platform/Preferences.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace host {
 
@@ -21,12 +22,17 @@ private:
     using Values = std::map<std::string, std::string>;
 
     std::optional<Values> ReadOrSetAside(const std::filesystem::path& file);
+    bool SetAside(const std::filesystem::path& file, std::error_code& error);
+    /// Sets aside the damaged files that the start could not. False, with nothing written, while one still stays.
+    bool SetAsideDamagedInPlace();
     bool Store(Values values);
 
     std::filesystem::path _file;
     std::filesystem::path _spareFile;
     Values _values;
+    std::vector<std::filesystem::path> _damagedInPlace;
     bool _wasLost = false;
+    bool _hasSetAside = false;
     bool _isFailing = false;
     bool _isRefused = false;
 };

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstring>
 
@@ -54,15 +55,35 @@ bool IsNamePart(char letter) {
     return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9');
 }
 
+/// The system's own id of this machine, which unlike a host name no two machines share. Empty when there is none.
+std::string MachineId() {
+    std::string id;
+    try {
+        id = ReadFileIfExists("/etc/machine-id").value_or("");
+    } catch (const FileError&) {
+        return "";
+    }
+    const auto end = std::ranges::find_if_not(
+        id, [](char letter) { return std::isxdigit(static_cast<unsigned char>(letter)) != 0; });
+    id.erase(end, id.end());
+    return id.substr(0, 32);
+}
+
 /// Names the machine in temporary names, so that a shared folder tells this machine's apart.
-std::string MachineTag() {
-    std::array<char, 256> name{};
-    if (gethostname(name.data(), name.size() - 1) != 0)
-        name = {};
-    std::string tag;
-    for (const char letter : std::string_view(name.data()).substr(0, 32))
-        tag += IsNamePart(letter) ? letter : '_';
-    return tag.empty() ? "_" : tag;
+const std::string& MachineTag() {
+    static const std::string tag = [] {
+        std::string name = MachineId();
+        if (name.empty()) {
+            std::array<char, 256> host{};
+            if (gethostname(host.data(), host.size() - 1) == 0)
+                name = host.data();
+        }
+        std::string tag;
+        for (const char letter : std::string_view(name).substr(0, 32))
+            tag += IsNamePart(letter) ? letter : '_';
+        return tag.empty() ? "_" : tag;
+    }();
+    return tag;
 }
 
 /// A temporary that its writer holds locked while it lives. The lock goes with the writer, even when it is killed.
@@ -154,7 +175,13 @@ void RemoveLeftoverTemporaries(const fs::path& file, bool holdsFolder) {
         const std::string_view tag = rest.substr(0, rest.size() - UniquePart.size());
         if (!std::ranges::all_of(rest.substr(tag.size()), IsNamePart))
             continue;
-        // An older build put nothing between the name and the unique part.
+        // An older build put nothing between the name and the unique part. A name of that shape may as well be the
+        // player's own, such as "preferences.json.backup"; six random letters and digits almost always hold a digit or
+        // a capital, which the words of such names do not, so only those are taken for temporaries.
+        if (tag.empty() && !std::ranges::any_of(rest, [](char letter) {
+                return (letter >= '0' && letter <= '9') || (letter >= 'A' && letter <= 'Z');
+            }))
+            continue;
         if (!tag.empty() && !(tag.starts_with(TemporaryMark) && tag.ends_with('-')))
             continue;
         // This machine's writers hold their temporaries locked, and a folder that is ours alone has no other writers.

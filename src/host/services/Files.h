@@ -13,7 +13,6 @@ class FileError : public engine::Error {
 public:
     FileError(const std::string& message, int code) : Error(message), _code(code) {}
 
-    int Code() const { return _code; }
     /// The folder or the file may not be written, which no amount of free space mends.
     bool IsRefused() const;
 

@@ -103,6 +103,13 @@ TEST_F(TablesTest, ALoopIsBoundedAndNamesItsCell) {
     };
     for (const auto& [row, message] : cases)
         EXPECT_FAILS_WITH(tests::UseLevelTables(row), message);
+
+    // Each cell within its bound; five rows fill the table to its own, and the sixth takes it past.
+    std::string manyRows;
+    for (int row = 0; row < 6; ++row)
+        manyRows += fmt::format("r{0} | 1:1:100000 | 1:0:100000\n", row);
+    EXPECT_FAILS_WITH(tests::UseLevelTables(manyRows), "The cell '1:1:100000' takes the table past 1000000 entries in "
+                                                       "all (table 'PartLinearsConfig', row 7, column 2)");
 }
 
 TEST_F(TablesTest, AConstantIsParsedOnFirstUseAndFailsAlone) {
