@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -112,7 +113,11 @@ public:
                         std::vector<std::string>{}, folder / "display.log", writeEnd);
         close(writeEnd);
         std::array<char, 16> number{};
-        const ssize_t count = read(ends[0], number.data(), number.size() - 1);
+        // A signal to the test may cut the wait short; the number is still on its way then.
+        ssize_t count = 0;
+        do
+            count = read(ends[0], number.data(), number.size() - 1);
+        while (count < 0 && errno == EINTR);
         close(ends[0]);
         if (count <= 0)
             return;
