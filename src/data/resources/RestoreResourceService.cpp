@@ -41,6 +41,9 @@ void RestoreResourceService::TryRestoreResources() {
     const DateTime now = _time.UtcNow();
     for (const auto& [type, period] : _constants.ResourceRestoreCooldowns()) {
         if (Section().IsMax(type)) {
+            // A full bar waits from now, but it still hears whether the clock is back where it was before a set-back.
+            if (const std::optional<DateTime> last = Section().TryGetLastRestoreDate(type))
+                _lastRestores[type].Follow(*last, now);
             Section().SetLastRestoreDate(type, now);
             continue;
         }

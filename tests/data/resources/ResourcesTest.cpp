@@ -139,6 +139,21 @@ TEST_F(ResourcesTest, AClockSetBackAndForwardAgainCreditsEachMinuteOnce) {
     }
 }
 
+TEST_F(ResourcesTest, ABarFilledWhileTheClockWasSetBackRestoresFromItsNextSpend) {
+    Spend(BattleEnergy, 1);
+    SkipHours(-1);
+    Restorer.TryRestoreResources();
+    Wallet.AddResource(BattleEnergy, 1, SaveReason::Util_Cheated);
+    Restorer.TryRestoreResources();
+    SkipHours(1);
+    Restorer.TryRestoreResources();
+
+    Spend(BattleEnergy, 1);
+    SkipHours(6 / 60.0);
+    Restorer.TryRestoreResources();
+    EXPECT_EQ(Wallet.GetAmount(BattleEnergy), 10);
+}
+
 TEST_F(ResourcesTest, HugeSumsSaturate) {
     Wallet.AddResource(Gold, std::numeric_limits<int>::max(), SaveReason::Util_Cheated);
     EXPECT_EQ(Wallet.GetAmount(Gold), std::numeric_limits<int>::max());
