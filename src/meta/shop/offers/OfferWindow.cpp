@@ -84,6 +84,9 @@ TimeSpan OfferWindowPresenter::TimeLeft(const OfferLotData& offer) const {
 }
 
 void OfferWindowPresenter::OnTimerUpdated() {
+    // A tick may still owe this call after an earlier call of the same tick closed the offer.
+    if (!_view)
+        return;
     const OfferLotData& offer = _view->Data();
     _view->SetEndTime(TimeLeft(offer), ExpiresKey);
     if (!_groups.IsOfferOnSale(offer.LotId))
