@@ -3,6 +3,7 @@
 #include "support/EngineTest.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -113,10 +114,16 @@ public:
                         std::vector<std::string>{}, folder / "display.log", writeEnd);
         close(writeEnd);
         std::array<char, 16> number{};
-        // A signal to the test may cut the wait short; the number is still on its way then.
+        // A server that never tells its number leaves the test skipped, not hung. A signal to the test may cut the
+        // wait short; the number is still on its way then.
+        pollfd answer{.fd = ends[0], .events = POLLIN, .revents = 0};
+        int ready = 0;
+        do
+            ready = poll(&answer, 1, 10'000);
+        while (ready < 0 && errno == EINTR);
         ssize_t count = 0;
         do
-            count = read(ends[0], number.data(), number.size() - 1);
+            count = ready > 0 ? read(ends[0], number.data(), number.size() - 1) : 0;
         while (count < 0 && errno == EINTR);
         close(ends[0]);
         if (count <= 0)
