@@ -13,6 +13,14 @@ namespace {
 using enum EEnvironmentType;
 using testing::ElementsAre;
 
+/// A progress handler that keeps every value it reports.
+struct RecordedProgress {
+    ProgressHandler Handler;
+    std::vector<float> Values;
+    const Subscription Reports =
+        Handler.OnProgressChanged.Subscribe([this](const ProgressData& data) { Values.push_back(data.Value); });
+};
+
 struct Script {
     std::string Events;
     std::optional<EEnvironmentType> Failing;
@@ -164,52 +172,46 @@ TEST_F(EnvironmentsTest, ScenesLoadByBuildIndex) {
 }
 
 TEST(ProgressTest, ChildrenShareTheirParentEqually) {
-    ProgressHandler handler;
-    std::vector<float> values;
-    const Subscription reports =
-        handler.OnProgressChanged.Subscribe([&](const ProgressData& data) { values.push_back(data.Value); });
-    const ProgressNode root = handler.CreateNode();
+    RecordedProgress progress;
+    const ProgressNode root = progress.Handler.CreateNode();
     const ProgressNode stepped = root.CreateChild("steps", 4);
     const ProgressNode split = root.CreateChild();
 
     stepped.CompleteStep();
     split.CreateChildren(2).front().CompleteAll();
     root.CompleteAll();
-    EXPECT_THAT(values, ElementsAre(0.125f, 0.375f, 1.0f));
+    EXPECT_THAT(progress.Values, ElementsAre(0.125f, 0.375f, 1.0f));
     EXPECT_THROW(stepped.CreateChild(), Error);
 }
 
 // What is done already counts once, and the whole never passes 1; a child made late still adds its share.
 TEST(ProgressTest, ANodeAddsOnlyWhatIsLeftOfIt) {
-    ProgressHandler handler;
-    std::vector<float> values;
-    const Subscription reports =
-        handler.OnProgressChanged.Subscribe([&](const ProgressData& data) { values.push_back(data.Value); });
+    RecordedProgress progress;
 
-    const ProgressNode root = handler.CreateNode();
+    const ProgressNode root = progress.Handler.CreateNode();
     const ProgressNode late = root.CreateChild();
     const ProgressNode stepped = root.CreateChild("steps", 2);
     late.CreateChild().CompleteAll();
     const ProgressNode second = late.CreateChild();
     second.CompleteAll();
     second.CompleteAll();
-    EXPECT_THAT(values, ElementsAre(0.5f, 0.75f, 0.75f));
+    EXPECT_THAT(progress.Values, ElementsAre(0.5f, 0.75f, 0.75f));
 
-    values.clear();
+    progress.Values.clear();
     stepped.CompleteStep();
     stepped.CompleteAll();
     stepped.CompleteStep();
-    EXPECT_THAT(values, ElementsAre(1.0f, 1.0f, 1.0f));
+    EXPECT_THAT(progress.Values, ElementsAre(1.0f, 1.0f, 1.0f));
 
-    const ProgressNode other = handler.CreateNode();
+    const ProgressNode other = progress.Handler.CreateNode();
     const ProgressNode halves = other.CreateChild("halves", 2);
     other.CreateChild();
-    values.clear();
+    progress.Values.clear();
     halves.CompleteStep();
     halves.CompleteAll();
     halves.CompleteStep();
     other.CompleteAll();
-    EXPECT_THAT(values, ElementsAre(0.25f, 0.5f, 0.5f, 1.0f));
+    EXPECT_THAT(progress.Values, ElementsAre(0.25f, 0.5f, 0.5f, 1.0f));
 }
 
 } // namespace

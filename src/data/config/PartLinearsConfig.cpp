@@ -44,6 +44,16 @@ std::vector<T> LoopToArray(const std::string& text, T (*parse)(std::string_view)
     return values;
 }
 
+/// A cell is a loop or a plain list; either way its entries come out of what the table has left.
+template <class T, class Plain>
+std::vector<T> ReadCell(const std::string& text, T (*parse)(std::string_view), bool isLevels, int& room, Plain plain) {
+    if (HasLoopParams(text))
+        return LoopToArray(text, parse, isLevels, room);
+    std::vector<T> entries = plain();
+    Spend(room, std::ssize(entries), text);
+    return entries;
+}
+
 std::map<int, float> ToDictionary(const std::string& id, const std::vector<int>& levels,
                                   const std::vector<float>& values) {
     if (values.size() < levels.size())
@@ -65,20 +75,9 @@ void PartLinearsConfig::Parse(const TableRows& rows) {
 
 PartLinearData PartLinearsConfig::ParseData(const ConfigRow& row) const {
     const std::string& id = row[0];
-    std::vector<int> levels;
-    if (HasLoopParams(row[1])) {
-        levels = LoopToArray(row[1], ParseUtils::StringToInt, true, _room);
-    } else {
-        levels = row.Ints(1);
-        Spend(_room, std::ssize(levels), row[1]);
-    }
-    std::vector<float> values;
-    if (HasLoopParams(row[2])) {
-        values = LoopToArray(row[2], ParseUtils::StringToFloat, false, _room);
-    } else {
-        values = row.Floats(2);
-        Spend(_room, std::ssize(values), row[2]);
-    }
+    const std::vector<int> levels = ReadCell(row[1], ParseUtils::StringToInt, true, _room, [&] { return row.Ints(1); });
+    const std::vector<float> values =
+        ReadCell(row[2], ParseUtils::StringToFloat, false, _room, [&] { return row.Floats(2); });
     row.ForgetColumn();
     return {id, ToDictionary(id, levels, values)};
 }

@@ -39,6 +39,18 @@ protected:
 
     static std::vector<int> Pool() { return Ids(Generator().CardPool()); }
 
+    /// Opens every reroll: a cube first, an advert every two hours, then ten gems. The player holds what is given.
+    void OfferRerolls(int noAdsDays, int cubes, int gems) {
+        SetConstants({{"battle_reroll_button_unlock", ""},
+                      {"battle_ad_reroll_button_unlock", ""},
+                      {"reroll_price_main", "RerollCube:1"},
+                      {"reroll_price_reserve", "Gem:10"},
+                      {"reroll_ad_hours_cooldown", "2"}});
+        Progress().Ads.AddNoAds(noAdsDays, Time::UtcNow());
+        for (const auto& [type, amount] : {std::pair(ResourceType::RerollCube, cubes), {ResourceType::Gem, gems}})
+            Get<data::ResourceService>().AddResource(type, amount - Amount(type), services::SaveReason::Reroll);
+    }
+
     /// The first offer of a choice.
     static std::vector<int> Draw(int count) {
         Generator().ResetRepeatedDrawCount();
@@ -172,14 +184,7 @@ TEST_F(BattleCardsTest, ThreeEvolveCardsBringTheEpicCardAndAnEmptyPoolResumesThe
 }
 
 TEST_F(BattleCardsTest, ARerollCostsTheMainPriceThenAnAdvertThenTheReserve) {
-    SetConstants({{"battle_reroll_button_unlock", ""},
-                  {"battle_ad_reroll_button_unlock", ""},
-                  {"reroll_price_main", "RerollCube:1"},
-                  {"reroll_price_reserve", "Gem:10"},
-                  {"reroll_ad_hours_cooldown", "2"}});
-    Progress().Ads.AddNoAds(1, Time::UtcNow());
-    for (const auto& [type, amount] : {std::pair(ResourceType::RerollCube, 1), {ResourceType::Gem, 15}})
-        Get<data::ResourceService>().AddResource(type, amount - Amount(type), services::SaveReason::Reroll);
+    OfferRerolls(1, 1, 15);
     StartBattle(3);
 
     const auto reroll = [&] {
@@ -199,14 +204,7 @@ TEST_F(BattleCardsTest, ARerollCostsTheMainPriceThenAnAdvertThenTheReserve) {
 }
 
 TEST_F(BattleCardsTest, AfterTheClockGoesBackTheAdvertComesBackOneCooldownLater) {
-    SetConstants({{"battle_reroll_button_unlock", ""},
-                  {"battle_ad_reroll_button_unlock", ""},
-                  {"reroll_price_main", "RerollCube:1"},
-                  {"reroll_price_reserve", "Gem:10"},
-                  {"reroll_ad_hours_cooldown", "2"}});
-    Progress().Ads.AddNoAds(400, Time::UtcNow());
-    for (const auto& [type, amount] : {std::pair(ResourceType::RerollCube, 0), {ResourceType::Gem, 100}})
-        Get<data::ResourceService>().AddResource(type, amount - Amount(type), services::SaveReason::Reroll);
+    OfferRerolls(400, 0, 100);
     StartBattle(3);
     const auto rerollCostsGems = [&] {
         const int gems = Amount(ResourceType::Gem);

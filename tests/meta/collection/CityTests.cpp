@@ -69,6 +69,17 @@ protected:
         return ThePlayer.TryWaitUntil(isHit, 20);
     }
     static battle::GameContext& Game() { return Get<battle::GameContext>(); }
+
+    /// Starts the mine from empty, and keeps every amount it announces as full.
+    void EmptyTheMine() {
+        _listener.Listen(Get<GoldMiner>().OnGoldMined, [this](int gold) { Announced.push_back(gold); });
+        Get<GoldMiner>().OnGoldClaimed();
+    }
+
+    std::vector<int> Announced;
+
+private:
+    engine::Owner _listener;
 };
 
 TEST_F(CityTest, TheTownHallCapsOtherBuildings) {
@@ -114,28 +125,22 @@ TEST_F(CityTest, AFinishedBuildingOffersNoUpgrade) {
 
 TEST_F(CityTest, TheMineFillsAtTheLevelInForceAndThenStops) {
     BootWith();
-    std::vector<int> announced;
-    engine::Owner listener;
-    listener.Listen(Get<GoldMiner>().OnGoldMined, [&](int gold) { announced.push_back(gold); });
-    Get<GoldMiner>().OnGoldClaimed();
+    EmptyTheMine();
 
     Skip(-3600);
     EXPECT_EQ(Progress().City.Mine.value().AccumulatedGold, 0);
     Skip(5 * 3600 + 1);
-    EXPECT_TRUE(announced.empty());
+    EXPECT_TRUE(Announced.empty());
     Progress().City.UpgradeBuilding(GoldMine);
     Skip(20 * 3600);
     Skip(3600);
 
-    EXPECT_EQ(announced, std::vector{static_cast<int>((Value(GoldMine, 1) + Value(GoldMine, 2)) / 2)});
+    EXPECT_EQ(Announced, std::vector{static_cast<int>((Value(GoldMine, 1) + Value(GoldMine, 2)) / 2)});
 }
 
 TEST_F(CityTest, AfterTheClockGoesBackTheMineGoesOnFromNowAndFillsOnlyOnce) {
     BootWith();
-    std::vector<int> announced;
-    engine::Owner listener;
-    listener.Listen(Get<GoldMiner>().OnGoldMined, [&](int gold) { announced.push_back(gold); });
-    Get<GoldMiner>().OnGoldClaimed();
+    EmptyTheMine();
     const auto gold = [] { return Progress().City.Mine.value().AccumulatedGold; };
     constexpr double Year = 365.0 * 24 * 3600;
 
@@ -149,14 +154,14 @@ TEST_F(CityTest, AfterTheClockGoesBackTheMineGoesOnFromNowAndFillsOnlyOnce) {
     // The room left is what it was before the clock went back: a full mine holds one claim interval's gold.
     Skip(Year);
     Skip(Year);
-    EXPECT_EQ(announced.size(), 1u);
+    EXPECT_EQ(Announced.size(), 1u);
     EXPECT_FLOAT_EQ(gold(), 4 * twoHours);
-    EXPECT_EQ(announced.at(0), static_cast<int>(gold()));
+    EXPECT_EQ(Announced.at(0), static_cast<int>(gold()));
 
     // A full mine stays full and keeps its gold.
     Skip(-Year);
     EXPECT_FLOAT_EQ(gold(), 4 * twoHours);
-    EXPECT_EQ(announced.size(), 1u);
+    EXPECT_EQ(Announced.size(), 1u);
 }
 
 TEST_F(CityTest, AClockSetBackAndForwardAgainMinesEachHourOnce) {

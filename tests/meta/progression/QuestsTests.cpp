@@ -48,6 +48,22 @@ protected:
         playtest::WaitForWindow(ThePlayer, "QuestWindow", 10);
     }
 
+    /// A player with activity points and one quest under way looks at the quests, for a clock to be moved under them.
+    void OpenWithProgress() {
+        UseSmallTables();
+        BootWith(R"({"Resources": {"_resources": {"DailyActivityPoint": 100, "WeeklyActivityPoint": 200}}})");
+        Get<QuestTaskTracker>().SendOpenChestTask(4);
+        OpenWindow();
+    }
+
+    /// What `OpenWithProgress` gave is still there once the quests have looked at the clock again.
+    void ExpectProgressKept() {
+        ThePlayer.Wait(21);
+        EXPECT_EQ(Saved(1).Conditions.at(0).Value, 4);
+        EXPECT_EQ(Amount(ResourceType::DailyActivityPoint), 100);
+        EXPECT_EQ(Amount(ResourceType::WeeklyActivityPoint), 200);
+    }
+
     static services::QuestSaveData Saved(int questId) { return Progress().Quests.Quests.at(questId); }
     static int Amount(ResourceType type) { return Get<data::ResourceService>().GetAmount(type); }
     static int PlaceOf(const std::string& card) { return Player::Find(card).at(0)->SiblingIndex(); }
@@ -134,17 +150,11 @@ TEST_F(QuestsTest, AtMidnightOldQuestsStopCountingAndTheFallingBarOpensNothing) 
 }
 
 TEST_F(QuestsTest, AfterTheClockGoesBackTheQuestsHoldUntilTheNextDayStarts) {
-    UseSmallTables();
-    BootWith(R"({"Resources": {"_resources": {"DailyActivityPoint": 100, "WeeklyActivityPoint": 200}}})");
-    Get<QuestTaskTracker>().SendOpenChestTask(4);
-    OpenWindow();
+    OpenWithProgress();
 
     // From Monday noon to a Sunday noon a year earlier: both timers end at the coming midnight.
     SkipHours(-365 * 24);
-    ThePlayer.Wait(21);
-    EXPECT_EQ(Saved(1).Conditions.at(0).Value, 4);
-    EXPECT_EQ(Amount(ResourceType::DailyActivityPoint), 100);
-    EXPECT_EQ(Amount(ResourceType::WeeklyActivityPoint), 200);
+    ExpectProgressKept();
     EXPECT_EQ(Player::Find("QuestWindow/NewQuestsLabel").at(0)->RequireComponent<engine::Label>().PlainText(),
               "New quests in 11h 59m");
     EXPECT_EQ(TimerOf("Daily"), "11h 59m");
@@ -157,23 +167,14 @@ TEST_F(QuestsTest, AfterTheClockGoesBackTheQuestsHoldUntilTheNextDayStarts) {
 }
 
 TEST_F(QuestsTest, AClockSetBackOverMidnightAndForwardAgainRenewsNothing) {
-    UseSmallTables();
-    BootWith(R"({"Resources": {"_resources": {"DailyActivityPoint": 100, "WeeklyActivityPoint": 200}}})");
-    Get<QuestTaskTracker>().SendOpenChestTask(4);
-    OpenWindow();
-    const auto kept = [this] {
-        ThePlayer.Wait(21);
-        EXPECT_EQ(Saved(1).Conditions.at(0).Value, 4);
-        EXPECT_EQ(Amount(ResourceType::DailyActivityPoint), 100);
-        EXPECT_EQ(Amount(ResourceType::WeeklyActivityPoint), 200);
-    };
+    OpenWithProgress();
 
     // From Monday noon back to Sunday at 23:00, and on again.
     SkipHours(-13);
-    kept();
+    ExpectProgressKept();
     EXPECT_EQ(TimerOf("Daily"), TimerOf("Weekly"));
     SkipHours(13);
-    kept();
+    ExpectProgressKept();
     EXPECT_EQ(TimerOf("Daily"), "11h 59m");
     EXPECT_EQ(TimerOf("Weekly"), "6d 11h");
 
