@@ -496,14 +496,15 @@ TEST_F(StorageTest, ACloudCopyEditedByHandLoadsWithItsNumbersInRange) {
     Relaunch();
     StoredValues cloud;
     FromJsonText(Cloud(), cloud);
-    cloud.Set("progress", std::regex_replace(cloud.at("progress"), std::regex(R"re(("_resources":\{[^}]*"Gold":)\d+)re"),
-                                             "$1-999999"));
+    cloud.Set("progress", std::regex_replace(cloud.at("progress"),
+                                             std::regex(R"re(("_resources":\{[^}]*"Gold":)\d+)re"), "$1-999999"));
     WriteFile("cloud/" + CloudFile().filename().string(), ToJsonText(cloud));
 
     Boot();
     EXPECT_EQ(Mark(), 1);
     EXPECT_EQ(Progress().Resources.GetAmount(data::ResourceType::Gold), 0);
-    EXPECT_THAT(Logs.Messages(LogLevel::Warning), ::testing::Contains(HasSubstr("Resources._resources[Gold] was -999999")));
+    EXPECT_THAT(Logs.Messages(LogLevel::Warning),
+                ::testing::Contains(HasSubstr("Resources._resources[Gold] was -999999")));
 }
 
 } // namespace

@@ -112,10 +112,9 @@ TEST_F(GiftsTest, ARemoteGiftOfTheWrongShapeIsOneErrorNamingItsKey) {
     BootWith();
     // A logged exception would fail the test on its own.
     const std::vector<std::string> errors = Logs.Messages(engine::LogLevel::Error);
-    EXPECT_THAT(errors, ::testing::UnorderedElementsAre(
-                            HasSubstr("'server_reward_list': its 'rewards' is not a text"),
-                            HasSubstr("'server_reward_array': it is not an object"),
-                            HasSubstr("'server_reward_number': it is not an object")));
+    EXPECT_THAT(errors, ::testing::UnorderedElementsAre(HasSubstr("'server_reward_list': its 'rewards' is not a text"),
+                                                        HasSubstr("'server_reward_array': it is not an object"),
+                                                        HasSubstr("'server_reward_number': it is not an object")));
     Logs.Clear();
     EXPECT_TRUE(Get<ServerRewardsService>().HasRewardsToClaim());
     EXPECT_FALSE(Progress().ServerRewards.IsRewardClaimed("list"));

@@ -37,8 +37,7 @@ TEST_F(SavedRangeTest, AHandEditedSaveLoadsWithEachNumberBroughtIntoItsRangeAndL
     StoreProgress(AbsurdProgress);
     Boot();
     // A rarity without a row once kept every card of the champion, and so the squad, from showing.
-    EXPECT_EQ(Get<meta::UnitInfoDataService>().ToUnitInfoData(meta::UnitType::Champion, 1).FramePattern,
-              "mythic_plus");
+    EXPECT_EQ(Get<meta::UnitInfoDataService>().ToUnitInfoData(meta::UnitType::Champion, 1).FramePattern, "mythic_plus");
 
     struct Case {
         std::string Field;
@@ -64,8 +63,8 @@ TEST_F(SavedRangeTest, AHandEditedSaveLoadsWithEachNumberBroughtIntoItsRangeAndL
         {"Resources._resources[Gem]", [](auto& p) { return p.Resources.GetAmount(ResourceType::Gem); }, 0},
         {"Resources._resources[BattleEnergy]",
          [](auto& p) { return p.Resources.GetAmount(ResourceType::BattleEnergy); }, 0},
-        {"City._buildingLevels[GoldMine]",
-         [](auto& p) { return *p.City.TryGetBuildingLevel(BuildingType::GoldMine); }, 16},
+        {"City._buildingLevels[GoldMine]", [](auto& p) { return *p.City.TryGetBuildingLevel(BuildingType::GoldMine); },
+         16},
         {"RuneStones._collection[1_Epic_4].Rarity",
          [](auto& p) { return static_cast<int>(p.RuneStones.Collection().at("1_Epic_4").Rarity); }, 7},
         {"RuneStones._collection[1_Epic_4].Quantity",
@@ -79,7 +78,8 @@ TEST_F(SavedRangeTest, AHandEditedSaveLoadsWithEachNumberBroughtIntoItsRangeAndL
 
     // A full level-16 mine holds 480 minutes of 5.3125 gold; the menu has dug for a moment since.
     EXPECT_NEAR(progress.City.Mine->AccumulatedGold, 2550, 5);
-    EXPECT_THAT(warnings, Contains(HasSubstr("City.Mine.AccumulatedGold was 3.4028235e+38, out of its range, and is now 2550")));
+    EXPECT_THAT(warnings,
+                Contains(HasSubstr("City.Mine.AccumulatedGold was 3.4028235e+38, out of its range, and is now 2550")));
     // Numbers in range are left alone and unlogged.
     EXPECT_EQ(progress.Resources.GetAmount(ResourceType::Scroll), 4);
     EXPECT_EQ(progress.Champions.Levels().at(1), 2);
