@@ -355,5 +355,21 @@ TEST_F(ContentTest, EveryAssetLoadsAndNamesOnlyWhatExists) {
     EXPECT_THAT(Logs.Messages(LogLevel::Error), testing::IsEmpty());
 }
 
+TEST_F(ContentTest, AValidationFailureCarriesWhatItFound) {
+    std::ifstream file(std::filesystem::path(host::SourceFolder) / "assets/Configs/MonstersConfig.tsv");
+    const std::string monsters(std::istreambuf_iterator<char>(file), {});
+    ASSERT_THAT(monsters, testing::HasSubstr("shaman_summon"));
+    Options.IsDebug = true;
+    Relaunch();
+    Resources::MountText("Configs/MonstersConfig.tsv", strings::ReplaceAll(monsters, "shaman_summon", "shaman_sumon"));
+
+    // The test's own failure, the pop-up and the log all name the row and the ability, with the log captured.
+    const std::string finding = "montserId: 7, abilityName: shaman_sumon";
+    EXPECT_FAILS_WITH(Boot(), finding);
+    EXPECT_TRUE(playtest::Player::Sees(finding));
+    EXPECT_THAT(Logs.Messages(LogLevel::Error), testing::Contains(testing::HasSubstr(finding)));
+    Logs.Clear();
+}
+
 } // namespace
 } // namespace tests

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <regex>
 
 namespace tests {
 namespace {
@@ -488,6 +489,22 @@ TEST_F(StorageTest, ACastleLevelBelowOneLoadsAsOne) {
     StoreProgress(R"({"Player": {"CastleLevel": -3}})");
     Boot();
     EXPECT_EQ(Progress().Player.CastleLevel, 1);
+}
+
+TEST_F(StorageTest, ACloudCopyEditedByHandLoadsWithItsNumbersInRange) {
+    BootSignedIn(1);
+    Relaunch();
+    StoredValues cloud;
+    FromJsonText(Cloud(), cloud);
+    cloud.Set("progress", std::regex_replace(cloud.at("progress"),
+                                             std::regex(R"re(("_resources":\{[^}]*"Gold":)\d+)re"), "$1-999999"));
+    WriteFile("cloud/" + CloudFile().filename().string(), ToJsonText(cloud));
+
+    Boot();
+    EXPECT_EQ(Mark(), 1);
+    EXPECT_EQ(Progress().Resources.GetAmount(data::ResourceType::Gold), 0);
+    EXPECT_THAT(Logs.Messages(LogLevel::Warning),
+                ::testing::Contains(HasSubstr("Resources._resources[Gold] was -999999")));
 }
 
 } // namespace

@@ -13,8 +13,11 @@ void BaseConfigValidator::TryShowError(const std::vector<std::string>& messages)
     }
     if (findings.empty())
         return;
-    Log::Error("{0} {1} failed:\n{2}", TagUtils::GD, ShortTypeName(typeid(*this)), findings);
-    Fail("Setup validation failed (see message above)");
+    const std::string report =
+        fmt::format("{0} {1} failed:\n{2}", TagUtils::GD, ShortTypeName(typeid(*this)), findings);
+    Log::Error(report);
+    // The failure carries the report too, for whoever sees it without the log: a test, or the pop-up of a debug run.
+    Fail("Setup validation failed (see message above)\n{0}", report);
 }
 
 } // namespace data

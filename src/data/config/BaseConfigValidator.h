@@ -12,7 +12,7 @@ public:
     virtual void Validate() = 0;
 
 protected:
-    /// Logs the messages that are not blank as one report and throws, unless there are none.
+    /// Logs the messages that are not blank as one report and throws with it, unless there are none.
     void TryShowError(const std::vector<std::string>& messages) const;
 };
 

@@ -4,7 +4,8 @@ namespace services {
 
 void PlayerProgress::Repair(DateTime now) {
     Player.Repair();
-    Battles.BattleLevel = std::max(Battles.BattleLevel, 1);
+    if (Battles.BattleLevel == 0)
+        Battles.BattleLevel = 1;
     if (Core.LastQuestSimulationTime == DateTime())
         Core.LastQuestSimulationTime = now;
 }

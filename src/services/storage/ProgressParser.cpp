@@ -5,7 +5,10 @@
 #include "framework/time/ITimeService.h"
 #include "meta/collection/castle/CastleConfig.h"
 #include "meta/collection/champions/ChampionsConfig.h"
+#include "meta/collection/city/BuildingsConfig.h"
+#include "meta/collection/units/UnitRaritiesConfig.h"
 #include "services/progress/PlayerProgress.h"
+#include "services/progress/SavedRange.h"
 
 namespace services {
 
@@ -26,15 +29,36 @@ PlayerProgress ProgressParser::FromJson(const std::string& text) {
 void ProgressParser::Repair(PlayerProgress& progress) const {
     progress.Repair(_timeService.UtcNow());
 
-    const auto cap = [](int& level, int highest) { level = std::min(level, highest); };
-    cap(progress.Player.CastleLevel, _castleConfig.GetLastKey());
-    cap(progress.Player.ArchersLevel, _archersConstants.ArcherUpgradeCost().GetLastKey());
-    cap(progress.Battles.BattleLevel, _levelConfig.GetLastKey());
+    // The tables begin at level 1 and end at their last key.
+    PlayerSaveData& player = progress.Player;
+    SavedRange::AtLeast(player.PlayerLevel, 1, "Player.PlayerLevel");
+    SavedRange::Bound(player.CastleLevel, 1, _castleConfig.GetLastKey(), "Player.CastleLevel");
+    SavedRange::Bound(player.ArchersLevel, 1, _archersConstants.ArcherUpgradeCost().GetLastKey(),
+                      "Player.ArchersLevel");
+    SavedRange::Bound(progress.Battles.BattleLevel, 1, _levelConfig.GetLastKey(), "Battles.BattleLevel");
 
     progress.Champions.Repair([this](int id) {
         const meta::ChampionData* champion = _championsConfig.Find(id);
         return champion && champion->CanBuy ? std::optional(champion->BaseRarity) : std::nullopt;
     });
+    const std::vector<meta::UnitRarity> rarities = _raritiesConfig.Data().Keys();
+    progress.Champions.RepairRanges(rarities);
+    progress.BattleSkills.RepairRanges(rarities);
+    progress.Turrets.RepairRanges();
+    progress.Resources.RepairRanges();
+    progress.RuneStones.RepairRanges();
+    progress.City.RepairRanges([this](meta::BuildingType type) { return HighestLevel(type); });
+}
+
+std::optional<int> ProgressParser::HighestLevel(meta::BuildingType type) const {
+    // A building rises while each of its prices has a level for it; one without prices has no highest level.
+    const meta::BuildingData* building = _buildingsConfig.Find(type);
+    if (!building || building->UpgradeCost.empty())
+        return std::nullopt;
+    int highest = std::numeric_limits<int>::max();
+    for (const data::ResourceData& price : building->UpgradeCost)
+        highest = std::min(highest, price.Amount.GetLastKey());
+    return highest;
 }
 
 } // namespace services

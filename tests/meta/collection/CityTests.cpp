@@ -186,12 +186,13 @@ TEST_F(CityTest, AClockSetBackAndForwardAgainMinesEachHourOnce) {
 
 TEST_F(CityTest, AMineThatWasSavedFullCanStillBeCollected) {
     BootWith(R"({"City": {"Mine": {"LastClaimTime": "2027-01-01T00:00:00Z", "LastMineTime": "2027-01-01T08:00:00Z",
-                                   "AccumulatedGold": 777.9}}})");
+                                   "AccumulatedGold": 277.9}}})");
+    // A level-1 mine holds at most 300 gold, and more would be repaired.
     const int gold = Amount(ResourceType::Gold);
     ThePlayer.Tap("CityButton");
     ThePlayer.Tap("CityLevel/GoldMine");
     playtest::WaitForWindow(ThePlayer, "ClaimRewardWindow", 10);
-    EXPECT_EQ(Amount(ResourceType::Gold), gold + 777);
+    EXPECT_EQ(Amount(ResourceType::Gold), gold + 277);
     EXPECT_LT(Progress().City.Mine.value().AccumulatedGold, 1);
 }
 

@@ -14,6 +14,7 @@ namespace {
 
 using namespace meta;
 using data::ResourceType;
+using ::testing::HasSubstr;
 
 class GiftsTest : public MidGameTest {
 protected:
@@ -100,6 +101,23 @@ TEST_F(GiftsTest, BadRemoteGiftsAreLoggedAndSkipped) {
     // Not recorded, so a gift that is put right still arrives.
     EXPECT_FALSE(Get<ServerRewardsService>().HasRewardsToClaim());
     EXPECT_FALSE(Progress().ServerRewards.IsRewardClaimed("half"));
+}
+
+TEST_F(GiftsTest, ARemoteGiftOfTheWrongShapeIsOneErrorNamingItsKey) {
+    WriteFile("device/remote-config.json", R"({
+        "server_reward_list": {"unlocks": "", "rewards": ["Resource:1:Gem"]},
+        "server_reward_array": ["Resource:1:Gem"],
+        "server_reward_number": 7,
+        "server_reward_good": {"unlocks": "", "rewards": "Resource:3:Gem"}})");
+    BootWith();
+    // A logged exception would fail the test on its own.
+    const std::vector<std::string> errors = Logs.Messages(engine::LogLevel::Error);
+    EXPECT_THAT(errors, ::testing::UnorderedElementsAre(HasSubstr("'server_reward_list': its 'rewards' is not a text"),
+                                                        HasSubstr("'server_reward_array': it is not an object"),
+                                                        HasSubstr("'server_reward_number': it is not an object")));
+    Logs.Clear();
+    EXPECT_TRUE(Get<ServerRewardsService>().HasRewardsToClaim());
+    EXPECT_FALSE(Progress().ServerRewards.IsRewardClaimed("list"));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "framework/time/EngineTimeService.h"
 #include "meta/collection/castle/CastleConfig.h"
 #include "meta/collection/champions/ChampionsConfig.h"
+#include "meta/collection/city/BuildingsConfig.h"
+#include "meta/collection/units/UnitRaritiesConfig.h"
 #include "services/progress/PlayerProgress.h"
 #include "services/storage/ProgressParser.h"
 #include "support/EngineTest.h"
@@ -63,8 +65,10 @@ protected:
     meta::ArcherConstantsConfig Archers;
     battle::LevelsConfig Levels;
     meta::ChampionsConfig Champions;
+    meta::UnitRaritiesConfig Rarities;
+    meta::BuildingsConfig Buildings;
     EngineTimeService Clock;
-    ProgressParser Parser{Castle, Archers, Levels, Champions, Clock};
+    ProgressParser Parser{Castle, Archers, Levels, Champions, Rarities, Buildings, Clock};
     SaveReasonLogger Logger;
     RecordingProvider Store;
     SaveLoadService Saves{Logger, Parser, Store};

@@ -5,6 +5,7 @@
 #include "framework/time/ITimeService.h"
 #include "meta/collection/city/BuildingsConfig.h"
 #include "services/progress/PlayerProgress.h"
+#include "services/progress/SavedRange.h"
 
 namespace meta {
 
@@ -21,6 +22,8 @@ void GoldMiner::Simulate() {
 
     // A mine that was full when the progress was loaded is announced once too.
     const bool isFirstRun = std::exchange(_isFirstRun, false);
+    if (isFirstRun)
+        RepairGold(mine, *level);
     if (ClaimDurationEnded(mine) && !isFirstRun)
         return;
     Dig(mine, *level);
@@ -61,6 +64,17 @@ void GoldMiner::BringBackToNow(MineSaveData& mine) {
         mine.LastMineTime = minedUntil;
     }
     mine.LastClaimTime = NoLaterThanNow(mine.LastClaimTime, now);
+}
+
+void GoldMiner::RepairGold(MineSaveData& mine, int level) const {
+    // A full mine holds the steps of one claim interval. Its sums of floats may pass that by a rounding error, which
+    // is its own and no damage.
+    const battle::GoldMinerPreset& preset = _staticData.GoldMinerPreset();
+    const float steps = std::ceil(preset.ClaimInterval / preset.GainTickInterval);
+    const float capacity = steps * preset.GainTickInterval * GoldMineIncomePerMinute().GetByLevel(level) / 60;
+    constexpr float RoundingSlack = 1e-3F;
+    if (mine.AccumulatedGold > capacity * (1 + RoundingSlack) || mine.AccumulatedGold < 0)
+        services::SavedRange::Bound(mine.AccumulatedGold, 0.F, capacity, "City.Mine.AccumulatedGold");
 }
 
 void GoldMiner::Dig(MineSaveData& mine, int level) const {

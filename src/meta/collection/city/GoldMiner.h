@@ -39,6 +39,8 @@ private:
     void BringBackToNow(services::MineSaveData& mine);
     bool ClaimDurationEnded(const services::MineSaveData& mine) const;
     void Dig(services::MineSaveData& mine, int level) const;
+    /// Brings the gold of a mine read from the progress to between none and what a full mine holds.
+    void RepairGold(services::MineSaveData& mine, int level) const;
 
     battle::IStaticDataService& _staticData;
     services::ISaveLoadService& _saves;

@@ -9,11 +9,38 @@
 #include "services/progress/PlayerProgress.h"
 #include "services/remote/RemoteConfigService.h"
 
+#include <nlohmann/json.hpp>
+
 namespace meta {
 namespace {
 
-/// Empty for a gift that is locked or lacks a member. A condition or a reward that can't be read throws.
-data::RewardList ReadOpenRewards(const std::string& value) {
+/// What is wrong with a gift that is JSON but not an object of texts; none for a gift of that shape, or one that is
+/// not JSON at all, which the reader reports as it reads it.
+std::optional<std::string> ShapeFault(const std::string& value) {
+    Json gift;
+    try {
+        gift = json::Parse(value);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (gift.is_null())
+        return std::nullopt;
+    if (!gift.is_object())
+        return "it is not an object";
+    for (const auto& [member, content] : gift.items()) {
+        if (!content.is_string())
+            return fmt::format("its '{0}' is not a text", member);
+    }
+    return std::nullopt;
+}
+
+/// Empty for a gift that is locked or malformed, which is logged with its key. A condition or a reward that can't
+/// be read throws.
+data::RewardList ReadOpenRewards(const std::string& key, const std::string& value) {
+    if (const std::optional<std::string> fault = ShapeFault(value)) {
+        Log::Error("Skipped the server reward '{0}': {1}: {2}", key, *fault, value);
+        return {};
+    }
     const auto members = data::JsonUtils::ToDeserialized<OrderedMap<std::string, std::string>>(value);
     if (!members || !members->contains("unlocks")) {
         Log::Error("missed 'unlocks' in server reward data: {0}", value);
@@ -52,7 +79,7 @@ void ServerRewardsService::CheckRewardsToClaim() {
         if (_saveData.IsRewardClaimed(id) || _rewardsToClaim.contains(id))
             continue;
         try {
-            data::RewardList rewards = ReadOpenRewards(_remoteConfig.GetValue(key));
+            data::RewardList rewards = ReadOpenRewards(key, _remoteConfig.GetValue(key));
             RequireNoNegativeQuantity(rewards);
             RequireKnownUnits(rewards);
             if (!rewards.empty())

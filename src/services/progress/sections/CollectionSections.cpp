@@ -1,5 +1,7 @@
 #include "services/progress/sections/CollectionSections.h"
 
+#include "services/progress/SavedRange.h"
+
 namespace services {
 
 std::optional<int> CitySaveData::TryGetBuildingLevel(meta::BuildingType type) const {
@@ -10,6 +12,13 @@ std::optional<int> CitySaveData::TryGetBuildingLevel(meta::BuildingType type) co
 void CitySaveData::UpgradeBuilding(meta::BuildingType type) {
     int& level = _buildingLevels.at(type);
     level = math::SaturateToInt(int64_t{level} + 1);
+}
+
+void CitySaveData::RepairRanges(const std::function<std::optional<int>(meta::BuildingType)>& highestLevelOf) {
+    for (auto& [type, level] : _buildingLevels) {
+        const std::string field = fmt::format("City._buildingLevels[{0}]", type);
+        SavedRange::Bound(level, 1, std::max(1, highestLevelOf(type).value_or(std::numeric_limits<int>::max())), field);
+    }
 }
 
 void SummonsSaveData::SetSummonBought(const std::string& summonUid) {
@@ -55,6 +64,14 @@ void RuneStoneSaveData::RemoveAll_Editor() {
 const RuneStoneSaveData::RuneSave* RuneStoneSaveData::TryGetRuneInSlot(int formId) const {
     const std::string* uid = FirstSlotsRow().Slots.Find(formId);
     return uid ? _collection.Find(*uid) : nullptr;
+}
+
+void RuneStoneSaveData::RepairRanges() {
+    const std::vector<meta::RuneStoneRarity> rarities = engine::EnumValues<meta::RuneStoneRarity>();
+    for (auto& [uid, rune] : _collection) {
+        SavedRange::ToNearest(rune.Rarity, rarities, fmt::format("RuneStones._collection[{0}].Rarity", uid));
+        SavedRange::AtLeast(rune.Quantity, 1, fmt::format("RuneStones._collection[{0}].Quantity", uid));
+    }
 }
 
 } // namespace services

@@ -24,6 +24,8 @@ public:
     /// At level 1, unless it stands already.
     void AddBuilding(meta::BuildingType type) { _buildingLevels.TryAdd(type, 1); }
     void UpgradeBuilding(meta::BuildingType type);
+    /// Brings each level to between 1 and the highest that `highestLevelOf` allows, if any.
+    void RepairRanges(const std::function<std::optional<int>(meta::BuildingType)>& highestLevelOf);
 
     /// None until the mine first runs.
     std::optional<MineSaveData> Mine;
@@ -97,6 +99,8 @@ public:
     bool IsRuneNew(const std::string& uid) const { return Contains(_newRunes, uid); }
     void SetRuneSeen(std::string uid) { std::erase(_newRunes, uid); }
     void ClearNewRunes() { _newRunes.clear(); }
+    /// Brings rarities to defined ones and quantities to at least one, since an emptied stack is never kept.
+    void RepairRanges();
 
 private:
     OrderedMap<std::string, RuneSave> _collection;

@@ -9,12 +9,12 @@ void NoAdsSaveData::AddNoAds(int days, DateTime purchaseTime) {
 }
 
 void PlayerSaveData::Repair() {
-    for (int* level : {&PlayerLevel, &ArchersLevel}) {
+    // A key that the document lacks reads as 0. Any other level out of its table is brought back, with a log, by
+    // the parser, which knows the tables.
+    for (int* level : {&PlayerLevel, &ArchersLevel, &CastleLevel}) {
         if (*level == 0)
             *level = 1;
     }
-    // The castle table begins at level 1, and a level missing from it would stop the game loading.
-    CastleLevel = std::max(CastleLevel, 1);
 }
 
 void PlayerSaveData::UpdateSession(DateTime now) {

@@ -1,5 +1,7 @@
 #include "services/progress/sections/UnitSections.h"
 
+#include "services/progress/SavedRange.h"
+
 namespace services {
 namespace {
 
@@ -56,6 +58,16 @@ void ChampionsSaveData::Repair(const BaseRarityLookup& baseRarityOf) {
     }
 }
 
+void ChampionsSaveData::RepairRanges(const std::vector<meta::UnitRarity>& rarities) {
+    // A unit has no highest level: past its cost table an upgrade costs the table's last price.
+    for (auto& [id, level] : _levels)
+        SavedRange::AtLeast(level, InitialLevel, fmt::format("Champions._levels[{0}]", id));
+    for (auto& [id, souls] : _souls)
+        SavedRange::AtLeast(souls, 0, fmt::format("Champions._souls[{0}]", id));
+    for (auto& [id, rarity] : _rarities)
+        SavedRange::ToNearest(rarity, rarities, fmt::format("Champions._rarities[{0}]", id));
+}
+
 void BattleSkillsSaveData::AddCards(int id, int count) {
     Data& skill = _battleSkills.at(id);
     skill.Souls = std::max(0, Sum(skill.Souls, count));
@@ -70,6 +82,19 @@ void BattleSkillsSaveData::UpgradeRarity(int id, int soulCost) {
     Data& skill = _battleSkills.at(id);
     skill.Rarity = Next(skill.Rarity);
     skill.Souls = Sum(skill.Souls, -int64_t{soulCost});
+}
+
+void BattleSkillsSaveData::RepairRanges(const std::vector<meta::UnitRarity>& rarities) {
+    for (auto& [id, skill] : _battleSkills) {
+        SavedRange::AtLeast(skill.Level, InitialLevel, fmt::format("BattleSkills._battleSkills[{0}].Level", id));
+        SavedRange::AtLeast(skill.Souls, 0, fmt::format("BattleSkills._battleSkills[{0}].Souls", id));
+        SavedRange::ToNearest(skill.Rarity, rarities, fmt::format("BattleSkills._battleSkills[{0}].Rarity", id));
+    }
+}
+
+void TurretSaveData::RepairRanges() {
+    for (auto& [id, level] : _levels)
+        SavedRange::AtLeast(level, InitialLevel, fmt::format("Turrets._levels[{0}]", id));
 }
 
 } // namespace services

@@ -47,6 +47,8 @@ public:
 
     /// Drops the champions that may not be owned and completes the entries of the others.
     void Repair(const BaseRarityLookup& baseRarityOf);
+    /// Brings levels, souls and rarities into their ranges; `rarities` are the defined ones.
+    void RepairRanges(const std::vector<meta::UnitRarity>& rarities);
 
     template <class Visitor>
     void VisitFields(Visitor& visit) {
@@ -78,6 +80,8 @@ public:
     void UpgradeLevel(int id, int delta);
     void UpgradeRarity(int id, int soulCost);
     void SetRarity_Cheat(int id, meta::UnitRarity rarity) { _battleSkills.at(id).Rarity = rarity; }
+    /// Brings levels, souls and rarities into their ranges; `rarities` are the defined ones.
+    void RepairRanges(const std::vector<meta::UnitRarity>& rarities);
 
     template <class Visitor>
     void VisitFields(Visitor& visit) {
@@ -96,6 +100,8 @@ public:
 
     void AddNew(int id) { _levels.TryAdd(id, InitialLevel); }
     void UpgradeLevel(int id) { _levels.Set(id, Sum(_levels.GetOr(id), 1)); }
+    /// Raises levels below the first to it.
+    void RepairRanges();
 
     template <class Visitor>
     void VisitFields(Visitor& visit) {
