@@ -12,13 +12,16 @@
 #include "ui/buttons/ButtonDefault.h"
 #include "ui/dialogs/IRemoveProgressWindowService.h"
 
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <regex>
+#include <thread>
 
 namespace tests {
 namespace {
@@ -63,6 +66,34 @@ private:
     __user_cap_header_struct _header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
     std::array<__user_cap_data_struct, 2> _savedPowers{};
     bool _hasSavedPowers = false;
+};
+
+/// A pipe where a file should be. A reader that waits on it is let go after a while, and that is noted.
+class Pipe {
+public:
+    explicit Pipe(std::filesystem::path path) : _path(std::move(path)) {
+        std::filesystem::remove(_path);
+        EXPECT_EQ(mkfifo(_path.c_str(), S_IRUSR | S_IWUSR), 0) << _path;
+        _watch = std::jthread([this](const std::stop_token& stop) {
+            const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!stop.stop_requested()) {
+                // A writer may open without waiting only while a reader has the pipe open.
+                if (std::chrono::steady_clock::now() > patience) {
+                    if (const int writer = open(_path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); writer >= 0) {
+                        WasWaitedOn = true;
+                        close(writer);
+                    }
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        });
+    }
+
+    std::atomic<bool> WasWaitedOn = false;
+
+private:
+    std::filesystem::path _path;
+    std::jthread _watch;
 };
 
 /// Devices that share one cloud folder. `CurrentXp`, which nothing else changes, tells the copies of a progress apart.
@@ -226,25 +257,20 @@ TEST_F(StorageTest, AStartRemovesWhatCutShortWritesLeftButNoTemporaryInUse) {
     };
 
     const fs::path abandoned[] = {
-        // Nothing but this game writes in its data folder, so an older build's is no one else's.
-        leave(device.string() + ".Ab12Cd", false), leave(ours(device, "Ab12Cd"), false),
-        leave(ours(cloud, "Ab12Cd"), false),       leave(elsewhere(cloud, "Ab12Cd"), true),
-        leave(cloud.string() + ".Ab12Cd", true),
+        leave(ours(device, "Ab12Cd"), false),
+        // Nothing but this game writes in its data folder, so another machine's there is no one else's.
+        leave(elsewhere(device, "Ab12Cd"), false),
+        leave(ours(cloud, "Ab12Cd"), false),
+        leave(elsewhere(cloud, "Ab12Cd"), true),
     };
-    // Another machine's, or an older build's, may be in the middle of its write; a writer of this machine holds its
-    // own.
+    // Another machine's may be in the middle of its write; a writer of this machine holds its own.
     const fs::path held = leave(ours(cloud, "Held00"), false);
     const int writer = open(held.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(flock(writer, LOCK_EX), 0);
     const fs::path kept[] = {
         held,
         leave(elsewhere(cloud, "Zz99Yy"), false),
-        leave(cloud.string() + ".Zz99Yy", false),
-        leave(device.string() + ".damaged-123456", true),
-        leave(cloud.parent_path() / "another-player.json.Ab12Cd", true),
-        leave(cloud.string() + ".Ab12C", true),
-        // The shape of an older build's temporary, but a word that a player may have given a copy.
-        leave(device.string() + ".backup", true),
+        leave(cloud.parent_path() / "another-player.json.tmp-elsewhere-Ab12Cd", true),
     };
 
     Relaunch();
@@ -257,6 +283,43 @@ TEST_F(StorageTest, AStartRemovesWhatCutShortWritesLeftButNoTemporaryInUse) {
         EXPECT_TRUE(fs::exists(file)) << file;
 }
 
+// Each looks like some build's temporary, but only the names that this game gives its own are ever removed.
+TEST_F(StorageTest, APlayersOwnFilesBesideTheSavesAreNeverRemoved) {
+    BootSignedIn(1);
+    Relaunch();
+    const std::string cloud = "cloud/" + CloudFile().filename().string();
+    const std::string files[] = {
+        "device/preferences.json.Backup",
+        "device/preferences.json.BACKUP",
+        "device/preferences.json.copy01",
+        "device/preferences.json.old001",
+        "device/preferences.json.2024v1",
+        "device/preferences.json.backup",
+        "device/preferences.spare.json.copy02",
+        "device/installation.key.Copy01",
+        "device/session.json.Save01",
+        "device/preferences.json.damaged-123456",
+        "device/preferences.json.tmp-Ab12Cd",
+        "device/preferences.json.tmp--Ab12Cd",
+        "device/preferences.json.tmp-a.b-Ab12Cd",
+        "device/preferences.json.tmp-elsewhere-Ab12C",
+        "device/preferences.json.tmp-elsewhere-Ab12Cd.old",
+        cloud + ".Copy01",
+        cloud + ".OLDONE",
+        cloud + ".Ab12Cd",
+    };
+    for (const std::string& file : files) {
+        WriteFile(file, "the player's");
+        std::filesystem::last_write_time(Folder / file,
+                                         std::filesystem::last_write_time(Folder / file) - std::chrono::hours(2));
+    }
+    Relaunch();
+    Boot();
+    SaveMark(2);
+    for (const std::string& file : files)
+        EXPECT_EQ(ReadFile(file), "the player's") << file;
+}
+
 TEST_F(StorageTest, AnUnreadableProgressIsReportedAndNeverOverwritten) {
     for (const std::string damaged : {R"({"Player":{"CurrentXp":)", "null", R"({"Player":[]})"}) {
         StoreProgress(damaged);
@@ -266,8 +329,107 @@ TEST_F(StorageTest, AnUnreadableProgressIsReportedAndNeverOverwritten) {
         EXPECT_TRUE(HasQuit());
         Relaunch();
         EXPECT_EQ(StoredProgress(), damaged);
+        EXPECT_FALSE(std::filesystem::exists(Folder / "device/preferences.json.damaged-1"));
     }
     Logs.Clear();
+}
+
+TEST_F(StorageTest, ADamagedProgressBesideAGoodSpareIsSetAsideAndTheSpareServes) {
+    Boot();
+    SaveMark(1);
+    Relaunch();
+    const std::string spare = ReadFile("device/preferences.spare.json");
+    const std::string good = ToJsonText(StoredProgress());
+    const std::string stores[] = {
+        R"({"progress": "{\"Player\":"})",
+        R"({"progress": "null"})",
+        // The last of two keys is the one read.
+        fmt::format(R"({{"progress": {0}, "progress": "[1]"}})", good),
+    };
+    int count = 0;
+    for (const std::string& damaged : stores) {
+        WriteFile("device/preferences.json", damaged);
+        WriteFile("device/preferences.spare.json", spare);
+        Relaunch();
+        Boot();
+        EXPECT_EQ(Mark(), 1) << damaged;
+        EXPECT_FALSE(Player::Sees("It has been set aside")) << "the spare served, as it does for a damaged store";
+        std::map<std::string, std::string> aside;
+        FromJsonText(ReadFile(fmt::format("device/preferences.json.damaged-{0}", ++count)), aside);
+        EXPECT_EQ(aside["progress"], json::Parse(damaged).at("progress").get<std::string>()) << damaged;
+        Relaunch();
+        EXPECT_THAT(StoredProgress(), HasMark(1)) << "the spare's copy is the store again";
+    }
+    Logs.Clear();
+}
+
+TEST_F(StorageTest, ADamagedCloudCopyGivesWayToTheDevicesAndIsKept) {
+    BootSignedIn(1);
+    Relaunch();
+    const std::string file = "cloud/" + CloudFile().filename().string();
+    const std::string damagedProgress = R"({"progress": "{\"Player\":", "saveReasons": "x"})";
+    WriteFile(file, damagedProgress);
+    Boot();
+    EXPECT_EQ(Mark(), 1);
+    SaveMark(2);
+    EXPECT_THAT(Cloud(), ::testing::AllOf(HasMark(2), HasSubstr(R"("progress.damaged-1":"{\"Player\":")")));
+
+    Relaunch();
+    WriteFile(file, "{ junk");
+    Boot();
+    EXPECT_EQ(Mark(), 2);
+    SaveMark(3);
+    EXPECT_THAT(Cloud(), HasMark(3));
+    EXPECT_EQ(ReadFile(file + ".damaged-1"), "{ junk");
+
+    // With no good copy left, the start stops and the cloud's is left as it is.
+    for (const std::string& damaged : {damagedProgress, std::string("{ junk")}) {
+        Relaunch();
+        Platform::Get<IPreferences>().DeleteAll();
+        WriteFile(file, damaged);
+        Start();
+        WaitForText("The saved progress is damaged");
+        EXPECT_EQ(ReadFile(file), damaged);
+    }
+    Logs.Clear();
+}
+
+TEST_F(StorageTest, ADataFileThatIsNoRegularFileIsReportedAsUnreadableAndNeverWaitedOn) {
+    BootSignedIn(1);
+    const std::string cloud = "cloud/" + CloudFile().filename().string();
+    // Each goes as the damaged file of its name goes: the spare serves, the remote configuration is done without, a
+    // new key is made, the device's copy takes the cloud's place, and a session that cannot be read is refused.
+    for (const std::string& file : {std::string("device/preferences.json"), std::string("device/remote-config.json"),
+                                    std::string("device/installation.key"), cloud}) {
+        Engine::Current().Shutdown();
+        const Pipe pipe(Folder / file);
+        Relaunch();
+        Boot();
+        EXPECT_FALSE(pipe.WasWaitedOn) << file;
+        EXPECT_EQ(Mark(), 1) << file;
+        EXPECT_TRUE(Logs.Contains(fmt::format("{0}': it is not a regular file", file))) << file;
+        Engine::Current().Shutdown();
+        std::filesystem::remove(Folder / file);
+        Logs.Clear();
+    }
+    {
+        Engine::Current().Shutdown();
+        const Pipe pipe(Folder / "device/session.json");
+        Relaunch();
+        Start();
+        WaitForText("could not sign you in");
+        EXPECT_FALSE(pipe.WasWaitedOn);
+    }
+    {
+        const Pipe pipe(Folder / "settings.json");
+        EXPECT_FAILS_WITH(Relaunch(), "settings.json': it is not a regular file");
+        EXPECT_FALSE(pipe.WasWaitedOn);
+    }
+    // No engine runs now to write it.
+    std::filesystem::remove(Folder / "settings.json");
+    std::ofstream(Folder / "settings.json") << R"({"CloudFolder": "cloud"})";
+    Logs.Clear();
+    Relaunch();
 }
 
 TEST_F(StorageTest, AStoreBeyondRecoveryIsReportedAndTheCloudRestoresIt) {
@@ -465,9 +627,10 @@ TEST_F(StorageTest, TheDevelopersTextFileKeepsItsEscapesUnlessItIsOneQuotedStrin
     std::filesystem::current_path(Folder);
     EXPECT_TRUE(Await(provider.Save({{"progress", document}})));
     EXPECT_EQ(ReadFile("_progress.txt"), document);
-    EXPECT_EQ(Await(provider.Load()).at("progress"), document);
+    const auto isReadable = [](const std::string& /*text*/) { return true; };
+    EXPECT_EQ(Await(provider.Load(isReadable)).at("progress"), document);
     WriteFile("_progress.txt", ToJsonText(document) + "\n");
-    EXPECT_EQ(Await(provider.Load()).at("progress"), document);
+    EXPECT_EQ(Await(provider.Load(isReadable)).at("progress"), document);
 
     Relaunch();
     std::filesystem::current_path(workingFolder);

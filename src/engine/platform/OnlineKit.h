@@ -31,6 +31,13 @@ public:
     using RequestFailedError::RequestFailedError;
 };
 
+/// The store holds the player's values in a form that cannot be read, which no retry mends. The next save keeps them
+/// aside and stores its own in their place.
+class CloudValuesDamagedError : public CloudStoreError {
+public:
+    using CloudStoreError::CloudStoreError;
+};
+
 /// Knows which player is signed in, and keeps the session token that survives a restart.
 class IAuthenticationService {
 public:

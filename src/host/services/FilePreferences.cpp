@@ -12,24 +12,14 @@ namespace host {
 namespace fs = std::filesystem;
 using namespace engine;
 
-namespace {
-
-fs::path FreeDamagedName(const fs::path& file) {
-    for (int number = 1;; ++number) {
-        fs::path name = fmt::format("{0}.damaged-{1}", file.string(), number);
-        if (!fs::exists(name))
-            return name;
-    }
-}
-
-} // namespace
-
 FilePreferences::FilePreferences(const fs::path& folder)
     : _file(folder / "preferences.json"), _spareFile(folder / "preferences.spare.json") {
     RemoveLeftoverTemporaries(_file, true);
     RemoveLeftoverTemporaries(_spareFile, true);
     std::optional<Values> values = ReadOrSetAside(_file);
-    if (!values)
+    if (values)
+        NoteDisputes(*values);
+    else
         values = ReadOrSetAside(_spareFile);
     if (values) {
         _values = std::move(*values);
@@ -39,15 +29,51 @@ FilePreferences::FilePreferences(const fs::path& folder)
     _wasLost = _wasLost && _hasSetAside;
 }
 
-std::optional<FilePreferences::Values> FilePreferences::ReadOrSetAside(const fs::path& file) {
-    const std::optional<std::string> text = ReadFileIfExists(file);
-    if (!text)
-        return std::nullopt;
+std::optional<FilePreferences::Values> FilePreferences::Read(const fs::path& file, bool& isDamaged) {
+    isDamaged = false;
     try {
-        return json::Parse(*text).get<Values>();
+        const std::optional<std::string> text = ReadFileIfExists(file);
+        return text ? std::optional(json::Parse(*text).get<Values>()) : std::nullopt;
+    } catch (const NotRegularFileError& error) {
+        Log::Error("[Preferences] {0}", error.what());
+    } catch (const FileError&) {
+        throw;
     } catch (const std::exception&) {
-        _wasLost = true;
     }
+    isDamaged = true;
+    return std::nullopt;
+}
+
+void FilePreferences::NoteDisputes(const Values& values) {
+    std::optional<Values> spare;
+    try {
+        bool isDamaged = false;
+        spare = Read(_spareFile, isDamaged);
+    } catch (const FileError&) {
+    }
+    if (!spare)
+        return;
+    for (const auto& [key, value] : values) {
+        if (const auto other = spare->find(key); other == spare->end() || other->second != value)
+            _disputed.insert(key);
+    }
+    for (const auto& [key, value] : *spare) {
+        if (!values.contains(key))
+            _disputed.insert(key);
+    }
+}
+
+std::optional<FilePreferences::Values> FilePreferences::ReadOrSetAside(const fs::path& file) {
+    bool isDamaged = false;
+    std::optional<Values> values = Read(file, isDamaged);
+    if (isDamaged) {
+        _wasLost = true;
+        SetAsideDamaged(file);
+    }
+    return values;
+}
+
+void FilePreferences::SetAsideDamaged(const fs::path& file) {
     // A folder that cannot be written keeps the damaged file where it is, and the spare may still serve.
     std::error_code error;
     if (SetAside(file, error)) {
@@ -56,7 +82,26 @@ std::optional<FilePreferences::Values> FilePreferences::ReadOrSetAside(const fs:
         Log::Error("[Preferences] '{0}' is damaged and cannot be set aside: {1}", file.string(), error.message());
         _damagedInPlace.push_back(file);
     }
-    return std::nullopt;
+}
+
+bool FilePreferences::RestoreFromSpare(const std::string& key, const std::function<bool(const std::string&)>& isSound) {
+    // Where the spare agrees with the store it is no other copy, and elsewhere it has been kept as the start found it.
+    if (!_disputed.contains(key))
+        return false;
+    std::optional<Values> spare;
+    try {
+        bool isDamaged = false;
+        spare = Read(_spareFile, isDamaged);
+    } catch (const FileError& error) {
+        Log::Error("[Preferences] {0}", error.what());
+    }
+    if (!spare || !spare->contains(key) || !isSound(spare->at(key)))
+        return false;
+
+    SetAsideDamaged(_file);
+    _values = std::move(*spare);
+    _disputed.clear();
+    return true;
 }
 
 bool FilePreferences::SetAside(const fs::path& file, std::error_code& error) {
@@ -124,9 +169,17 @@ bool FilePreferences::Store(Values values) {
             Log::Error("[Preferences] {0}", error.what());
         return false;
     }
+    // A value in dispute is settled once it is written anew.
+    std::erase_if(_disputed, [&](const std::string& key) {
+        const auto old = _values.find(key);
+        const auto now = values.find(key);
+        return (old == _values.end()) != (now == values.end()) || (now != values.end() && now->second != old->second);
+    });
     _values = std::move(values);
     _isFailing = false;
     _isRefused = false;
+    if (!_disputed.empty())
+        return true;
 
     try {
         WriteFileAtomically(_spareFile, text);
@@ -137,8 +190,14 @@ bool FilePreferences::Store(Values values) {
 }
 
 EncipheredPreferences::EncipheredPreferences(std::shared_ptr<IPreferences> store, const fs::path& folder)
-    : _store(std::move(store)), _keyFile(folder / "installation.key"), _key(ReadFileIfExists(_keyFile).value_or("")) {
+    : _store(std::move(store)), _keyFile(folder / "installation.key") {
     RemoveLeftoverTemporaries(_keyFile, true);
+    try {
+        _key = ReadFileIfExists(_keyFile).value_or("");
+    } catch (const NotRegularFileError& error) {
+        // As with a damaged key, a new one takes its place at the next write.
+        Log::Error("[Preferences] {0}", error.what());
+    }
 }
 
 std::string EncipheredPreferences::GetString(const std::string& key) {

@@ -51,9 +51,16 @@ constexpr std::string_view TemporaryMark = "tmp-";
 /// not lock its temporaries, or on a file system without locks. No write takes nearly as long.
 constexpr std::chrono::seconds UnknownWriterAge{3600};
 
+/// The letters and digits with which `mkostemp` fills the unique part.
 bool IsNamePart(char letter) {
     return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9');
 }
+
+/// A machine's tag is made of these, and is never longer than this.
+bool IsTagPart(char letter) {
+    return IsNamePart(letter) || letter == '_';
+}
+constexpr size_t MaxTagLength = 32;
 
 /// The system's own id of this machine, which unlike a host name no two machines share. Empty when there is none.
 std::string MachineId() {
@@ -66,7 +73,7 @@ std::string MachineId() {
     const auto end = std::ranges::find_if_not(
         id, [](char letter) { return std::isxdigit(static_cast<unsigned char>(letter)) != 0; });
     id.erase(end, id.end());
-    return id.substr(0, 32);
+    return id.substr(0, MaxTagLength);
 }
 
 /// Names the machine in temporary names, so that a shared folder tells this machine's apart.
@@ -79,7 +86,7 @@ const std::string& MachineTag() {
                 name = host.data();
         }
         std::string tag;
-        for (const char letter : std::string_view(name).substr(0, 32))
+        for (const char letter : std::string_view(name).substr(0, MaxTagLength))
             tag += IsNamePart(letter) ? letter : '_';
         return tag.empty() ? "_" : tag;
     }();
@@ -140,13 +147,22 @@ bool FileError::IsRefused() const {
     return _code == EACCES || _code == EPERM || _code == EROFS;
 }
 
+NotRegularFileError::NotRegularFileError(const fs::path& file)
+    : FileError(fmt::format("Cannot read '{0}': it is not a regular file", file.string()), EINVAL) {}
+
 std::optional<std::string> ReadFileIfExists(const fs::path& file) {
-    const Descriptor input(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    // Opening a pipe would otherwise wait for a writer; a regular file does not heed the flag.
+    const Descriptor input(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!input.IsOpen()) {
         if (errno == ENOENT)
             return std::nullopt;
         FailOn("read", file, errno);
     }
+    struct stat opened{};
+    if (fstat(input.Get(), &opened) != 0)
+        FailOn("read", file, errno);
+    if (!S_ISREG(opened.st_mode))
+        throw NotRegularFileError(file);
 
     std::string content;
     std::array<char, 16384> buffer{};
@@ -164,28 +180,24 @@ std::string TemporaryNameOf(const fs::path& file) {
 }
 
 void RemoveLeftoverTemporaries(const fs::path& file, bool holdsFolder) {
-    const std::string prefix = file.filename().string() + ".";
-    const std::string ours = fmt::format("{0}{1}-", TemporaryMark, MachineTag());
+    const std::string prefix = fmt::format("{0}.{1}", file.filename().string(), TemporaryMark);
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error)) {
         const std::string name = entry.path().filename().string();
-        if (!name.starts_with(prefix) || name.size() < prefix.size() + UniquePart.size())
+        if (!name.starts_with(prefix))
             continue;
+        // What follows is the machine's tag, "-" and the unique part, exactly as `TemporaryNameOf` and `mkostemp` make
+        // them. Anything else that begins alike, such as a copy that the player made, is left alone.
         const std::string_view rest = std::string_view(name).substr(prefix.size());
-        const std::string_view tag = rest.substr(0, rest.size() - UniquePart.size());
-        if (!std::ranges::all_of(rest.substr(tag.size()), IsNamePart))
+        if (rest.size() < UniquePart.size() + 2 || rest[rest.size() - UniquePart.size() - 1] != '-')
             continue;
-        // An older build put nothing between the name and the unique part. A name of that shape may as well be the
-        // player's own, such as "preferences.json.backup"; six random letters and digits almost always hold a digit or
-        // a capital, which the words of such names do not, so only those are taken for temporaries.
-        if (tag.empty() && !std::ranges::any_of(rest, [](char letter) {
-                return (letter >= '0' && letter <= '9') || (letter >= 'A' && letter <= 'Z');
-            }))
-            continue;
-        if (!tag.empty() && !(tag.starts_with(TemporaryMark) && tag.ends_with('-')))
+        const std::string_view tag = rest.substr(0, rest.size() - UniquePart.size() - 1);
+        if (tag.size() > MaxTagLength || !std::ranges::all_of(tag, IsTagPart) ||
+            !std::ranges::all_of(rest.substr(tag.size() + 1), IsNamePart))
             continue;
         // This machine's writers hold their temporaries locked, and a folder that is ours alone has no other writers.
-        RemoveIfAbandoned(entry.path(), tag == ours || holdsFolder ? std::chrono::seconds(0) : UnknownWriterAge);
+        RemoveIfAbandoned(entry.path(),
+                          tag == MachineTag() || holdsFolder ? std::chrono::seconds(0) : UnknownWriterAge);
     }
 }
 
@@ -204,6 +216,16 @@ void WriteFileAtomically(const fs::path& file, std::string_view content) {
     const Descriptor folder(open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.IsOpen())
         fsync(folder.Get());
+}
+
+fs::path FreeDamagedName(const fs::path& file) {
+    for (int number = 1;; ++number) {
+        fs::path name = fmt::format("{0}.damaged-{1}", file.string(), number);
+        // A name that cannot even be looked at is given as well, so that the rename reports why.
+        std::error_code error;
+        if (fs::symlink_status(name, error).type() == fs::file_type::not_found || error)
+            return name;
+    }
 }
 
 void CreatePrivateDirectory(const fs::path& folder) {

@@ -20,7 +20,14 @@ private:
     int _code;
 };
 
-/// None when there is no such file; throws when there is one that cannot be read.
+/// A pipe, a folder or a device where a file should be. It is never read, as a read could wait for ever.
+class NotRegularFileError : public FileError {
+public:
+    explicit NotRegularFileError(const std::filesystem::path& file);
+};
+
+/// None when there is no such file; throws when there is one that cannot be read, `NotRegularFileError` when it is no
+/// regular file.
 std::optional<std::string> ReadFileIfExists(const std::filesystem::path& file);
 
 /// Replaces the file, owner-only, so that after any crash it holds either its old content or the new. Throws.
@@ -31,9 +38,14 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view con
 std::string TemporaryNameOf(const std::filesystem::path& file);
 
 /// Removes the temporaries of the file that writes cut short left, and only those that no writer can still use: this
-/// machine's that no writer holds, and others once they are an hour old. `holdsFolder` says that no other process
-/// writes in the file's folder, which makes every temporary there this process's own. Never fails.
+/// machine's that no writer holds, and another machine's once they are an hour old. Only names of the form that
+/// `TemporaryNameOf` gives are taken for temporaries; any other file beside the saves is the player's. `holdsFolder`
+/// says that no other process writes in the file's folder, which makes every temporary there this process's own. Never
+/// fails.
 void RemoveLeftoverTemporaries(const std::filesystem::path& file, bool holdsFolder);
+
+/// The name under which a damaged file is set aside: the first free one of "<file>.damaged-1", "-2" and so on.
+std::filesystem::path FreeDamagedName(const std::filesystem::path& file);
 
 /// Creates the folder, and any missing parents, for its owner alone. Throws.
 void CreatePrivateDirectory(const std::filesystem::path& folder);

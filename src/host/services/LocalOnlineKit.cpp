@@ -17,6 +17,7 @@ namespace {
 
 constexpr int Unauthorized = 401;
 constexpr int Unavailable = 503;
+constexpr int Damaged = 500;
 constexpr size_t TokenBytes = 32;
 
 const ServiceFaults& Faults() {
@@ -37,12 +38,20 @@ struct CloudFolder {
     }
 };
 
+/// The session token; a file that is no regular one reads as a damaged token, which no sign-in accepts.
+std::optional<std::string> ReadSession(const fs::path& file) {
+    try {
+        return ReadFileIfExists(file);
+    } catch (const NotRegularFileError& error) {
+        Log::Error(error.what());
+        return "";
+    }
+}
+
 class Authentication final : public Tracked, public IAuthenticationService {
 public:
     Authentication(CloudFolder cloud, fs::path sessionFile)
-        : _cloud(std::move(cloud)),
-          _sessionFile(std::move(sessionFile)),
-          _storedSession(ReadFileIfExists(_sessionFile)) {
+        : _cloud(std::move(cloud)), _sessionFile(std::move(sessionFile)), _storedSession(ReadSession(_sessionFile)) {
         RemoveLeftoverTemporaries(_sessionFile, true);
     }
 
@@ -176,19 +185,28 @@ public:
 
     Task<Values> LoadAll() override {
         Values values;
-        Request(&ServiceFaults::CloudReadFails, [&](const fs::path& file) { values = Read(file); });
+        Request(&ServiceFaults::CloudReadFails, [&](const fs::path& file) {
+            if (std::optional<Values> stored = Read(file))
+                values = std::move(*stored);
+            else
+                throw CloudValuesDamagedError(Damaged, "The player's values cannot be read");
+        });
         co_return values;
     }
 
     Task<Values> Save(Values values) override {
         Values receipts;
         Request(&ServiceFaults::CloudWriteFails, [&](const fs::path& file) {
-            Values stored = Read(file);
+            std::optional<Values> stored = Read(file);
+            if (!stored) {
+                SetAside(file);
+                stored.emplace();
+            }
             for (const auto& [key, value] : values) {
-                stored.Set(key, value);
+                stored->Set(key, value);
                 receipts.Set(key, crypto::Digest(value));
             }
-            WriteFileAtomically(file, ToJsonText(stored));
+            WriteFileAtomically(file, ToJsonText(*stored));
         });
         co_return receipts;
     }
@@ -199,10 +217,28 @@ public:
     }
 
 private:
-    static Values Read(const fs::path& file) {
+    /// None when the file is damaged. Throws when it cannot be read at all.
+    static std::optional<Values> Read(const fs::path& file) {
         Values values;
-        FromJsonText(ReadFileIfExists(file).value_or("{}"), values);
+        try {
+            FromJsonText(ReadFileIfExists(file).value_or("{}"), values);
+        } catch (const NotRegularFileError& error) {
+            Log::Error(error.what());
+            return std::nullopt;
+        } catch (const FileError&) {
+            throw;
+        } catch (const std::exception&) {
+            Log::Error("'{0}' is damaged", file.string());
+            return std::nullopt;
+        }
         return values;
+    }
+
+    /// Keeps a damaged file beside the new one, as the player may still want it.
+    static void SetAside(const fs::path& file) {
+        const fs::path aside = FreeDamagedName(file);
+        fs::rename(file, aside);
+        Log::Error("'{0}' is damaged and was set aside as '{1}'", file.string(), aside.string());
     }
 
     void Request(bool ServiceFaults::* fault, const std::function<void(const fs::path&)>& serve) const {
@@ -215,6 +251,8 @@ private:
             if (std::exchange(_cleanedFor, playerId) != playerId)
                 RemoveLeftoverTemporaries(_cloud.ValuesOf(playerId), false);
             serve(_cloud.ValuesOf(playerId));
+        } catch (const CloudStoreError&) {
+            throw;
         } catch (const std::runtime_error& error) {
             throw CloudStoreError(Unavailable, error.what());
         }

@@ -36,8 +36,16 @@ PlayerProgress& SaveLoadService::Progress() const {
 }
 
 Task<> SaveLoadService::LoadProgress() {
-    const StoredValues values = co_await _saveLoadProvider.Load();
-    _progress = _progressParser.Parse(values, _saveLoadProvider.ProgressKey());
+    // The copy that passed the check is kept as it was read then, so that a large one is read only once.
+    std::string checkedText;
+    std::unique_ptr<PlayerProgress> checked;
+    const StoredValues values = co_await _saveLoadProvider.Load([&](const std::string& text) {
+        checked = _progressParser.TryParse(text);
+        checkedText = text;
+        return checked != nullptr;
+    });
+    const std::string key = _saveLoadProvider.ProgressKey();
+    _progress = checked && values.GetOr(key) == checkedText ? std::move(checked) : _progressParser.Parse(values, key);
     _isLoaded = true;
 }
 

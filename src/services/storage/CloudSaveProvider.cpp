@@ -6,6 +6,7 @@
 #include "framework/time/DebugUtils.h"
 #include "services/analytics/MobileAnalyticsHandler.h"
 #include "services/auth/AuthService.h"
+#include "services/storage/ProgressParser.h"
 #include "ui/popups/InfoPushService.h"
 
 #include <fstream>
@@ -62,18 +63,63 @@ std::string CloudSaveProvider::ProgressKey() const {
     return DocumentKey;
 }
 
-Task<StoredValues> CloudSaveProvider::Load() {
+Task<StoredValues> CloudSaveProvider::Load(ProgressCheck isReadable) {
     if (ShouldLoadFromTxt())
         co_return LoadProgressFromTxt();
     if (!_authService.IsSignedIn() || (HasProgress() && Device().HasKey(NotInCloudKey)))
-        co_return LoadLocalProgress();
+        co_return LoadReadableLocalProgress(isReadable).value_or(LoadLocalProgress());
 
-    StoredValues values = co_await LoadCloudProgress();
-    co_return values.GetOr(DocumentKey).empty() ? LoadLocalProgress() : values;
+    std::optional<StoredValues> cloud;
+    try {
+        cloud = co_await LoadCloudProgress();
+    } catch (const CloudValuesDamagedError&) {
+        // As damaged as a progress that cannot be read, and treated alike.
+    }
+    if (cloud && cloud->GetOr(DocumentKey).empty())
+        co_return LoadReadableLocalProgress(isReadable).value_or(LoadLocalProgress());
+    if (cloud && isReadable(cloud->GetOr(DocumentKey)))
+        co_return *cloud;
+
+    // The device's copy takes the place of a damaged one in the cloud, if it is there to take it.
+    std::optional<StoredValues> device = LoadReadableLocalProgress(isReadable);
+    if (!device || device->GetOr(DocumentKey).empty()) {
+        if (!cloud)
+            Fail(ProgressParser::DamagedText);
+        co_return *cloud;
+    }
+    if (cloud)
+        co_await SetCloudCopyAside(std::move(*cloud));
+    // Until the cloud has the device's copy, the next start takes that one without asking the cloud.
+    Device().SetString(NotInCloudKey, "1");
+    Log::Error("[CloudSaveProvider] The progress in the cloud is damaged and has been set aside; the device's copy "
+               "serves in its place");
+    co_return *device;
 }
 
 StoredValues CloudSaveProvider::LoadLocalProgress() {
     return {{DocumentKey, Device().GetString(DocumentKey)}};
+}
+
+std::optional<StoredValues> CloudSaveProvider::LoadReadableLocalProgress(const ProgressCheck& isReadable) {
+    const std::string text = Device().GetString(DocumentKey);
+    if (text.empty() || isReadable(text))
+        return StoredValues{{DocumentKey, text}};
+    if (!Device().RestoreFromSpare(DocumentKey, isReadable))
+        return std::nullopt;
+    Log::Error("[CloudSaveProvider] The progress on the device is damaged; its spare copy serves in its place");
+    return LoadLocalProgress();
+}
+
+Task<> CloudSaveProvider::SetCloudCopyAside(StoredValues cloud) {
+    std::string key;
+    for (int number = 1; key.empty() || cloud.contains(key); ++number)
+        key = fmt::format("{0}.damaged-{1}", DocumentKey, number);
+    try {
+        co_await Cloud().Save({{key, cloud.at(DocumentKey)}});
+    } catch (const CloudStoreError& error) {
+        LogError(error);
+        throw;
+    }
 }
 
 Task<StoredValues> CloudSaveProvider::LoadCloudProgress() {

@@ -21,7 +21,7 @@ public:
     static bool HasProgress();
 
     std::string ProgressKey() const override;
-    Task<StoredValues> Load() override;
+    Task<StoredValues> Load(ProgressCheck isReadable) override;
     Task<bool> Save(StoredValues values) override;
     Task<> DeleteProgress() override;
     StoredValues LoadLocalProgress() override;
@@ -43,6 +43,10 @@ private:
     enum class Mode { Saving, Deleting, Closed };
     enum class WriteFailure { None, Device, Cloud };
 
+    /// The device's copy, with the spare in place of one that cannot be read. None when neither can be.
+    std::optional<StoredValues> LoadReadableLocalProgress(const ProgressCheck& isReadable);
+    /// Keeps a damaged copy in the cloud under a key of its own, where the next save does not reach it.
+    Task<> SetCloudCopyAside(StoredValues cloud);
     Task<bool> SaveToCloud(StoredValues values);
     void LogError(const CloudStoreError& error);
     /// True for the first failure of a run of them.

@@ -6,6 +6,8 @@ namespace services {
 
 /// Stored texts by key.
 using StoredValues = OrderedMap<std::string, std::string>;
+/// Whether a stored text of the progress can be read as one.
+using ProgressCheck = std::function<bool(const std::string& text)>;
 
 /// Where the progress document lives between runs.
 class ISaveLoadProvider {
@@ -13,8 +15,11 @@ public:
     virtual ~ISaveLoadProvider() = default;
 
     virtual std::string ProgressKey() const = 0;
-    /// A store that cannot be read makes this throw; it never passes for an empty one.
-    virtual Task<StoredValues> Load() = 0;
+    /// The copy to play from. When the one that would serve is damaged (`isReadable` refuses it) and another good one
+    /// is left, the device's spare or the device's copy in place of the cloud's, that one serves and the damaged one is
+    /// set aside. Otherwise the damaged one is given, and nothing is touched. A store that cannot be read makes this
+    /// throw; it never passes for an empty one.
+    virtual Task<StoredValues> Load(ProgressCheck isReadable) = 0;
     /// True when every store accepted the values. The device is written before the first wait, so a caller that is
     /// shutting down may drop the task.
     virtual Task<bool> Save(StoredValues values) = 0;

@@ -13,17 +13,25 @@
 namespace services {
 
 std::unique_ptr<PlayerProgress> ProgressParser::Parse(const StoredValues& values, const std::string& key) const {
-    auto progress = std::make_unique<PlayerProgress>(FromJson(values.GetOr(key)));
+    std::unique_ptr<PlayerProgress> progress = TryParse(values.GetOr(key));
+    if (!progress)
+        Fail(DamagedText);
+    return progress;
+}
+
+std::unique_ptr<PlayerProgress> ProgressParser::TryParse(const std::string& text) const {
+    std::optional<PlayerProgress> read = FromJson(text);
+    if (!read)
+        return nullptr;
+    auto progress = std::make_unique<PlayerProgress>(std::move(*read));
     Repair(*progress);
     return progress;
 }
 
-PlayerProgress ProgressParser::FromJson(const std::string& text) {
+std::optional<PlayerProgress> ProgressParser::FromJson(const std::string& text) {
     if (text.empty())
-        return {};
-    if (std::optional<PlayerProgress> progress = data::JsonUtils::ToDeserialized<PlayerProgress>(text))
-        return std::move(*progress);
-    Fail("The saved progress is damaged and cannot be read. It has been left untouched.");
+        return PlayerProgress{};
+    return data::JsonUtils::ToDeserialized<PlayerProgress>(text);
 }
 
 void ProgressParser::Repair(PlayerProgress& progress) const {

@@ -36,11 +36,17 @@ public:
           _buildingsConfig(buildingsConfig),
           _timeService(timeService) {}
 
+    /// What the start says when no copy of the progress can be read.
+    static constexpr const char* DamagedText =
+        "The saved progress is damaged and cannot be read. It has been left untouched.";
+
     /// No text under the key gives a new progress; a text that is not a progress throws.
     std::unique_ptr<PlayerProgress> Parse(const StoredValues& values, const std::string& key) const;
+    /// None when the text is not a progress.
+    std::unique_ptr<PlayerProgress> TryParse(const std::string& text) const;
 
 private:
-    static PlayerProgress FromJson(const std::string& text);
+    static std::optional<PlayerProgress> FromJson(const std::string& text);
     void Repair(PlayerProgress& progress) const;
     std::optional<int> HighestLevel(meta::BuildingType type) const;
 

@@ -22,8 +22,8 @@ class RecordingProvider final : public ISaveLoadProvider {
 public:
     std::string ProgressKey() const override { return "progress"; }
     StoredValues LoadLocalProgress() override { return {}; }
-    Task<StoredValues> Load() override { co_return LoadLocalProgress(); }
-    Task<StoredValues> LoadCloudProgress() override { return Load(); }
+    Task<StoredValues> Load(ProgressCheck /*isReadable*/) override { co_return LoadLocalProgress(); }
+    Task<StoredValues> LoadCloudProgress() override { co_return LoadLocalProgress(); }
 
     Task<bool> Save(StoredValues values) override {
         Reasons.push_back(values.at("saveReasons"));
