@@ -1,4 +1,5 @@
 #include "framework/states/GameStateMachine.h"
+#include "framework/time/ClockMemory.h"
 #include "framework/time/EngineTimeService.h"
 #include "support/EngineTest.h"
 
@@ -90,6 +91,27 @@ TEST_F(StatesAndTimeTest, TheGameDayStartsAtItsShiftAndStoppedTimeHasNoLength) {
     time.ResumeTime(2);
     RunFrames();
     EXPECT_EQ(time.DeltaTime(), 2 * FrameSeconds);
+}
+
+TEST(ClockMemoryTest, AClockSetBackTwiceCountsOnlyTheTimeThatReallyPassed) {
+    const DateTime start = DateTime::FromParts(2027, 1, 4, 12);
+    const auto at = [&](double minutes) { return start.AddMinutes(minutes); };
+    ClockMemory clock;
+    EXPECT_EQ(clock.Follow(DateTime(), start), DateTime());
+
+    // A restore at the start, then the clock an hour back: it counts from now.
+    DateTime restored = clock.Follow(start, at(-60));
+    EXPECT_EQ(restored, at(-60));
+    // Ten minutes later it restores, and then the clock goes back a second hour.
+    restored = clock.Follow(at(-50), at(-50));
+    restored = clock.Follow(restored, at(-110));
+    EXPECT_EQ(restored, at(-110));
+
+    // Ten minutes on, the clock is put right: twenty minutes have passed, and ten were counted.
+    EXPECT_EQ(clock.Seen(restored, at(-100)), restored);
+    EXPECT_EQ(clock.Follow(restored, at(20)), at(10));
+    // What is written from then on is left alone.
+    EXPECT_EQ(clock.Follow(at(25), at(30)), at(25));
 }
 
 TEST_F(StatesAndTimeTest, TheLastStateIsFreedBeforeTheServicesThatItUses) {

@@ -17,7 +17,7 @@ bool RateUsPushService::NeedPushWindow() {
         return true;
     // After the clock was set back, the day of waiting runs from now.
     const DateTime now = _time.UtcNow();
-    saved.LastRateUsDate = _lastShown.Follow(*saved.LastRateUsDate, now);
+    saved.LastRateUsDate = _saves.Progress().Core.Clock.Follow(*saved.LastRateUsDate, now);
     return !saved.IsRated && !saved.DontWantToRateUs && now - *saved.LastRateUsDate >= TimeSpan::FromDays(1);
 }
 

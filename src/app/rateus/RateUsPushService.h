@@ -26,7 +26,6 @@ private:
     services::ISaveLoadService& _saves;
     IRateUsWindowService& _window;
     ITimeService& _time;
-    LastTimeFollower _lastShown;
 };
 
 } // namespace app

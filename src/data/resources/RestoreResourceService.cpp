@@ -41,16 +41,16 @@ void RestoreResourceService::TryRestoreResources() {
     const DateTime now = _time.UtcNow();
     for (const auto& [type, period] : _constants.ResourceRestoreCooldowns()) {
         if (Section().IsMax(type)) {
-            // A full bar waits from now, but it still hears whether the clock is back where it was before a set-back.
+            // A full bar waits from now, but what it stored still tells how far the clock had come.
             if (const std::optional<DateTime> last = Section().TryGetLastRestoreDate(type))
-                _lastRestores[type].Follow(*last, now);
+                Clock().Follow(*last, now);
             Section().SetLastRestoreDate(type, now);
             continue;
         }
         // After the clock was set back the period starts again from now, and nothing is credited for it yet; once
         // the clock is back where it was, what was credited meanwhile is not credited again.
         if (const std::optional<DateTime> last = Section().TryGetLastRestoreDate(type))
-            Section().SetLastRestoreDate(type, _lastRestores[type].Follow(*last, now));
+            Section().SetLastRestoreDate(type, Clock().Follow(*last, now));
         TryRestore(type, period, now);
     }
 }
@@ -85,13 +85,16 @@ void RestoreResourceService::TryRestore(ResourceType type, TimeSpan period, Date
 }
 
 TimeSpan RestoreResourceService::GetTimeSinceRestore(ResourceType type, DateTime now) const {
-    const DateTime last = Section().TryGetLastRestoreDate(type).value_or(DateTime::MinValue());
-    const auto follower = _lastRestores.find(type);
-    return now - (follower == _lastRestores.end() ? NoLaterThanNow(last, now) : follower->second.Seen(last, now));
+    const std::optional<DateTime> last = Section().TryGetLastRestoreDate(type);
+    return now - (last ? Clock().Seen(*last, now) : DateTime::MinValue());
 }
 
 services::ResourcesSaveData& RestoreResourceService::Section() const {
     return _saves.Progress().Resources;
+}
+
+ClockMemory& RestoreResourceService::Clock() const {
+    return _saves.Progress().Core.Clock;
 }
 
 } // namespace data

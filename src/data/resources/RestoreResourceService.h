@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/resources/ResourceService.h"
+#include "framework/time/ClockMemory.h"
 #include "framework/time/ITimeService.h"
 
 namespace data {
@@ -30,13 +31,13 @@ private:
     void TryRestore(ResourceType type, TimeSpan period, DateTime now);
     TimeSpan GetTimeSinceRestore(ResourceType type, DateTime now) const;
     services::ResourcesSaveData& Section() const;
+    ClockMemory& Clock() const;
 
     ResourceService& _resources;
     CommonConstantsConfig& _constants;
     ITimeService& _time;
     services::ISaveLoadService& _saves;
     CancellationSource _cycle;
-    std::map<ResourceType, LastTimeFollower> _lastRestores;
 };
 
 } // namespace data

@@ -33,51 +33,25 @@ public:
 
 // The progress keeps the times of things that have happened: a restore, a mining, the start of a quest day. When the
 // device clock is set back they lie ahead of it, and every wait measured from them would last until the clock caught up
-// again. Whoever reads such a time takes it through one of these.
+// again. Whoever reads such a time takes it through one of these, or through the progress's `ClockMemory`, which also
+// keeps a clock set back and forward again from counting the same stretch twice.
 
 /// The time of something that has happened, but no later than now.
 inline DateTime NoLaterThanNow(DateTime happened, DateTime now) {
     return std::min(happened, now);
 }
 
-/// Brings a time of something that has happened back to now, as `NoLaterThanNow` does, and remembers how far it was
-/// brought back. Once the clock has come back to where the time lay, the time moves on by that much again, but never
-/// past now: a clock set back and then forward again counts what was waited in between once, as if it had never moved.
-/// Only the running game remembers this.
-class LastTimeFollower {
-public:
-    /// What to read in place of the stored `happened` now.
-    DateTime Seen(DateTime happened, DateTime now) const {
-        if (happened > now)
-            return now;
-        if (_setBack && now >= _setBack->Original)
-            return std::min(happened + _setBack->By, now);
-        return happened;
-    }
-
-    /// The same, for storing in place of `happened`.
-    DateTime Follow(DateTime happened, DateTime now) {
-        const DateTime seen = Seen(happened, now);
-        if (happened > now)
-            _setBack = SetBack{_setBack ? std::max(_setBack->Original, happened) : happened,
-                               (_setBack ? _setBack->By : TimeSpan()) + (happened - now)};
-        else if (_setBack && now >= _setBack->Original)
-            _setBack.reset();
-        return seen;
-    }
-
-private:
-    struct SetBack {
-        DateTime Original;
-        TimeSpan By;
-    };
-    std::optional<SetBack> _setBack;
-};
-
 /// The start of a calendar period, such as a day or a week. One that lies ahead of now gives way to the start of the
 /// period that holds now, so that the next period begins where it would have begun.
 inline DateTime PeriodStartNoLaterThanNow(DateTime start, DateTime now, DateTime startOfPeriodOfNow) {
     return start > now ? startOfPeriodOfNow : start;
+}
+
+/// The next time of something that comes back every `period`, such as the day's new deals or the end of a cooldown.
+/// One that lies more than a period ahead was set by a clock that has since gone back, and gives way to `setNow`, the
+/// time that setting it now would give.
+inline DateTime NextTimeWithinPeriod(DateTime next, DateTime now, TimeSpan period, DateTime setNow) {
+    return next > now && next - now > period ? setNow : next;
 }
 
 } // namespace framework

@@ -28,6 +28,14 @@ protected:
 
     void Spend(ResourceType type, int amount) { ASSERT_TRUE(Wallet.TrySpend(type, amount, SaveReason::BuyUnit)); }
 
+    /// A new run: the progress as its stored document reads back, and a restorer that knows only that.
+    RestoreResourceService& Relaunch() {
+        services::PlayerProgress stored;
+        FromJsonText(ToJsonText(Progress.Saves.Progress()), stored);
+        Progress.Saves.Progress() = std::move(stored);
+        return _restarted.emplace(Wallet, Constants, Progress.Clock, Progress.Saves);
+    }
+
     tests::FakeProgress Progress;
     std::vector<std::string>& Requests = Progress.Saves.Requests;
     CommonConstantsConfig Constants = tests::MakeTable<CommonConstantsConfig>(R"(
@@ -39,6 +47,9 @@ protected:
     ResourceService Wallet{Progress.Saves, Progress.Clock};
     MaxResourceService Maxes{Constants, Progress.Saves};
     RestoreResourceService Restorer{Wallet, Constants, Progress.Clock, Progress.Saves};
+
+private:
+    std::optional<RestoreResourceService> _restarted;
 };
 
 TEST_F(ResourcesTest, OnlyTheFirstStartSetsAmountsAndTheCapFollowsTheLevel) {
@@ -152,6 +163,32 @@ TEST_F(ResourcesTest, ABarFilledWhileTheClockWasSetBackRestoresFromItsNextSpend)
     SkipHours(6 / 60.0);
     Restorer.TryRestoreResources();
     EXPECT_EQ(Wallet.GetAmount(BattleEnergy), 10);
+}
+
+TEST_F(ResourcesTest, AClockSetBackIsStillKnownAfterARestart) {
+    // From the start of the fixture's clock back to a day in 1969.
+    constexpr double To1969 = 503'688;
+    struct Case {
+        double hoursBack;
+        int minutesWaitedBack;
+        double hoursForward;
+        int restored;
+    };
+    for (const auto& [back, waited, forward, restored] :
+         {Case{24, 0, 24, 0}, Case{24, 12, 24, 2}, Case{To1969, 0, To1969, 0},
+          // A clock that is only set forward pays as ever.
+          Case{0, 0, 0.2, 2}}) {
+        SCOPED_TRACE(testing::Message() << back << " h back, " << waited << " min waited, " << forward << " h forward");
+        Spend(BattleEnergy, 6);
+        SkipHours(-back);
+        Relaunch().TryRestoreResources();
+        SkipHours(waited / 60.0);
+        Relaunch().TryRestoreResources();
+        SkipHours(forward);
+        Relaunch().TryRestoreResources();
+        EXPECT_EQ(Wallet.GetAmount(BattleEnergy), 4 + restored);
+        Wallet.AddResource(BattleEnergy, 10 - Wallet.GetAmount(BattleEnergy), SaveReason::Util_Cheated);
+    }
 }
 
 TEST_F(ResourcesTest, HugeSumsSaturate) {

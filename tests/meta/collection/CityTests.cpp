@@ -1,3 +1,5 @@
+#include "battle/frame/presets/Presets.h"
+#include "battle/frame/presets/StaticDataService.h"
 #include "battle/model/Feature.h"
 #include "data/resources/ResourceService.h"
 #include "framework/time/ITimeService.h"
@@ -175,13 +177,15 @@ TEST_F(CityTest, AClockSetBackAndForwardAgainMinesEachHourOnce) {
     Skip(3600);
     EXPECT_FLOAT_EQ(gold(), twoHours);
 
-    // Half an hour passes with the clock set back, and is mined once.
+    // Half an hour passes with the clock set back, and is mined once. The step under way when the clock went back
+    // starts over, so up to one step of gold is not mined.
+    const float step = twoHours / (2 * 3600) * Get<battle::IStaticDataService>().GoldMinerPreset().GainTickInterval;
     Skip(-3600);
     Skip(1800);
     Skip(3600);
-    EXPECT_FLOAT_EQ(gold(), 1.25f * twoHours);
+    EXPECT_NEAR(gold(), 1.25f * twoHours, step);
     Skip(1800);
-    EXPECT_FLOAT_EQ(gold(), 1.5f * twoHours);
+    EXPECT_NEAR(gold(), 1.5f * twoHours, step);
 }
 
 TEST_F(CityTest, AMineThatWasSavedFullCanStillBeCollected) {

@@ -1,3 +1,4 @@
+#include "data/constants/CommonConstantsConfig.h"
 #include "meta/progression/battlepass/IBattlePassService.h"
 #include "meta/shop/bank/IBankWindowService.h"
 #include "meta/shop/lots/BankLotsService.h"
@@ -108,6 +109,36 @@ TEST_F(BankTest, OneAdvertPaysOneRequest) {
     EXPECT_EQ(ToJsonText(Progress().DailyLots.LimitedLotBuys()), R"({"energy_ad":1})");
     EXPECT_EQ(Amount(data::ResourceType::Gold), gold);
     EXPECT_EQ(ToJsonText(Progress().DailyLots.LotSaves()), dailySet);
+}
+
+TEST_F(BankTest, DealsThatAClockSetBackLeftAMonthAheadRenewOnTheNextDay) {
+    constexpr double Month = 30 * 24;
+    BootWith(R"({"City": {"_buildingLevels": {"GoldMine": null}}})");
+    SkipHours(Month);
+    Restart();
+    Home();
+    OpenBank(BankPageType::Primary);
+    ThePlayer.Tap("RefreshButton");
+    ThePlayer.Wait(4);
+    ASSERT_FALSE(Get<DailyLotsService>().CanManualRefresh());
+    SkipHours(-Month);
+    Restart();
+    Home();
+    OpenBank(BankPageType::Primary);
+
+    auto& lots = Get<DailyLotsService>();
+    const double hoursToNewDeals = lots.NewDayRefreshRemainTime().TotalHours();
+    EXPECT_GT(hoursToNewDeals, 0);
+    EXPECT_LE(hoursToNewDeals, 24);
+    EXPECT_GT(lots.ManualRefreshRemainTime().TotalHours(), 0);
+    EXPECT_LE(lots.ManualRefreshRemainTime(), Get<data::CommonConstantsConfig>().DailyLotRefreshCooldown());
+
+    // The page's own timer renews them then.
+    const std::string deals = ToJsonText(Progress().DailyLots.LotSaves());
+    SkipHours(hoursToNewDeals);
+    ThePlayer.Wait(1);
+    EXPECT_NE(ToJsonText(Progress().DailyLots.LotSaves()), deals);
+    EXPECT_GT(lots.NewDayRefreshRemainTime().TotalHours(), 23);
 }
 
 TEST_F(BankTest, SellingTheLastOfferLeadsToThePrimaryPage) {

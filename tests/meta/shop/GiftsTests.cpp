@@ -61,6 +61,26 @@ TEST_F(GiftsTest, AdvertTokensPauseRunOutAndComeBackWithTheCycle) {
     EXPECT_EQ(Progress().Ads.BattleLostClaimedTokensCount, 0);
 }
 
+TEST_F(GiftsTest, AdvertTokensThatAClockSetBackLeftAMonthAheadComeWithinTheirCooldowns) {
+    constexpr double Month = 30 * 24;
+    BootWith();
+    const auto& constants = Get<data::CommonConstantsConfig>();
+    SkipHours(Month);
+    ASSERT_TRUE(AskForToken());
+    WatchAdvert(2);
+    Until("ClaimRewardWindow");
+    Home();
+    SkipHours(-Month);
+
+    EXPECT_FALSE(AskForToken());
+    SkipHours(constants.BattleLostAdsTokenCooldown().TotalHours() + 0.01);
+    EXPECT_TRUE(AskForToken());
+    EXPECT_EQ(Progress().Ads.BattleLostClaimedTokensCount, 1);
+    const std::optional<DateTime> refresh = Progress().Timers.TryGetTimer("BattleLostRefreshTokensDateKey");
+    ASSERT_TRUE(refresh);
+    EXPECT_LE(*refresh - Time::UtcNow(), constants.BattleLostAdsRefreshCooldown());
+}
+
 TEST_F(GiftsTest, AnAdvertWhoseTokenWentMeanwhilePaysNothing) {
     BootWith(R"({"Ads": {"IsBattleLostTokenActive": true}})");
     const int gold = Amount(ResourceType::Gold);

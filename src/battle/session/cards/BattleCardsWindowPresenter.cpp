@@ -165,7 +165,8 @@ data::PriceData BattleCardsWindowPresenter::GetAvailablePrice() {
     // After the clock was set back, the cooldown runs from now.
     services::BattlesSaveData& battles = _saves.Progress().Battles;
     const DateTime now = _time.UtcNow();
-    if (const DateTime lastAd = _lastAd.Follow(battles.LastBattleAd(), now); lastAd != battles.LastBattleAd())
+    if (const DateTime lastAd = _saves.Progress().Core.Clock.Follow(battles.LastBattleAd(), now);
+        lastAd != battles.LastBattleAd())
         battles.SetLastBattleAd(lastAd);
     if (CanPay(_constants.RerollPriceMain()))
         return _constants.RerollPriceMain();

@@ -106,7 +106,6 @@ private:
     int _showRequestsCount = 0;
     /// Set while the window holds time still.
     std::optional<float> _previousTimeScale;
-    LastTimeFollower _lastAd;
     /// The opening, the choice or the advert that is under way.
     TaskScope _flow;
 };

@@ -55,7 +55,8 @@ void GoldMiner::BringBackToNow(MineSaveData& mine) {
     // After the clock was set back the mine goes on from now, with the gold it holds and the room it had left. Once
     // the clock is back where it was, the mine goes on from where it would be had the clock never moved.
     const DateTime now = _time.UtcNow();
-    if (const DateTime minedUntil = _minedUntil.Follow(mine.LastMineTime, now); minedUntil < mine.LastMineTime) {
+    const DateTime minedUntil = _saves.Progress().Core.Clock.Follow(mine.LastMineTime, now);
+    if (minedUntil < mine.LastMineTime) {
         const TimeSpan ahead = mine.LastMineTime - minedUntil;
         mine.LastMineTime = minedUntil;
         mine.LastClaimTime = mine.LastClaimTime - std::min(ahead, mine.LastClaimTime - DateTime::MinValue());

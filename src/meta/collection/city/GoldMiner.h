@@ -47,7 +47,6 @@ private:
     BuildingsConfig& _buildings;
     ITimeService& _time;
     bool _isFirstRun = true;
-    LastTimeFollower _minedUntil;
 };
 
 } // namespace meta

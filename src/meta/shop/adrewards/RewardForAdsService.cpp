@@ -48,7 +48,8 @@ bool RewardForAdsService::UpdateAndCheckForPush() {
 }
 
 void RewardForAdsService::TryRefreshCycle() {
-    if (_adsSaveData.IsBattleLostTokenActive || IsRunning(BattleLostRefreshTokensDateKey))
+    if (_adsSaveData.IsBattleLostTokenActive ||
+        IsRunning(BattleLostRefreshTokensDateKey, _constants.BattleLostAdsRefreshCooldown()))
         return;
     _adsSaveData.IsBattleLostTokenActive = true;
     _adsSaveData.BattleLostClaimedTokensCount = 0;
@@ -57,7 +58,8 @@ void RewardForAdsService::TryRefreshCycle() {
 }
 
 void RewardForAdsService::TryGiveNextToken() {
-    if (_adsSaveData.IsBattleLostTokenActive || IsRunning(BattleLostNextTokenActiveDateKey) || !HasTokensLeft())
+    if (_adsSaveData.IsBattleLostTokenActive ||
+        IsRunning(BattleLostNextTokenActiveDateKey, _constants.BattleLostAdsTokenCooldown()) || !HasTokensLeft())
         return;
     _adsSaveData.IsBattleLostTokenActive = true;
     _timers.RemoveTimer(BattleLostNextTokenActiveDateKey);
@@ -74,9 +76,15 @@ void RewardForAdsService::OnRewardClaimed() {
     _adsSaveData.Save(SaveReason::BattleLostAdsRewardClaimed, SaveInfo());
 }
 
-bool RewardForAdsService::IsRunning(const std::string& timer) const {
+bool RewardForAdsService::IsRunning(const std::string& timer, TimeSpan period) {
     const std::optional<DateTime> end = _timers.TryGetTimer(timer);
-    return end && *end >= _timeService.UtcNow();
+    if (!end)
+        return false;
+    const DateTime now = _timeService.UtcNow();
+    const DateTime kept = NextTimeWithinPeriod(*end, now, period, now + period);
+    if (kept != *end)
+        _timers.SetTimer(timer, kept);
+    return kept >= now;
 }
 
 bool RewardForAdsService::HasTokensLeft() const {

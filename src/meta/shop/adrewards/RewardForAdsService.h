@@ -42,7 +42,8 @@ private:
     void TryRefreshCycle();
     void TryGiveNextToken();
     void OnRewardClaimed();
-    bool IsRunning(const std::string& timer) const;
+    /// A timer left more than `period` ahead by a clock set back since is brought back to `period` from now.
+    bool IsRunning(const std::string& timer, TimeSpan period);
     bool HasTokensLeft() const;
     std::string SaveInfo() const;
 

@@ -48,16 +48,23 @@ void DailyLotsService::SetBought(const std::string& lotId) {
     _saves.SaveProgress(SaveReason::BankDailyLotBought, lotId);
 }
 
-TimeSpan DailyLotsService::NewDayRefreshRemainTime() const {
-    return Section().NextDateOfDayRefresh() - _time.UtcNow();
+TimeSpan DailyLotsService::NewDayRefreshRemainTime() {
+    const DateTime now = _time.UtcNow();
+    Section().SetNextDateOfDayRefresh(NextTimeWithinPeriod(Section().NextDateOfDayRefresh(), now, TimeSpan::FromDays(1),
+                                                           _time.StartOfGameDay().AddDays(1)));
+    return Section().NextDateOfDayRefresh() - now;
 }
 
 void DailyLotsService::UpdateNextGameDayRefreshDate() {
     Section().SetNextDateOfDayRefresh(_time.StartOfGameDay().AddDays(1));
 }
 
-TimeSpan DailyLotsService::ManualRefreshRemainTime() const {
-    return Section().NextDateOfManualRefresh() - _time.UtcNow();
+TimeSpan DailyLotsService::ManualRefreshRemainTime() {
+    const DateTime now = _time.UtcNow();
+    const TimeSpan cooldown = _constants.DailyLotRefreshCooldown();
+    Section().SetNextDateOfManualRefresh(
+        NextTimeWithinPeriod(Section().NextDateOfManualRefresh(), now, cooldown, now + cooldown));
+    return Section().NextDateOfManualRefresh() - now;
 }
 
 void DailyLotsService::ManualRefreshRewards() {

@@ -38,14 +38,15 @@ public:
     bool CanClaimFreeReward();
     void SetBought(const std::string& lotId);
 
-    TimeSpan NewDayRefreshRemainTime() const;
-    bool ShouldRefreshOnNewDay() const { return NewDayRefreshRemainTime() <= TimeSpan(); }
+    /// This and the manual refresh's time bring back a next refresh that a clock set back has left too far ahead.
+    TimeSpan NewDayRefreshRemainTime();
+    bool ShouldRefreshOnNewDay() { return NewDayRefreshRemainTime() <= TimeSpan(); }
     /// It is written by the save that the day's draw asks for.
     void UpdateNextGameDayRefreshDate();
     void RefreshRewardsOnNewGameDay() { GenerateRewardSaves(); }
 
-    TimeSpan ManualRefreshRemainTime() const;
-    bool CanManualRefresh() const { return ManualRefreshRemainTime() <= TimeSpan(); }
+    TimeSpan ManualRefreshRemainTime();
+    bool CanManualRefresh() { return ManualRefreshRemainTime() <= TimeSpan(); }
     /// Draws a new set and starts the cooldown.
     void ManualRefreshRewards();
 

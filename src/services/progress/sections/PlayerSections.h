@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/time/ClockMemory.h"
 #include "services/progress/sections/BaseSaveData.h"
 
 namespace services {
@@ -88,8 +89,10 @@ private:
 struct CoreSaveData {
     /// The time up to which the quests have been brought forward.
     DateTime LastQuestSimulationTime;
+    /// Read back as empty from a progress that has none.
+    ClockMemory Clock;
 
-    FIELDS(LastQuestSimulationTime)
+    FIELDS(LastQuestSimulationTime, Clock)
 };
 
 struct RateUsSaveData {
