@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -17,6 +18,18 @@ constexpr int DeepestNesting = 64;
 
 const std::string& Text(const Json& json) {
     return json.get_ref<const std::string&>();
+}
+
+/// A member of the library's objects cannot be moved, its key being constant, so an object that grows by itself copies
+/// every value that it holds, with everything below them. This moves them instead.
+void MakeRoomForAMember(Json::object_t& members) {
+    if (members.size() < members.capacity())
+        return;
+    Json::object_t grown;
+    grown.reserve(std::max<size_t>(4, 2 * members.capacity()));
+    for (auto& [key, value] : members)
+        grown.emplace_back(key, std::move(value));
+    members.swap(grown);
 }
 
 /// Runs `read`, naming the place in front of its failure.
@@ -196,22 +209,139 @@ Json& AddElement(Json& array) {
 }
 
 Json& AddMember(Json& object, const std::string& key) {
-    return object[key];
+    if (object.is_null())
+        object = Json::object();
+    Json::object_t& members = object.get_ref<Json::object_t&>();
+    const auto found = std::ranges::find_if(members, [&](const auto& member) { return member.first == key; });
+    return found != members.end() ? found->second : AppendMember(object, key);
+}
+
+Json& AppendMember(Json& object, std::string key) {
+    Json::object_t& members = object.get_ref<Json::object_t&>();
+    MakeRoomForAMember(members);
+    return members.emplace_back(std::move(key), Json()).second;
 }
 
 namespace {
 
-bool LimitDepth(int depth, Json::parse_event_t /*event*/, Json& /*parsed*/) {
-    if (depth > DeepestNesting)
-        Fail("The JSON text is nested too deeply");
-    return true;
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+
+/// Builds the tree that the library's own reader builds, with a repeated key keeping its first place and taking its
+/// last value, but in time that grows with the text alone. That reader looks for each new key among all the members
+/// before it, and looks through an object again after each of its nested values, so a map of many entries took the
+/// square of its size. The library calls these members by their names.
+class TreeBuilder {
+public:
+    explicit TreeBuilder(Json& root) : _root(root) {}
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(Json::number_integer_t value) { return Put(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t& /*text*/) { return Put(value); }
+    bool string(Json::string_t& value) { return Put(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Put(std::move(value)); }
+
+    bool start_object(size_t /*size*/) { return Open(Json::object()); }
+    bool start_array(size_t /*size*/) { return Open(Json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    bool key(Json::string_t& key) {
+        LimitDepth();
+        _member = &MemberOf(_open.back(), std::move(key));
+        return true;
+    }
+
+    template <class Exception>
+    bool parse_error(size_t /*position*/, const std::string& /*token*/, const Exception& error) {
+        throw error;
+    }
+
+private:
+    /// Up to this many members, a key is looked for among them one by one, which small objects are quicker with.
+    static constexpr size_t MembersWithoutIndex = 16;
+
+    struct Container {
+        Json* Value = nullptr;
+        /// Where each key of a large object stands among its members.
+        std::unordered_map<std::string, size_t, TextHash, std::equal_to<>> Places;
+    };
+
+    /// The same limit, counted as the library counts it for its callback: a container may open, and a key or a
+    /// value appear, with at most this many containers open around it.
+    void LimitDepth() const {
+        if (_open.size() > DeepestNesting)
+            Fail("The JSON text is nested too deeply");
+    }
+
+    bool Put(Json value) {
+        Place() = std::move(value);
+        return true;
+    }
+
+    bool Open(Json container) {
+        Json& placed = Place();
+        placed = std::move(container);
+        // Members are added only to the innermost open container, so the outer ones stay where they are.
+        _open.push_back({&placed, {}});
+        return true;
+    }
+
+    /// Where the next value goes.
+    Json& Place() {
+        LimitDepth();
+        if (_open.empty())
+            return _root;
+        if (_open.back().Value->is_array())
+            return _open.back().Value->emplace_back();
+        return *_member;
+    }
+
+    bool Close() {
+        _open.pop_back();
+        return true;
+    }
+
+    static Json& MemberOf(Container& object, std::string key) {
+        Json::object_t& members = object.Value->get_ref<Json::object_t&>();
+        if (object.Places.empty() && members.size() < MembersWithoutIndex) {
+            const auto found = std::ranges::find_if(members, [&](const auto& member) { return member.first == key; });
+            if (found != members.end())
+                return found->second;
+        } else {
+            if (object.Places.empty()) {
+                for (size_t place = 0; place < members.size(); ++place)
+                    object.Places.emplace(members.begin()[place].first, place);
+            }
+            const auto [found, isNew] = object.Places.try_emplace(key, members.size());
+            if (!isNew)
+                return members.begin()[found->second].second;
+        }
+        MakeRoomForAMember(members);
+        return members.emplace_back(std::move(key), Json()).second;
+    }
+
+    Json& _root;
+    std::vector<Container> _open;
+    Json* _member = nullptr;
+};
+
+Json ReadTree(std::string_view text) {
+    Json root;
+    TreeBuilder builder(root);
+    Json::sax_parse(text, &builder);
+    return root;
 }
 
 } // namespace
 
 Json Parse(std::string_view text) {
     try {
-        return Json::parse(text, LimitDepth);
+        return ReadTree(text);
     } catch (const Json::exception& exception) {
         Fail("{0}", exception.what());
     }
@@ -219,7 +349,7 @@ Json Parse(std::string_view text) {
 
 Json ParseWithoutQuoting(std::string_view text) {
     try {
-        return Json::parse(text, LimitDepth);
+        return ReadTree(text);
     } catch (const Json::parse_error& error) {
         // The library's own message quotes the text around the error.
         const std::string_view before =

@@ -133,6 +133,8 @@ void SetArray(Json& json);
 void SetObject(Json& json);
 Json& AddElement(Json& array);
 Json& AddMember(Json& object, const std::string& key);
+/// Like `AddMember`, but without looking for a member of that key first: the caller knows that there is none.
+Json& AppendMember(Json& object, std::string key);
 
 /// Parses a text, refusing nesting deep enough to overflow the stack. Failures are `Error`s.
 Json Parse(std::string_view text);
@@ -228,8 +230,9 @@ struct MapCodec {
     }
     static void Write(const Map& map, Json& json) {
         json::SetObject(json);
+        // Distinct keys have distinct texts, even enumerators without a name, which are written as numbers.
         for (const auto& [key, value] : map)
-            WriteValue(value, json::AddMember(json, fmt::format("{}", key)));
+            WriteValue(value, json::AppendMember(json, fmt::format("{}", key)));
     }
 };
 

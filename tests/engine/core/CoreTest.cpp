@@ -1,6 +1,8 @@
 #include "engine/core/Fields.h"
 #include "support/EngineTest.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 namespace {
 
@@ -38,6 +40,63 @@ TEST(FieldsTest, BadValuesNameTheirPlace) {
     for (const auto& [text, message] : cases) {
         Purse purse;
         EXPECT_FAILS_WITH(FromJsonText(text, purse), message);
+    }
+}
+
+// The reader builds its own tree, in time proportional to the text; it must build the same one as the library's reader
+// with a depth limit, repeated keys included, and fail where that one fails, with the same words.
+TEST(FieldsTest, TheReaderAgreesWithTheLibrarysReader) {
+    const auto nested = [](int depth, std::string_view inside) {
+        return std::string(depth, '[') + std::string(inside) + std::string(depth, ']');
+    };
+    std::string large = "{";
+    for (int member = 0; member < 40; ++member)
+        large += fmt::format(R"("k{0}":{0},)", member);
+    large += R"("k3":{"x":1,"x":[2]},"k39":[1],"k40":0,"k3":null,"k0":{"deep":{"k":1,"k":2}}})";
+
+    const std::string texts[] = {
+        R"({"a":1,"b":2,"a":3})",
+        R"([{"a":{"b":1},"a":{"c":2}},{"a":[],"a":{}}])",
+        large,
+        "[" + large + "," + large + "]",
+        nested(64, "1"),
+        nested(65, ""),
+        nested(65, "1"),
+        nested(66, ""),
+        std::string(64, '[') + R"({"a":1})" + std::string(64, ']'),
+        std::string(63, '[') + R"({"a":{}})" + std::string(63, ']'),
+        "3",
+        R"("text")",
+        "null",
+        "1e999",
+        "",
+        "{",
+        R"({"a":})",
+        "[1,]",
+        "1 2",
+        R"({"a":1}x)",
+        "\"\xff\"",
+    };
+    const auto libraryReads = [](std::string_view text) {
+        const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
+            if (depth > 64)
+                Fail("The JSON text is nested too deeply");
+            return true;
+        };
+        try {
+            return json::Dump(Json::parse(text, limitDepth));
+        } catch (const std::exception& failure) {
+            return std::string("failed: ") + failure.what();
+        }
+    };
+    for (const std::string& text : texts) {
+        std::string read;
+        try {
+            read = json::Dump(json::Parse(text));
+        } catch (const Error& failure) {
+            read = std::string("failed: ") + failure.what();
+        }
+        EXPECT_EQ(read, libraryReads(text)) << text.substr(0, 100);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "services/progress/SavedRange.h"
 
+#include <set>
+
 namespace services {
 namespace {
 
@@ -45,6 +47,7 @@ void ChampionsSaveData::UpgradeRarity(int id, int soulCost) {
 }
 
 void ChampionsSaveData::Repair(const BaseRarityLookup& baseRarityOf) {
+    std::set<int> dropped;
     for (const int id : _levels.Keys()) {
         if (const std::optional<meta::UnitRarity> rarity = baseRarityOf(id)) {
             AddNew(id, *rarity);
@@ -53,8 +56,12 @@ void ChampionsSaveData::Repair(const BaseRarityLookup& baseRarityOf) {
         _levels.erase(id);
         _souls.erase(id);
         _rarities.erase(id);
-        while (const std::optional<int> slot = GetSlotWithUnit(id))
-            ClearSlot(*slot);
+        dropped.insert(id);
+    }
+    // Once for all, since a save may hold many slots and many champions to drop.
+    for (auto& [slot, unit] : _slots) {
+        if (unit && dropped.contains(*unit))
+            unit.reset();
     }
 }
 

@@ -1,0 +1,96 @@
+// Starting on a progress that has grown large, and saving it, through the real files of the data directory.
+
+#include "Measures.h"
+#include "app/loading/LoadingRoot.h"
+#include "engine/core/Fields.h"
+#include "engine/scene/Scene.h"
+#include "playtest/driver/Saves.h"
+#include "playtest/driver/Services.h"
+#include "playtest/driver/Session.h"
+#include "playtest/driver/Windows.h"
+#include "services/progress/ISaveLoadService.h"
+
+#include <benchmark/benchmark.h>
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+#include <unistd.h>
+
+namespace bench {
+namespace {
+
+using namespace engine;
+
+/// The mid-game save with a bestiary of that many kinds of enemy, as the preference store keeps it.
+std::string LargeStore(int64_t entries) {
+    std::string enemies = "{";
+    for (int64_t id = 1; id <= entries; ++id)
+        enemies += fmt::format(R"({0}"{1}":{{"DefeatsCount":40,"InfoClaimCount":0}})", id > 1 ? "," : "", id);
+    enemies += "}";
+    // The prepared save names its tutorials from the tables, which only a running program can read.
+    playtest::SessionOptions idle;
+    idle.StartsGame = false;
+    const playtest::Session reader(idle);
+    Json progress = json::Parse(playtest::PreparedSave("mid-game"));
+    progress["Battles"]["_defeatedEnemies"] = json::Parse(enemies);
+    return ToJsonText(std::map<std::string, std::string>{{"progress", json::Dump(progress)}});
+}
+
+/// A data directory that holds the store, removed afterwards.
+class DataDirectory {
+public:
+    explicit DataDirectory(const std::string& store) {
+        std::filesystem::create_directories(Path);
+        std::ofstream(Path / "preferences.json", std::ios::binary) << store;
+    }
+    DataDirectory(const DataDirectory&) = delete;
+    DataDirectory& operator=(const DataDirectory&) = delete;
+    ~DataDirectory() { std::filesystem::remove_all(Path); }
+
+    const std::filesystem::path Path =
+        std::filesystem::temp_directory_path() / fmt::format("castle-defence-bench-{0}", getpid());
+};
+
+playtest::SessionOptions On(const DataDirectory& data) {
+    playtest::SessionOptions options;
+    options.Host.DataDirectory = data.Path;
+    return options;
+}
+
+void WaitForTheMenu(playtest::Session& game) {
+    game.WaitUntil([] { return playtest::TopWindow() && !Scene::FindFirst<app::LoadingRoot>(); }, "the main window");
+}
+
+/// From the start of the program to the menu, with the files read, the progress repaired and its first saves made.
+void LoadLargeSave(benchmark::State& state) {
+    const std::string store = LargeStore(state.range(0));
+    for ([[maybe_unused]] auto iteration : state) {
+        const DataDirectory data(store);
+        const double start = ProcessorSeconds();
+        playtest::Session game(On(data));
+        WaitForTheMenu(game);
+        state.SetIterationTime(ProcessorSeconds() - start);
+    }
+}
+
+/// A save asked for in the menu, and the frame that writes it.
+void SaveLargeProgress(benchmark::State& state) {
+    const DataDirectory data(LargeStore(state.range(0)));
+    playtest::Session game(On(data));
+    WaitForTheMenu(game);
+    auto& saves = playtest::Get<services::ISaveLoadService>();
+    for ([[maybe_unused]] auto iteration : state) {
+        const double start = ProcessorSeconds();
+        saves.SaveProgress(services::SaveReason::Util_Cheated, "bench");
+        game.RunFrames(1);
+        state.SetIterationTime(ProcessorSeconds() - start);
+    }
+}
+
+BENCHMARK(LoadLargeSave)->Arg(100'000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveLargeProgress)->Arg(100'000)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace bench
