@@ -43,7 +43,7 @@ public:
         value = nearest;
     }
 
-private:
+    /// Logs a repair that the helpers above can't make, such as one that takes a value from elsewhere.
     static void Report(std::string_view field, const std::string& read, const std::string& repaired) {
         Log::Warning("[ProgressRepair] {0} was {1}, out of its range, and is now {2}", field, read, repaired);
     }

@@ -6,6 +6,7 @@
 #include "meta/collection/castle/CastleConfig.h"
 #include "meta/collection/champions/ChampionsConfig.h"
 #include "meta/collection/city/BuildingsConfig.h"
+#include "meta/collection/runes/RuneStoneUtils.h"
 #include "meta/collection/units/UnitRaritiesConfig.h"
 #include "services/progress/PlayerProgress.h"
 #include "services/progress/SavedRange.h"
@@ -43,7 +44,10 @@ void ProgressParser::Repair(PlayerProgress& progress) const {
     SavedRange::Bound(player.CastleLevel, 1, _castleConfig.GetLastKey(), "Player.CastleLevel");
     SavedRange::Bound(player.ArchersLevel, 1, _archersConstants.ArcherUpgradeCost().GetLastKey(),
                       "Player.ArchersLevel");
-    SavedRange::Bound(progress.Battles.BattleLevel, 1, _levelConfig.GetLastKey(), "Battles.BattleLevel");
+    // Winning the last level stores the one after it, which plays as the last.
+    int& battleLevel = progress.Battles.BattleLevel;
+    SavedRange::Bound(battleLevel, 1, _levelConfig.GetLastKey() + 1, "Battles.BattleLevel");
+    battleLevel = std::min(battleLevel, _levelConfig.GetLastKey());
 
     progress.Champions.Repair([this](int id) {
         const meta::ChampionData* champion = _championsConfig.Find(id);
@@ -54,8 +58,17 @@ void ProgressParser::Repair(PlayerProgress& progress) const {
     progress.BattleSkills.RepairRanges(rarities);
     progress.Turrets.RepairRanges();
     progress.Resources.RepairRanges();
-    progress.RuneStones.RepairRanges();
+    progress.RuneStones.RepairRanges(meta::RuneStoneUtils::FormsCount);
     progress.City.RepairRanges([this](meta::BuildingType type) { return HighestLevel(type); });
+    progress.Settings.RepairRanges();
+    progress.Battles.RepairRanges();
+    progress.Ads.RepairRanges();
+    progress.BattlePass.RepairRanges();
+    progress.Quests.RepairRanges();
+    progress.Purchases.RepairRanges();
+    progress.Summons.RepairRanges();
+    progress.Offers.RepairRanges();
+    progress.DailyLots.RepairRanges();
 }
 
 std::optional<int> ProgressParser::HighestLevel(meta::BuildingType type) const {

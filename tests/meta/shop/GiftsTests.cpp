@@ -123,18 +123,19 @@ TEST_F(GiftsTest, BadRemoteGiftsAreLoggedAndSkipped) {
     EXPECT_FALSE(Progress().ServerRewards.IsRewardClaimed("half"));
 }
 
-TEST_F(GiftsTest, ARemoteGiftOfTheWrongShapeIsOneErrorNamingItsKey) {
+TEST_F(GiftsTest, ARemoteGiftOfTheWrongShapeIsOneErrorNamingIt) {
     WriteFile("device/remote-config.json", R"({
         "server_reward_list": {"unlocks": "", "rewards": ["Resource:1:Gem"]},
         "server_reward_array": ["Resource:1:Gem"],
         "server_reward_number": 7,
         "server_reward_good": {"unlocks": "", "rewards": "Resource:3:Gem"}})");
     BootWith();
-    // A logged exception would fail the test on its own.
-    const std::vector<std::string> errors = Logs.Messages(engine::LogLevel::Error);
-    EXPECT_THAT(errors, ::testing::UnorderedElementsAre(HasSubstr("'server_reward_list': its 'rewards' is not a text"),
-                                                        HasSubstr("'server_reward_array': it is not an object"),
-                                                        HasSubstr("'server_reward_number': it is not an object")));
+    EXPECT_THAT(Logs.Messages(engine::LogLevel::Exception), ::testing::IsEmpty());
+    EXPECT_THAT(
+        Logs.Messages(engine::LogLevel::Error),
+        ::testing::UnorderedElementsAre(HasSubstr("Skipped the server reward 'list': its 'rewards' is not a text"),
+                                        HasSubstr("Skipped the server reward 'array': it is not an object"),
+                                        HasSubstr("Skipped the server reward 'number': it is not an object")));
     Logs.Clear();
     EXPECT_TRUE(Get<ServerRewardsService>().HasRewardsToClaim());
     EXPECT_FALSE(Progress().ServerRewards.IsRewardClaimed("list"));

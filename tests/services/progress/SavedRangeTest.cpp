@@ -1,5 +1,8 @@
 #include "battle/frame/tables/LevelsConfig.h"
+#include "host/BuildPaths.h"
+#include "host/services/Files.h"
 #include "meta/collection/units/UnitInfoDataService.h"
+#include "playtest/driver/Saves.h"
 #include "services/progress/PlayerProgress.h"
 #include "support/GameTest.h"
 
@@ -10,15 +13,31 @@ using data::ResourceType;
 using engine::LogLevel;
 using meta::BuildingType;
 using services::PlayerProgress;
+using RuneSave = services::RuneStoneSaveData::RuneSave;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 
 class SavedRangeTest : public GameTest {};
 
+/// The form and the rarity of the stack with the uid, as form * 10 + rarity, or -1 without one.
+double RuneFormAndRarity(const PlayerProgress& progress, const std::string& uid) {
+    const RuneSave* rune = progress.RuneStones.Collection().Find(uid);
+    return rune ? rune->FormId * 10 + static_cast<int>(rune->Rarity) : -1;
+}
+
 /// A save edited by hand, with a number out of its range in every kind of field that has one.
 constexpr const char* AbsurdProgress = R"({
     "Player": {"PlayerLevel": -1, "ArchersLevel": -2, "CastleLevel": -3},
-    "Battles": {"BattleLevel": 99999},
+    "Battles": {"BattleLevel": 99999, "MaxEverDeathGold": -500,
+                "_defeatedEnemies": {"1": {"DefeatsCount": -4, "InfoClaimCount": -1}}},
+    "Settings": {"MusicVolume": 40, "SoundsVolume": -1},
+    "Ads": {"BattleLostClaimedTokensCount": -50},
+    "BattlePass": {"_passType": 7, "_battlePassInitialized": true, "BattlePassStartTime": "2027-01-04T00:00:00Z"},
+    "Purchases": {"_totalSpendCurrency": -5},
+    "Quests": {"Quests": {"4": {"Conditions": [{"Name": "WinBattles", "Value": -3}]}},
+               "DailyQuestsStartsTime": "2027-01-04T12:00:00Z", "WeeklyQuestsStartsTime": "2027-01-04T12:00:00Z"},
+    "Summons": {"_summonBoughtTimes": {"first": -2}},
+    "DailyLots": {"_limitedLotBuys": {"gold": -1}},
     "Champions": {"_championsInSlots": {"0": 7, "1": 1}, "_levels": {"7": -4, "1": 2},
                   "_souls": {"7": -9, "1": 0}, "_rarities": {"7": 6, "1": 99}},
     "BattleSkills": {"_battleSkills": {"2": {"Level": -1, "Souls": -3, "Rarity": 0}}, "_skillsInSlots": {"0": 2}},
@@ -30,7 +49,12 @@ constexpr const char* AbsurdProgress = R"({
              "Mine": {"LastMineTime": "2027-01-04T12:00:00Z", "LastClaimTime": "2027-01-04T12:00:00Z",
                       "AccumulatedGold": 1e308}},
     "RuneStones": {"_collection": {"1_Epic_4": {"Uid": "1_Epic_4", "FormId": 1, "Rarity": 99, "BuffIds": [4],
-                                                "Quantity": -3}}}
+                                                "Quantity": -3},
+                                   "7_Rare_5": {"Uid": "7_Rare_5", "FormId": 9, "Rarity": 3, "BuffIds": [5],
+                                                "Quantity": 2},
+                                   "2_Odd_6": {"Uid": "2_Odd_6", "FormId": 2, "Rarity": 99, "BuffIds": [6],
+                                               "Quantity": 1}},
+                   "_filledRows": {"0": {"Slots": {"5": "7_Rare_5"}}}}
 })";
 
 TEST_F(SavedRangeTest, AHandEditedSaveLoadsWithEachNumberBroughtIntoItsRangeAndLogged) {
@@ -65,8 +89,29 @@ TEST_F(SavedRangeTest, AHandEditedSaveLoadsWithEachNumberBroughtIntoItsRangeAndL
          [](auto& p) { return p.Resources.GetAmount(ResourceType::BattleEnergy); }, 0},
         {"City._buildingLevels[GoldMine]", [](auto& p) { return *p.City.TryGetBuildingLevel(BuildingType::GoldMine); },
          16},
+        // A rune stone's uid names its form and rarity: a repair takes them from it where they are in range, else the
+        // nearest, and the uid follows.
         {"RuneStones._collection[1_Epic_4].Rarity",
-         [](auto& p) { return static_cast<int>(p.RuneStones.Collection().at("1_Epic_4").Rarity); }, 7},
+         [](auto& p) { return static_cast<int>(p.RuneStones.Collection().at("1_Epic_4").Rarity); }, 4},
+        {"RuneStones._collection[7_Rare_5].FormId", [](auto& p) { return RuneFormAndRarity(p, "5_Rare_5"); }, 53},
+        {"RuneStones._collection[7_Rare_5].Uid",
+         [](auto& p) { return p.RuneStones.FirstSlotsRow().Slots.GetOr(5) == "5_Rare_5" ? 1 : 0; }, 1},
+        {"RuneStones._collection[2_Odd_6].Rarity", [](auto& p) { return RuneFormAndRarity(p, "2_Mythic_6"); }, 27},
+        {"Settings.MusicVolume", [](auto& p) { return p.Settings.MusicVolume; }, 1},
+        {"Settings.SoundsVolume", [](auto& p) { return p.Settings.SoundsVolume; }, 0},
+        // A fast raid's gold of none is worked out again from the levels won.
+        {"Battles.MaxEverDeathGold", [](auto& p) { return p.Battles.MaxEverDeathGold < 0; }, 0},
+        {"Battles._defeatedEnemies[1].DefeatsCount",
+         [](auto& p) { return p.Battles.DefeatedEnemies().at(1).DefeatsCount; }, 0},
+        {"Battles._defeatedEnemies[1].InfoClaimCount",
+         [](auto& p) { return p.Battles.DefeatedEnemies().at(1).InfoClaimCount; }, 0},
+        {"Ads.BattleLostClaimedTokensCount", [](auto& p) { return p.Ads.BattleLostClaimedTokensCount; }, 0},
+        {"BattlePass._passType", [](auto& p) { return static_cast<int>(p.BattlePass.PassType()); }, 2},
+        {"Purchases._totalSpendCurrency", [](auto& p) { return p.Purchases.TotalSpendCurrency(); }, 0},
+        {"Quests.Quests[4].Conditions[WinBattles].Value",
+         [](auto& p) { return p.Quests.Quests.at(4).Conditions.at(0).Value; }, 0},
+        {"Summons._summonBoughtTimes[first]", [](auto& p) { return p.Summons.GetBoughtTimes("first"); }, 0},
+        {"DailyLots._limitedLotBuys[gold]", [](auto& p) { return p.DailyLots.LimitedLotBuys().GetOr("gold"); }, 0},
         {"RuneStones._collection[1_Epic_4].Quantity",
          [](auto& p) { return p.RuneStones.Collection().at("1_Epic_4").Quantity; }, 1},
     };
@@ -76,21 +121,51 @@ TEST_F(SavedRangeTest, AHandEditedSaveLoadsWithEachNumberBroughtIntoItsRangeAndL
         EXPECT_THAT(warnings, Contains(HasSubstr("] " + test.Field + " was "))) << test.Field;
     }
 
-    // A full level-16 mine holds 480 minutes of 5.3125 gold; the menu has dug for a moment since.
-    EXPECT_NEAR(progress.City.Mine->AccumulatedGold, 2550, 5);
+    // A full level-16 mine holds 480 minutes of 5.3125 gold, and a repaired one is full: it digs no further.
     EXPECT_THAT(warnings,
                 Contains(HasSubstr("City.Mine.AccumulatedGold was 3.4028235e+38, out of its range, and is now 2550")));
+    EXPECT_THAT(warnings, Contains(HasSubstr("City.Mine.LastClaimTime was 2027-01-04T12:00:00")));
+    ThePlayer.Wait(120);
+    EXPECT_FLOAT_EQ(progress.City.Mine->AccumulatedGold, 2550);
     // Numbers in range are left alone and unlogged.
     EXPECT_EQ(progress.Resources.GetAmount(ResourceType::Scroll), 4);
     EXPECT_EQ(progress.Champions.Levels().at(1), 2);
     EXPECT_THAT(warnings, ::testing::Not(Contains(HasSubstr("Champions._levels[1]"))));
+
+    // What the repair left is a state of the game's own, and the next start finds nothing to repair.
+    Get<services::ISaveLoadService>().SaveProgress(services::SaveReason::GoldMined, "repaired");
+    ThePlayer.Wait(1);
+    Logs.Clear();
+    Relaunch();
+    SkipHours(9);
+    Boot();
+    EXPECT_THAT(Logs.Messages(LogLevel::Warning), ::testing::Not(Contains(HasSubstr("out of its range"))));
+    EXPECT_LE(Progress().City.Mine->AccumulatedGold, 2550 * 1.001);
 }
 
-TEST_F(SavedRangeTest, ANormalSaveIsLeftAsItWas) {
+TEST_F(SavedRangeTest, TheGamesOwnSavesAreLeftAsTheyWere) {
     Boot();
     ThePlayer.Wait(30);
     Restart();
     EXPECT_THAT(Logs.Messages(LogLevel::Warning), ::testing::Not(Contains(HasSubstr("out of its range"))));
+
+    // Saves that the game wrote itself, up to a campaign won to its end, and the documents that pin the format.
+    const std::filesystem::path source = host::SourceFolder;
+    const std::vector<std::pair<std::string, std::string>> saves = {
+        {"mid-game", playtest::PreparedSave("mid-game")},
+        {"finished", playtest::PreparedSave("finished")},
+        {"MidGameProgress", host::ReadFileIfExists(source / "tests/services/progress/MidGameProgress.json").value()},
+        {"NewProgress", host::ReadFileIfExists(source / "tests/services/progress/NewProgress.json").value()},
+    };
+    for (const auto& [name, save] : saves) {
+        Logs.Clear();
+        Relaunch();
+        StoreProgress(save);
+        Boot();
+        ThePlayer.Wait(5);
+        EXPECT_THAT(Logs.Messages(LogLevel::Warning), ::testing::Not(Contains(HasSubstr("out of its range")))) << name;
+        EXPECT_THAT(Logs.Messages(LogLevel::Exception), ::testing::IsEmpty()) << name;
+    }
 }
 
 } // namespace

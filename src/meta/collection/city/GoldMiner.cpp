@@ -71,11 +71,26 @@ void GoldMiner::RepairGold(MineSaveData& mine, int level) const {
     // A full mine holds the steps of one claim interval. Its sums of floats may pass that by a rounding error, which
     // is its own and no damage.
     const battle::GoldMinerPreset& preset = _staticData.GoldMinerPreset();
-    const float steps = std::ceil(preset.ClaimInterval / preset.GainTickInterval);
-    const float capacity = steps * preset.GainTickInterval * GoldMineIncomePerMinute().GetByLevel(level) / 60;
+    const float stepGold = preset.GainTickInterval * GoldMineIncomePerMinute().GetByLevel(level) / 60;
+    const float capacity = std::ceil(preset.ClaimInterval / preset.GainTickInterval) * stepGold;
     constexpr float RoundingSlack = 1e-3F;
-    if (mine.AccumulatedGold > capacity * (1 + RoundingSlack) || mine.AccumulatedGold < 0)
+    const float slack = capacity * RoundingSlack;
+    if (mine.AccumulatedGold > capacity + slack || mine.AccumulatedGold < 0)
         services::SavedRange::Bound(mine.AccumulatedGold, 0.F, capacity, "City.Mine.AccumulatedGold");
+
+    // What the mine still digs before it is full must fit beside its gold, or a claim would pay more than a full
+    // mine. When it does not, the claim is put as far back as makes the mine full at its capacity.
+    const DateTime claimEnd = mine.LastClaimTime + TimeSpan::FromSeconds(preset.ClaimInterval);
+    const double stepsLeft = std::max(
+        0.0, std::ceil((claimEnd - mine.LastMineTime).TotalSeconds() / static_cast<double>(preset.GainTickInterval)));
+    const float room = capacity - mine.AccumulatedGold;
+    if (stepGold <= 0 || static_cast<float>(stepsLeft) * stepGold <= room + slack)
+        return;
+    const auto stepsInRoom = static_cast<int64_t>(std::floor(room / stepGold));
+    const DateTime claim = mine.LastMineTime + TimeSpan::FromSeconds(preset.GainTickInterval) * stepsInRoom -
+                           TimeSpan::FromSeconds(preset.ClaimInterval);
+    services::SavedRange::Report("City.Mine.LastClaimTime", mine.LastClaimTime.ToIso(), claim.ToIso());
+    mine.LastClaimTime = claim;
 }
 
 void GoldMiner::Dig(MineSaveData& mine, int level) const {

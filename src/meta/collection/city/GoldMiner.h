@@ -39,7 +39,8 @@ private:
     void BringBackToNow(services::MineSaveData& mine);
     bool ClaimDurationEnded(const services::MineSaveData& mine) const;
     void Dig(services::MineSaveData& mine, int level) const;
-    /// Brings the gold of a mine read from the progress to between none and what a full mine holds.
+    /// Brings the gold of a mine read from the progress to between none and what a full mine holds, and its claim
+    /// time to where the mine fills up no further than that.
     void RepairGold(services::MineSaveData& mine, int level) const;
 
     battle::IStaticDataService& _staticData;

@@ -34,11 +34,11 @@ std::optional<std::string> ShapeFault(const std::string& value) {
     return std::nullopt;
 }
 
-/// Empty for a gift that is locked or malformed, which is logged with its key. A condition or a reward that can't
-/// be read throws.
-data::RewardList ReadOpenRewards(const std::string& key, const std::string& value) {
+/// Empty for a gift that is locked or malformed, which is logged with its id as any other skipped gift is. A
+/// condition or a reward that can't be read throws.
+data::RewardList ReadOpenRewards(const std::string& id, const std::string& value) {
     if (const std::optional<std::string> fault = ShapeFault(value)) {
-        Log::Error("Skipped the server reward '{0}': {1}: {2}", key, *fault, value);
+        Log::Error("Skipped the server reward '{0}': {1}: {2}", id, *fault, value);
         return {};
     }
     const auto members = data::JsonUtils::ToDeserialized<OrderedMap<std::string, std::string>>(value);
@@ -79,7 +79,7 @@ void ServerRewardsService::CheckRewardsToClaim() {
         if (_saveData.IsRewardClaimed(id) || _rewardsToClaim.contains(id))
             continue;
         try {
-            data::RewardList rewards = ReadOpenRewards(key, _remoteConfig.GetValue(key));
+            data::RewardList rewards = ReadOpenRewards(id, _remoteConfig.GetValue(key));
             RequireNoNegativeQuantity(rewards);
             RequireKnownUnits(rewards);
             if (!rewards.empty())

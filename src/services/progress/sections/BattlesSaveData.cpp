@@ -1,5 +1,7 @@
 #include "services/progress/sections/BattlesSaveData.h"
 
+#include "services/progress/SavedRange.h"
+
 namespace services {
 namespace {
 
@@ -63,6 +65,14 @@ void BattlesSaveData::WriteDerived(Json& json) const {
     WriteKey(json, "MaxStarsCount", MaxStarsCount);
     WriteKey(json, "LastFullChestClaimedLevel", LastFullChestClaimedLevel());
     WriteKey(json, "LastBattleAd", LastBattleAd());
+}
+
+void BattlesSaveData::RepairRanges() {
+    SavedRange::AtLeast(MaxEverDeathGold, 0, "Battles.MaxEverDeathGold");
+    for (auto& [id, enemy] : _defeatedEnemies) {
+        SavedRange::AtLeast(enemy.DefeatsCount, 0, fmt::format("Battles._defeatedEnemies[{0}].DefeatsCount", id));
+        SavedRange::AtLeast(enemy.InfoClaimCount, 0, fmt::format("Battles._defeatedEnemies[{0}].InfoClaimCount", id));
+    }
 }
 
 } // namespace services

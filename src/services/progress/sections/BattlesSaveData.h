@@ -42,6 +42,8 @@ public:
     void ClaimDefeatedEnemyInfo(int enemyId);
 
     void WriteDerived(Json& json) const;
+    /// Raises the gold of the fast raid and the counts of defeats and claims to at least none.
+    void RepairRanges();
 
     bool BattleSpeedUp = false;
     /// The next level to play.

@@ -25,6 +25,11 @@ void SummonsSaveData::SetSummonBought(const std::string& summonUid) {
     _summonBoughtTimes.Set(summonUid, Sum(GetBoughtTimes(summonUid), 1));
 }
 
+void SummonsSaveData::RepairRanges() {
+    for (auto& [uid, times] : _summonBoughtTimes)
+        SavedRange::AtLeast(times, 0, fmt::format("Summons._summonBoughtTimes[{0}]", uid));
+}
+
 RuneStoneSaveData::RuneSave RuneStoneSaveData::RuneSave::Create(int formId, meta::RuneStoneRarity rarity,
                                                                 std::vector<int> buffIds, int quantity) {
     std::string uid = fmt::format("{0}_{1}_{2}", formId, rarity, fmt::join(buffIds, "|"));
@@ -66,12 +71,67 @@ const RuneStoneSaveData::RuneSave* RuneStoneSaveData::TryGetRuneInSlot(int formI
     return uid ? _collection.Find(*uid) : nullptr;
 }
 
-void RuneStoneSaveData::RepairRanges() {
-    const std::vector<meta::RuneStoneRarity> rarities = engine::EnumValues<meta::RuneStoneRarity>();
-    for (auto& [uid, rune] : _collection) {
-        SavedRange::ToNearest(rune.Rarity, rarities, fmt::format("RuneStones._collection[{0}].Rarity", uid));
-        SavedRange::AtLeast(rune.Quantity, 1, fmt::format("RuneStones._collection[{0}].Quantity", uid));
+void RuneStoneSaveData::RenameUid(const std::string& from, const std::string& to) {
+    for (auto& [rowId, row] : _filledRows) {
+        for (auto& [formId, slotted] : row.Slots) {
+            if (slotted == from)
+                slotted = to;
+        }
     }
+    if (Contains(_newRunes, from)) {
+        std::erase(_newRunes, from);
+        AddOnce(_newRunes, to);
+    }
+}
+
+void RuneStoneSaveData::RepairRanges(int formsCount) {
+    const std::vector<meta::RuneStoneRarity> rarities = engine::EnumValues<meta::RuneStoneRarity>();
+    OrderedMap<std::string, RuneSave> repaired;
+    for (auto& [uid, rune] : _collection) {
+        const std::string field = fmt::format("RuneStones._collection[{0}]", uid);
+        // The uid records the form and the rarity too, and is the likelier to be right of the two.
+        const std::vector<std::string> uidParts = engine::strings::Split(uid, '_');
+        bool isMoved = false;
+        if (rune.FormId < 1 || rune.FormId > formsCount) {
+            const std::optional<int64_t> named =
+                uidParts.empty() ? std::nullopt : engine::strings::ParseInteger(uidParts[0]);
+            if (named && *named >= 1 && *named <= formsCount) {
+                SavedRange::Report(field + ".FormId", std::to_string(rune.FormId), std::to_string(*named));
+                rune.FormId = static_cast<int>(*named);
+            } else {
+                SavedRange::Bound(rune.FormId, 1, formsCount, field + ".FormId");
+            }
+            isMoved = true;
+        }
+        if (!Contains(rarities, rune.Rarity)) {
+            const std::optional<meta::RuneStoneRarity> named =
+                uidParts.size() < 2 ? std::nullopt : EnumFromName<meta::RuneStoneRarity>(uidParts[1]);
+            if (named) {
+                SavedRange::Report(field + ".Rarity", std::to_string(static_cast<int>(rune.Rarity)),
+                                   std::to_string(static_cast<int>(*named)));
+                rune.Rarity = *named;
+            } else {
+                SavedRange::ToNearest(rune.Rarity, rarities, field + ".Rarity");
+            }
+            isMoved = true;
+        }
+        SavedRange::AtLeast(rune.Quantity, 1, field + ".Quantity");
+        std::string key = uid;
+        if (isMoved) {
+            rune.Uid = RuneSave::Create(rune.FormId, rune.Rarity, rune.BuffIds, 0).Uid;
+            if (rune.Uid != uid) {
+                SavedRange::Report(field + ".Uid", uid, rune.Uid);
+                RenameUid(uid, rune.Uid);
+                key = rune.Uid;
+            }
+        }
+        // A repaired stack may now equal another one, and joins it.
+        if (RuneSave* equal = repaired.Find(key))
+            equal->Quantity = Sum(equal->Quantity, rune.Quantity);
+        else
+            repaired.Add(key, std::move(rune));
+    }
+    _collection = std::move(repaired);
 }
 
 } // namespace services

@@ -46,6 +46,8 @@ public:
 
     int GetBoughtTimes(const std::string& summonUid) const { return _summonBoughtTimes.GetOr(summonUid); }
     void SetSummonBought(const std::string& summonUid);
+    /// Raises negative counts of purchases to none.
+    void RepairRanges();
 
 private:
     OrderedMap<std::string, data::WeightBag<int>> _multiplierBags;
@@ -99,10 +101,14 @@ public:
     bool IsRuneNew(const std::string& uid) const { return Contains(_newRunes, uid); }
     void SetRuneSeen(std::string uid) { std::erase(_newRunes, uid); }
     void ClearNewRunes() { _newRunes.clear(); }
-    /// Brings rarities to defined ones and quantities to at least one, since an emptied stack is never kept.
-    void RepairRanges();
+    /// Brings forms to 1 to `formsCount` and rarities to defined ones, each as the uid names it if it names one in
+    /// range, and keeps the uid in step; quantities become at least one, since an emptied stack is never kept.
+    void RepairRanges(int formsCount);
 
 private:
+    /// Points the slots and the marks that name a stack at its new uid.
+    void RenameUid(const std::string& from, const std::string& to);
+
     OrderedMap<std::string, RuneSave> _collection;
     OrderedMap<int, SlotsRow> _filledRows;
     std::vector<std::string> _newRunes;

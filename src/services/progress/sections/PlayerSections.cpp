@@ -1,5 +1,7 @@
 #include "services/progress/sections/PlayerSections.h"
 
+#include "services/progress/SavedRange.h"
+
 namespace services {
 
 void NoAdsSaveData::AddNoAds(int days, DateTime purchaseTime) {
@@ -31,6 +33,15 @@ int PlayerSaveData::GetDaysSinceRegistration() const {
 std::optional<DateTime> TimersSaveData::TryGetTimer(const std::string& name) const {
     const DateTime* time = _timers.Find(name);
     return time ? std::optional(*time) : std::nullopt;
+}
+
+void AdsSaveData::RepairRanges() {
+    SavedRange::AtLeast(BattleLostClaimedTokensCount, 0, "Ads.BattleLostClaimedTokensCount");
+}
+
+void SettingsSaveData::RepairRanges() {
+    SavedRange::Bound(MusicVolume, 0.F, 1.F, "Settings.MusicVolume");
+    SavedRange::Bound(SoundsVolume, 0.F, 1.F, "Settings.SoundsVolume");
 }
 
 } // namespace services

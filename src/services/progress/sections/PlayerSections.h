@@ -45,6 +45,9 @@ public:
     bool IsBattleLostTokenActive = false;
     int BattleLostClaimedTokensCount = 0;
 
+    /// Raises a negative count of rewards claimed to none, so that it can't lift the limit.
+    void RepairRanges();
+
     FIELDS(NoAdsExpireDate, IsBattleLostTokenActive, BattleLostClaimedTokensCount)
 };
 
@@ -54,6 +57,9 @@ public:
     float MusicVolume = 1;
     float SoundsVolume = 1;
     bool ConfirmedPolicy = false;
+
+    /// Brings each volume to between 0 and 1.
+    void RepairRanges();
 
     FIELDS(MusicVolume, SoundsVolume, ConfirmedPolicy)
 };

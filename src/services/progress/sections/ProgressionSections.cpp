@@ -1,5 +1,7 @@
 #include "services/progress/sections/ProgressionSections.h"
 
+#include "services/progress/SavedRange.h"
+
 namespace services {
 namespace {
 
@@ -44,6 +46,19 @@ void QuestsSaveData::WriteDerived(Json& json) const {
 void DailyRewardsSaveData::ClaimRewardAtDay(meta::DailyRewardType type, int day) {
     if (type == meta::DailyRewardType::Novice)
         _noviceClaimedRewards.push_back(day);
+}
+
+void BattlePassSaveData::RepairRanges() {
+    SavedRange::ToNearest(_passType, engine::EnumValues<meta::BattlePassType>(), "BattlePass._passType");
+}
+
+void QuestsSaveData::RepairRanges() {
+    for (auto& [id, quest] : Quests) {
+        for (QuestConditionSaveData& condition : quest.Conditions) {
+            SavedRange::AtLeast(condition.Value, 0,
+                                fmt::format("Quests.Quests[{0}].Conditions[{1}].Value", id, condition.Name));
+        }
+    }
 }
 
 } // namespace services

@@ -57,6 +57,8 @@ public:
     void InitializeBattlePass() { _battlePassInitialized = true; }
 
     void WriteDerived(Json& json) const { WriteKey(json, "PassType", _passType); }
+    /// Brings the pass type to a defined one.
+    void RepairRanges();
 
     DateTime BattlePassStartTime;
     int BattlePassSeason = 0;
@@ -95,6 +97,8 @@ public:
     /// In a new section a map that has not been filled yet is stored as null; read back, it is an empty map.
     void WriteDerived(Json& json) const;
     void OnRead() { _isNew = false; }
+    /// Raises the progress of each condition to at least none.
+    void RepairRanges();
 
     OrderedMap<int, QuestSaveData> Quests;
     OrderedMap<int, ChestSaveData> Chests;

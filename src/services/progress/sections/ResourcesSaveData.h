@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/resources/ResourceType.h"
-#include "services/progress/SavedRange.h"
 #include "services/progress/sections/BaseSaveData.h"
 
 namespace services {
@@ -33,10 +32,7 @@ public:
     void SetLastRestoreDate(data::ResourceType type, DateTime date) { _lastRestoreDates.Set(type, date); }
 
     /// Play may take an amount below 0 for a moment, but a stored one is raised to 0.
-    void RepairRanges() {
-        for (auto& [type, amount] : _resources)
-            SavedRange::AtLeast(amount, 0, fmt::format("Resources._resources[{0}]", type));
-    }
+    void RepairRanges();
 
 private:
     OrderedMap<data::ResourceType, int> _resources;

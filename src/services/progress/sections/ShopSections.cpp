@@ -1,5 +1,7 @@
 #include "services/progress/sections/ShopSections.h"
 
+#include "services/progress/SavedRange.h"
+
 namespace services {
 
 void PurchasesSaveData::AddLot(const std::string& id, int price, bool isNonConsumable, DateTime boughtDate) {
@@ -49,6 +51,31 @@ void DailyLotsSaveData::AddReward(const std::string& lotId, std::vector<data::Re
 
 void DailyLotsSaveData::AddLimitedLotBuy(const std::string& lotId) {
     _limitedLotBuys.Set(lotId, Sum(_limitedLotBuys.GetOr(lotId), 1));
+}
+
+namespace {
+
+void RepairQuantities(std::vector<data::RewardSave>& rewards, std::string_view owner) {
+    for (size_t index = 0; index < rewards.size(); ++index)
+        SavedRange::AtLeast(rewards[index].Quantity, 0, fmt::format("{0}.RewardSaves[{1}].Quantity", owner, index));
+}
+
+} // namespace
+
+void PurchasesSaveData::RepairRanges() {
+    SavedRange::AtLeast(_totalSpendCurrency, 0, "Purchases._totalSpendCurrency");
+}
+
+void OffersSaveData::RepairRanges() {
+    for (auto& [id, offer] : _generatedOffers)
+        RepairQuantities(offer.RewardSaves, fmt::format("Offers._generatedOffers[{0}]", id));
+}
+
+void DailyLotsSaveData::RepairRanges() {
+    for (auto& [id, lot] : _lotSaves)
+        RepairQuantities(lot.RewardSaves, fmt::format("DailyLots._lotSaves[{0}]", id));
+    for (auto& [id, buys] : _limitedLotBuys)
+        SavedRange::AtLeast(buys, 0, fmt::format("DailyLots._limitedLotBuys[{0}]", id));
 }
 
 } // namespace services

@@ -22,6 +22,8 @@ public:
     const OrderedMap<std::string, DateTime>& GetBoughtDates() const { return _boughtDates; }
 
     void WriteDerived(Json& json) const { WriteKey(json, "TotalSpendCurrency", _totalSpendCurrency); }
+    /// Raises a negative total spent to none.
+    void RepairRanges();
 
 private:
     int _totalSpendCurrency = 0;
@@ -83,6 +85,8 @@ public:
     const OrderedMap<std::string, GeneratedOfferCacheData>& GetGeneratedOffers() const { return _generatedOffers; }
     void SaveGeneratedOffer(const std::string& offerId, std::vector<data::RewardSave> rewardSaves);
     void RemoveGeneratedOffer(const std::string& offerId) { _generatedOffers.erase(offerId); }
+    /// Raises a negative quantity of a drawn reward to none, since a reward only gives.
+    void RepairRanges();
 
 private:
     OrderedMap<std::string, OfferGroupCacheData> _activeGroups;
@@ -139,6 +143,8 @@ public:
     void SetNextDateOfManualRefresh(DateTime date) { _nextDateOfManualRefresh = date; }
     DateTime NextDateOfDayRefresh() const { return _nextDateOfDayRefresh; }
     void SetNextDateOfDayRefresh(DateTime date) { _nextDateOfDayRefresh = date; }
+    /// Raises negative quantities of the lots' rewards and negative counts of purchases to none.
+    void RepairRanges();
 
 private:
     OrderedMap<std::string, LotSaveData> _lotSaves;
