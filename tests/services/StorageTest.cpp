@@ -354,11 +354,66 @@ TEST_F(StorageTest, ADamagedProgressBesideAGoodSpareIsSetAsideAndTheSpareServes)
         Boot();
         EXPECT_EQ(Mark(), 1) << damaged;
         EXPECT_FALSE(Player::Sees("It has been set aside")) << "the spare served, as it does for a damaged store";
-        std::map<std::string, std::string> aside;
-        FromJsonText(ReadFile(fmt::format("device/preferences.json.damaged-{0}", ++count)), aside);
-        EXPECT_EQ(aside["progress"], json::Parse(damaged).at("progress").get<std::string>()) << damaged;
+        EXPECT_EQ(ReadFile(fmt::format("device/preferences.json.damaged-{0}", ++count)), damaged)
+            << "the player's own file is kept, byte for byte";
         Relaunch();
         EXPECT_THAT(StoredProgress(), HasMark(1)) << "the spare's copy is the store again";
+    }
+    Logs.Clear();
+}
+
+TEST_F(StorageTest, TheSpareFollowsEverySaveWhateverTheStoreAndItDifferedInAtTheStart) {
+    Boot();
+    SaveMark(1);
+    Relaunch();
+    Json spare = json::Parse(ReadFile("device/preferences.spare.json"));
+    spare["InternetChecker.SuccessfulUrlIndex"] = "1";
+    WriteFile("device/preferences.spare.json", json::Dump(spare));
+    for (const int mark : {2, 3}) {
+        Relaunch();
+        Boot();
+        SaveMark(mark);
+    }
+    Relaunch();
+    EXPECT_THAT(json::Parse(ReadFile("device/preferences.spare.json")).at("progress").get<std::string>(), HasMark(3));
+    WriteFile("device/preferences.json", "junk");
+    Restart();
+    EXPECT_EQ(Mark(), 3);
+    Logs.Clear();
+}
+
+TEST_F(StorageTest, ADamagedProgressOnAMarkedDeviceGivesWayToTheCloudsCopy) {
+    BootSignedIn(1);
+    Relaunch();
+    Platform::Get<IPreferences>().Apply({{"progress", R"({"Player":)"}, {"CloudSaveProvider.NotInCloud", "1"}});
+    Relaunch();
+    Boot();
+    EXPECT_EQ(Mark(), 1);
+    SaveMark(2);
+    EXPECT_THAT(Cloud(), HasMark(2));
+    Logs.Clear();
+}
+
+TEST_F(StorageTest, ASignInBesideADamagedCloudCopyKeepsItAsideAndTheDevicesServes) {
+    PrepareTwoCopies();
+    const std::string file = "cloud/" + CloudFile().filename().string();
+    // A damaged progress is kept under a key of its own, a damaged file beside the new one.
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"progress": "{\"Player\":"})", R"("progress.damaged-1":"{\"Player\":")"},
+        {"{ junk", ""},
+    };
+    for (const auto& [damaged, kept] : cases) {
+        if (IsSignedIn())
+            Press(&AuthView::SignOutButton);
+        WriteFile(file, damaged);
+        Press(&AuthView::SignInButton);
+        ASSERT_TRUE(IsSignedIn()) << damaged;
+        EXPECT_FALSE(Player::Sees("Local: stage 3")) << "with no other copy there is nothing to choose";
+        EXPECT_THAT(Cloud(), HasMark(2)) << damaged;
+        if (kept.empty())
+            EXPECT_EQ(ReadFile(file + ".damaged-1"), damaged);
+        else
+            EXPECT_THAT(Cloud(), HasSubstr(kept));
     }
     Logs.Clear();
 }
@@ -398,9 +453,11 @@ TEST_F(StorageTest, ADataFileThatIsNoRegularFileIsReportedAsUnreadableAndNeverWa
     BootSignedIn(1);
     const std::string cloud = "cloud/" + CloudFile().filename().string();
     // Each goes as the damaged file of its name goes: the spare serves, the remote configuration is done without, a
-    // new key is made, the device's copy takes the cloud's place, and a session that cannot be read is refused.
-    for (const std::string& file : {std::string("device/preferences.json"), std::string("device/remote-config.json"),
-                                    std::string("device/installation.key"), cloud}) {
+    // new key is made, the events go without their file, the device's copy takes the cloud's place, and a session
+    // that cannot be read is refused.
+    for (const std::string& file :
+         {std::string("device/preferences.json"), std::string("device/remote-config.json"),
+          std::string("device/installation.key"), std::string("device/analytics.log"), cloud}) {
         Engine::Current().Shutdown();
         const Pipe pipe(Folder / file);
         Relaunch();

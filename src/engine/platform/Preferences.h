@@ -23,10 +23,11 @@ public:
     virtual bool WasLost() const = 0;
     /// True while writes fail because the store may not be written at all, as in a read-only folder.
     virtual bool IsWriteRefused() const = 0;
-    /// For a value whose damage only its reader can see: when the spare copy of the store holds one under the key that
-    /// `isSound` accepts, the store is set aside as damaged and the spare takes its place. False, with nothing
-    /// changed, when it holds none.
-    virtual bool RestoreFromSpare(const std::string& key, const std::function<bool(const std::string&)>& isSound) = 0;
+    /// For a value whose damage only its reader can see, judged by `isSound` (absent reads as empty). Until then, a
+    /// spare copy of the store keeps the value it held at the start. An unsound value gives way to a sound one that the
+    /// spare held: the store, as the start found it, is set aside as damaged and the spare takes its place. True when
+    /// the value is sound now; false, with nothing changed, when no sound one is left.
+    virtual bool Judge(const std::string& key, const std::function<bool(const std::string&)>& isSound) = 0;
 
     bool HasKey(const std::string& key) const { return Find(key).has_value(); }
     std::string GetString(const std::string& key) const { return Find(key).value_or(""); }

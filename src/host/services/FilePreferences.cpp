@@ -16,11 +16,12 @@ FilePreferences::FilePreferences(const fs::path& folder)
     : _file(folder / "preferences.json"), _spareFile(folder / "preferences.spare.json") {
     RemoveLeftoverTemporaries(_file, true);
     RemoveLeftoverTemporaries(_spareFile, true);
-    std::optional<Values> values = ReadOrSetAside(_file);
+    std::string text;
+    std::optional<Values> values = ReadOrSetAside(_file, &text);
     if (values)
-        NoteDisputes(*values);
+        NoteDisputes(*values, std::move(text));
     else
-        values = ReadOrSetAside(_spareFile);
+        values = ReadOrSetAside(_spareFile, nullptr);
     if (values) {
         _values = std::move(*values);
         _wasLost = false;
@@ -29,43 +30,43 @@ FilePreferences::FilePreferences(const fs::path& folder)
     _wasLost = _wasLost && _hasSetAside;
 }
 
-std::optional<FilePreferences::Values> FilePreferences::Read(const fs::path& file, bool& isDamaged) {
-    isDamaged = false;
-    try {
-        const std::optional<std::string> text = ReadFileIfExists(file);
-        return text ? std::optional(json::Parse(*text).get<Values>()) : std::nullopt;
-    } catch (const NotRegularFileError& error) {
-        Log::Error("[Preferences] {0}", error.what());
-    } catch (const FileError&) {
-        throw;
-    } catch (const std::exception&) {
-    }
-    isDamaged = true;
-    return std::nullopt;
+std::optional<FilePreferences::Values> FilePreferences::Read(const fs::path& file, bool& isDamaged, std::string* text) {
+    Values values;
+    std::optional<std::string> read =
+        ReadDataFile(file, [&](const std::string& content) { values = json::Parse(content).get<Values>(); }, isDamaged);
+    if (!read)
+        return std::nullopt;
+    if (text)
+        *text = std::move(*read);
+    return values;
 }
 
-void FilePreferences::NoteDisputes(const Values& values) {
+void FilePreferences::NoteDisputes(const Values& values, std::string text) {
     std::optional<Values> spare;
     try {
         bool isDamaged = false;
-        spare = Read(_spareFile, isDamaged);
+        spare = Read(_spareFile, isDamaged, nullptr);
     } catch (const FileError&) {
     }
     if (!spare)
         return;
     for (const auto& [key, value] : values) {
-        if (const auto other = spare->find(key); other == spare->end() || other->second != value)
-            _disputed.insert(key);
+        if (const auto other = spare->find(key); other == spare->end())
+            _heldInSpare.emplace(key, std::nullopt);
+        else if (other->second != value)
+            _heldInSpare.emplace(key, other->second);
     }
     for (const auto& [key, value] : *spare) {
         if (!values.contains(key))
-            _disputed.insert(key);
+            _heldInSpare.emplace(key, value);
     }
+    if (!_heldInSpare.empty())
+        _textAtStart = std::move(text);
 }
 
-std::optional<FilePreferences::Values> FilePreferences::ReadOrSetAside(const fs::path& file) {
+std::optional<FilePreferences::Values> FilePreferences::ReadOrSetAside(const fs::path& file, std::string* text) {
     bool isDamaged = false;
-    std::optional<Values> values = Read(file, isDamaged);
+    std::optional<Values> values = Read(file, isDamaged, text);
     if (isDamaged) {
         _wasLost = true;
         SetAsideDamaged(file);
@@ -76,7 +77,7 @@ std::optional<FilePreferences::Values> FilePreferences::ReadOrSetAside(const fs:
 void FilePreferences::SetAsideDamaged(const fs::path& file) {
     // A folder that cannot be written keeps the damaged file where it is, and the spare may still serve.
     std::error_code error;
-    if (SetAside(file, error)) {
+    if (host::SetAsideDamaged(file, error)) {
         _hasSetAside = true;
     } else {
         Log::Error("[Preferences] '{0}' is damaged and cannot be set aside: {1}", file.string(), error.message());
@@ -84,40 +85,58 @@ void FilePreferences::SetAsideDamaged(const fs::path& file) {
     }
 }
 
-bool FilePreferences::RestoreFromSpare(const std::string& key, const std::function<bool(const std::string&)>& isSound) {
-    // Where the spare agrees with the store it is no other copy, and elsewhere it has been kept as the start found it.
-    if (!_disputed.contains(key))
-        return false;
-    std::optional<Values> spare;
-    try {
-        bool isDamaged = false;
-        spare = Read(_spareFile, isDamaged);
-    } catch (const FileError& error) {
-        Log::Error("[Preferences] {0}", error.what());
+bool FilePreferences::Judge(const std::string& key, const std::function<bool(const std::string&)>& isSound) {
+    if (isSound(Find(key).value_or(""))) {
+        // Only a reader can judge a value, and once it has, the spare follows the store in everything again.
+        EndDisputes();
+        return true;
     }
-    if (!spare || !spare->contains(key) || !isSound(spare->at(key)))
+    // Where the spare agrees with the store it is no other copy.
+    const auto held = _heldInSpare.find(key);
+    if (held == _heldInSpare.end() || !held->second || !isSound(*held->second))
         return false;
 
-    SetAsideDamaged(_file);
-    _values = std::move(*spare);
-    _disputed.clear();
+    Values restored = WithHeldValues(_values);
+    // The player's own file as the start found it is kept, not what the writes since then made of it.
+    _damagedText = std::move(_textAtStart);
+    EndDisputes();
+    if (!Store(restored))
+        _values = std::move(restored);
     return true;
 }
 
-bool FilePreferences::SetAside(const fs::path& file, std::error_code& error) {
-    const fs::path aside = FreeDamagedName(file);
-    fs::rename(file, aside, error);
-    if (error)
-        return false;
-    Log::Error("[Preferences] '{0}' is damaged and was set aside as '{1}'", file.string(), aside.string());
-    return true;
+FilePreferences::Values FilePreferences::WithHeldValues(Values values) const {
+    for (const auto& [key, value] : _heldInSpare) {
+        if (value)
+            values[key] = *value;
+        else
+            values.erase(key);
+    }
+    return values;
+}
+
+void FilePreferences::EndDisputes() {
+    _heldInSpare.clear();
+    _textAtStart.clear();
 }
 
 bool FilePreferences::SetAsideDamagedInPlace() {
+    if (_damagedText) {
+        const fs::path aside = FreeDamagedName(_file);
+        try {
+            WriteFileAtomically(aside, *_damagedText);
+        } catch (const Error& error) {
+            if (!std::exchange(_isFailing, true))
+                Log::Error("[Preferences] Cannot write before '{0}' is set aside: {1}", _file.string(), error.what());
+            return false;
+        }
+        Log::Error("[Preferences] '{0}' is damaged and was set aside as '{1}'", _file.string(), aside.string());
+        _damagedText.reset();
+    }
     while (!_damagedInPlace.empty()) {
         std::error_code error;
         // One that is gone already needs no setting aside.
-        if (!SetAside(_damagedInPlace.back(), error) && error != std::errc::no_such_file_or_directory) {
+        if (!host::SetAsideDamaged(_damagedInPlace.back(), error) && error != std::errc::no_such_file_or_directory) {
             if (!std::exchange(_isFailing, true))
                 Log::Error("[Preferences] Cannot write before '{0}' is set aside: {1}", _damagedInPlace.back().string(),
                            error.message());
@@ -169,20 +188,17 @@ bool FilePreferences::Store(Values values) {
             Log::Error("[Preferences] {0}", error.what());
         return false;
     }
-    // A value in dispute is settled once it is written anew.
-    std::erase_if(_disputed, [&](const std::string& key) {
-        const auto old = _values.find(key);
-        const auto now = values.find(key);
+    // A value in dispute is settled once it is written anew; until then the spare keeps the one it had.
+    std::erase_if(_heldInSpare, [&](const auto& held) {
+        const auto old = _values.find(held.first);
+        const auto now = values.find(held.first);
         return (old == _values.end()) != (now == values.end()) || (now != values.end() && now->second != old->second);
     });
     _values = std::move(values);
     _isFailing = false;
     _isRefused = false;
-    if (!_disputed.empty())
-        return true;
-
     try {
-        WriteFileAtomically(_spareFile, text);
+        WriteFileAtomically(_spareFile, _heldInSpare.empty() ? text : ToJsonText(WithHeldValues(_values)));
     } catch (const Error& error) {
         Log::Warning("[Preferences] {0}", error.what());
     }

@@ -3,7 +3,6 @@
 #include "engine/platform/Preferences.h"
 
 #include <filesystem>
-#include <set>
 #include <vector>
 
 namespace host {
@@ -18,18 +17,20 @@ public:
     bool DeleteAll() override;
     bool WasLost() const override { return _wasLost; }
     bool IsWriteRefused() const override { return _isRefused; }
-    bool RestoreFromSpare(const std::string& key, const std::function<bool(const std::string&)>& isSound) override;
+    bool Judge(const std::string& key, const std::function<bool(const std::string&)>& isSound) override;
 
 private:
     using Values = std::map<std::string, std::string>;
     /// None when there is no file, or when it holds no store, which `isDamaged` then says. Throws when it cannot be
-    /// read.
-    static std::optional<Values> Read(const std::filesystem::path& file, bool& isDamaged);
-    std::optional<Values> ReadOrSetAside(const std::filesystem::path& file);
-    void NoteDisputes(const Values& values);
+    /// read. `text`, where given, receives what the file holds.
+    static std::optional<Values> Read(const std::filesystem::path& file, bool& isDamaged, std::string* text);
+    std::optional<Values> ReadOrSetAside(const std::filesystem::path& file, std::string* text);
+    void NoteDisputes(const Values& values, std::string text);
+    /// The values with those that the spare holds back in place.
+    Values WithHeldValues(Values values) const;
+    void EndDisputes();
     /// Renames it, or where the folder forbids that, keeps every write away from it.
     void SetAsideDamaged(const std::filesystem::path& file);
-    bool SetAside(const std::filesystem::path& file, std::error_code& error);
     /// Sets aside the damaged files that the start could not. False, with nothing written, while one still stays.
     bool SetAsideDamagedInPlace();
     bool Store(Values values);
@@ -38,10 +39,13 @@ private:
     std::filesystem::path _spareFile;
     Values _values;
     std::vector<std::filesystem::path> _damagedInPlace;
-    /// The keys whose values the store and its spare did not share at the start. Until a write has settled all of
-    /// them, the spare stays as the start found it: it may hold the one good copy of a value that only its reader
-    /// can judge.
-    std::set<std::string> _disputed;
+    /// A store that gave way to its spare, as the start found it, until it is written beside it.
+    std::optional<std::string> _damagedText;
+    /// What the spare held at the start, none for absent, of each value in which it differed from the store. Until the
+    /// value is judged by its reader or written anew, the spare keeps it so: it may be the one good copy.
+    std::map<std::string, std::optional<std::string>> _heldInSpare;
+    /// What the store held at the start, while any value is held: the file to keep if the spare takes its place.
+    std::string _textAtStart;
     bool _wasLost = false;
     bool _hasSetAside = false;
     bool _isFailing = false;

@@ -175,6 +175,33 @@ std::optional<std::string> ReadFileIfExists(const fs::path& file) {
     return content;
 }
 
+std::optional<std::string> ReadDataFile(const fs::path& file, const std::function<void(const std::string&)>& parse,
+                                        bool& isDamaged) {
+    isDamaged = false;
+    try {
+        std::optional<std::string> text = ReadFileIfExists(file);
+        if (text)
+            parse(*text);
+        return text;
+    } catch (const NotRegularFileError& error) {
+        engine::Log::Error(error.what());
+    } catch (const FileError&) {
+        throw;
+    } catch (const std::exception&) {
+    }
+    isDamaged = true;
+    return std::nullopt;
+}
+
+bool SetAsideDamaged(const fs::path& file, std::error_code& error) {
+    const fs::path aside = FreeDamagedName(file);
+    fs::rename(file, aside, error);
+    if (error)
+        return false;
+    engine::Log::Error("'{0}' is damaged and was set aside as '{1}'", file.string(), aside.string());
+    return true;
+}
+
 std::string TemporaryNameOf(const fs::path& file) {
     return fmt::format("{0}.{1}{2}-{3}", file.string(), TemporaryMark, MachineTag(), UniquePart);
 }
@@ -199,6 +226,24 @@ void RemoveLeftoverTemporaries(const fs::path& file, bool holdsFolder) {
         RemoveIfAbandoned(entry.path(),
                           tag == MachineTag() || holdsFolder ? std::chrono::seconds(0) : UnknownWriterAge);
     }
+}
+
+void AppendToFile(const fs::path& file, std::string_view content) {
+    // As with reading, the flag keeps a pipe from holding the writer.
+    const Descriptor output(
+        open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR));
+    // A pipe that no one reads refuses the flag at once.
+    if (!output.IsOpen() && errno == ENXIO)
+        throw NotRegularFileError(file);
+    if (!output.IsOpen())
+        FailOn("write", file, errno);
+    struct stat opened{};
+    if (fstat(output.Get(), &opened) != 0)
+        FailOn("write", file, errno);
+    if (!S_ISREG(opened.st_mode))
+        throw NotRegularFileError(file);
+    if (!WriteAll(output.Get(), content))
+        FailOn("write", file, errno);
 }
 
 void WriteFileAtomically(const fs::path& file, std::string_view content) {

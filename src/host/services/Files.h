@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,19 @@ public:
 /// None when there is no such file; throws when there is one that cannot be read, `NotRegularFileError` when it is no
 /// regular file.
 std::optional<std::string> ReadFileIfExists(const std::filesystem::path& file);
+
+/// The text of a data file that `parse` accepts, for a file whose damage only its reader can see: `parse` throws on a
+/// text that it cannot read. None when there is no file, or when it is damaged, which `isDamaged` then says; a file
+/// that is no regular file counts as damaged, and is logged. Throws a `FileError` when the file cannot be read at all.
+std::optional<std::string> ReadDataFile(const std::filesystem::path& file,
+                                        const std::function<void(const std::string&)>& parse, bool& isDamaged);
+
+/// Renames a damaged file to `FreeDamagedName`, which is logged. False, with the reason in `error`, when it cannot.
+bool SetAsideDamaged(const std::filesystem::path& file, std::error_code& error);
+
+/// Adds the content at the end of the file, made owner-only where there is none. Throws, `NotRegularFileError` when it
+/// is no regular file; it never waits on one.
+void AppendToFile(const std::filesystem::path& file, std::string_view content);
 
 /// Replaces the file, owner-only, so that after any crash it holds either its old content or the new. Throws.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view content);

@@ -1,17 +1,17 @@
 #include "host/services/LocalAnalytics.h"
 
 #include "engine/core/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/AnalyticsSdks.h"
 #include "engine/platform/Platform.h"
 #include "engine/tasks/Owner.h"
 #include "engine/tasks/Waits.h"
 #include "host/services/Crypto.h"
+#include "host/services/Files.h"
 #include "host/services/ServiceFaults.h"
 
 #include <nlohmann/json.hpp>
-
-#include <fstream>
 
 namespace host {
 
@@ -39,7 +39,13 @@ public:
         const uintmax_t size = fs::file_size(_file, error);
         if (!error && size + line.size() >= MaxAnalyticsFileBytes)
             fs::rename(_file, _file.string() + ".old", error);
-        std::ofstream(_file, std::ios::app) << line << '\n';
+        try {
+            AppendToFile(_file, line + '\n');
+        } catch (const FileError& error) {
+            // Play goes on without the file; one line says why.
+            if (!std::exchange(_hasFailed, true))
+                Log::Error("[Analytics] {0}", error.what());
+        }
     }
 
     void Append(const std::string& name, const TypedEventParams& params) const {
@@ -52,6 +58,7 @@ public:
 private:
     fs::path _file;
     std::string _provider;
+    mutable bool _hasFailed = false;
 };
 
 class MobileAnalytics final : public Owner, public IMobileAnalyticsSdk {

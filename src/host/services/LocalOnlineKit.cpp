@@ -220,25 +220,19 @@ private:
     /// None when the file is damaged. Throws when it cannot be read at all.
     static std::optional<Values> Read(const fs::path& file) {
         Values values;
-        try {
-            FromJsonText(ReadFileIfExists(file).value_or("{}"), values);
-        } catch (const NotRegularFileError& error) {
-            Log::Error(error.what());
-            return std::nullopt;
-        } catch (const FileError&) {
-            throw;
-        } catch (const std::exception&) {
-            Log::Error("'{0}' is damaged", file.string());
-            return std::nullopt;
-        }
-        return values;
+        bool isDamaged = false;
+        ReadDataFile(file, [&](const std::string& text) { FromJsonText(text, values); }, isDamaged);
+        if (!isDamaged)
+            return values;
+        Log::Error("'{0}' is damaged", file.string());
+        return std::nullopt;
     }
 
     /// Keeps a damaged file beside the new one, as the player may still want it.
     static void SetAside(const fs::path& file) {
-        const fs::path aside = FreeDamagedName(file);
-        fs::rename(file, aside);
-        Log::Error("'{0}' is damaged and was set aside as '{1}'", file.string(), aside.string());
+        std::error_code error;
+        if (!SetAsideDamaged(file, error))
+            throw fs::filesystem_error("Cannot set aside a damaged file", file, error);
     }
 
     void Request(bool ServiceFaults::* fault, const std::function<void(const fs::path&)>& serve) const {

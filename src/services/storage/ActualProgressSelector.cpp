@@ -1,6 +1,7 @@
 #include "services/storage/ActualProgressSelector.h"
 
 #include "data/localization/LocalizationService.h"
+#include "engine/platform/OnlineKit.h"
 #include "services/progress/PlayerProgress.h"
 #include "services/storage/CloudSaveProvider.h"
 #include "services/storage/ProgressParser.h"
@@ -29,9 +30,25 @@ Task<> ActualProgressSelector::CacheProgresses() {
     const std::string key = _provider.ProgressKey();
     _localProgress = _progressParser.Parse(_provider.LoadLocalProgress(), key);
 
-    const StoredValues cloud = co_await _provider.LoadCloudProgress();
-    _cloudProgress = _progressParser.Parse(cloud, key);
-    _cloudProgressJson = cloud.GetOr(key);
+    std::optional<StoredValues> cloud;
+    try {
+        cloud = co_await _provider.LoadCloudProgress();
+    } catch (const CloudValuesDamagedError&) {
+        // As damaged as a progress that cannot be read, and treated alike.
+    }
+    _cloudProgressJson = cloud ? cloud->GetOr(key) : "";
+    _cloudProgress =
+        _cloudProgressJson.empty() ? _progressParser.Parse({}, key) : _progressParser.TryParse(_cloudProgressJson);
+    if (cloud && _cloudProgress)
+        co_return;
+
+    // As at the start, a damaged cloud copy is kept aside and the device's takes its place as if the cloud had none.
+    if (cloud)
+        co_await _provider.SetCloudCopyAside(std::move(*cloud));
+    Log::Error("[ActualProgressSelector] The progress in the cloud is damaged and has been set aside; the device's "
+               "copy serves in its place");
+    _cloudProgressJson.clear();
+    _cloudProgress = _progressParser.Parse({}, key);
 }
 
 std::array<const PlayerProgress*, 2> ActualProgressSelector::CachedCopies() const {

@@ -66,8 +66,13 @@ std::string CloudSaveProvider::ProgressKey() const {
 Task<StoredValues> CloudSaveProvider::Load(ProgressCheck isReadable) {
     if (ShouldLoadFromTxt())
         co_return LoadProgressFromTxt();
-    if (!_authService.IsSignedIn() || (HasProgress() && Device().HasKey(NotInCloudKey)))
-        co_return LoadReadableLocalProgress(isReadable).value_or(LoadLocalProgress());
+    if (!_authService.IsSignedIn() || (HasProgress() && Device().HasKey(NotInCloudKey))) {
+        std::optional<StoredValues> device = LoadReadableLocalProgress(isReadable);
+        if (device || !_authService.IsSignedIn())
+            co_return device.value_or(LoadLocalProgress());
+        // A marked copy that cannot be read gives way to the cloud's, as a store damaged as a whole does.
+        Log::Error("[CloudSaveProvider] The progress on the device is damaged; the cloud's copy is asked for");
+    }
 
     std::optional<StoredValues> cloud;
     try {
@@ -102,11 +107,14 @@ StoredValues CloudSaveProvider::LoadLocalProgress() {
 
 std::optional<StoredValues> CloudSaveProvider::LoadReadableLocalProgress(const ProgressCheck& isReadable) {
     const std::string text = Device().GetString(DocumentKey);
-    if (text.empty() || isReadable(text))
-        return StoredValues{{DocumentKey, text}};
-    if (!Device().RestoreFromSpare(DocumentKey, isReadable))
+    // The device's own text is read once, as a large progress takes its time.
+    const bool isSound = text.empty() || isReadable(text);
+    if (!Device().Judge(DocumentKey, [&](const std::string& value) {
+            return value == text ? isSound : value.empty() || isReadable(value);
+        }))
         return std::nullopt;
-    Log::Error("[CloudSaveProvider] The progress on the device is damaged; its spare copy serves in its place");
+    if (!isSound)
+        Log::Error("[CloudSaveProvider] The progress on the device is damaged; its spare copy serves in its place");
     return LoadLocalProgress();
 }
 

@@ -38,6 +38,8 @@ public:
     /// Settles the choice for the cloud's copy. The running game still holds the other one, so from here on its saves
     /// are dropped. False, with nothing changed, when the device cannot be written.
     bool AdoptCloudCopy(const std::string& progress);
+    /// Keeps a damaged copy in the cloud under a key of its own, where the next save does not reach it. Throws.
+    Task<> SetCloudCopyAside(StoredValues cloud);
 
 private:
     enum class Mode { Saving, Deleting, Closed };
@@ -45,8 +47,6 @@ private:
 
     /// The device's copy, with the spare in place of one that cannot be read. None when neither can be.
     std::optional<StoredValues> LoadReadableLocalProgress(const ProgressCheck& isReadable);
-    /// Keeps a damaged copy in the cloud under a key of its own, where the next save does not reach it.
-    Task<> SetCloudCopyAside(StoredValues cloud);
     Task<bool> SaveToCloud(StoredValues values);
     void LogError(const CloudStoreError& error);
     /// True for the first failure of a run of them.
