@@ -224,15 +224,10 @@ Json& AppendMember(Json& object, std::string key) {
 
 namespace {
 
-struct TextHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-};
-
 /// Builds the tree that the library's own reader builds, with a repeated key keeping its first place and taking its
 /// last value, but in time that grows with the text alone. That reader looks for each new key among all the members
 /// before it, and looks through an object again after each of its nested values, so a map of many entries took the
-/// square of its size. The library calls these members by their names.
+/// square of its size. The library's event reader calls the members below by these lower-case names.
 class TreeBuilder {
 public:
     explicit TreeBuilder(Json& root) : _root(root) {}
@@ -268,7 +263,7 @@ private:
     struct Container {
         Json* Value = nullptr;
         /// Where each key of a large object stands among its members.
-        std::unordered_map<std::string, size_t, TextHash, std::equal_to<>> Places;
+        std::unordered_map<std::string, size_t> Places;
     };
 
     /// The same limit, counted as the library counts it for its callback: a container may open, and a key or a
@@ -321,8 +316,7 @@ private:
             if (!isNew)
                 return members.begin()[found->second].second;
         }
-        MakeRoomForAMember(members);
-        return members.emplace_back(std::move(key), Json()).second;
+        return AppendMember(*object.Value, std::move(key));
     }
 
     Json& _root;
