@@ -131,13 +131,20 @@ TEST_F(ResourcesTest, AfterTheClockGoesBackTheNextRestoreIsOnePeriodAway) {
 TEST_F(ResourcesTest, AClockSetBackAndForwardAgainCreditsEachMinuteOnce) {
     struct Case {
         int minutesBack, minutesWaitedBack, minutesForward, restored, minutesToNext;
+        int minutesRunFirst = 0;
     };
-    for (const auto& [back, waited, forward, restored, toNext] :
+    for (const auto& [back, waited, forward, restored, toNext, runFirst] :
          {Case{60, 0, 60, 0, 5}, Case{60, 0, 70, 2, 5}, Case{60, 12, 63, 2, 2}, Case{60, 12, 72, 4, 5},
           // Once the clock has passed the last restore again, the period runs from there, as if it had never moved.
-          Case{1, 5, 1, 1, 5}}) {
-        SCOPED_TRACE(testing::Message() << back << " back, " << waited << " waited, " << forward << " forward");
+          Case{1, 5, 1, 1, 5},
+          // What had run of the period when the clock went back stays run, after it comes back and while it is
+          // back, which the last case leaves it.
+          Case{60, 0, 62, 1, 5, 4}, Case{60, 0, 0, 0, 1, 4}}) {
+        SCOPED_TRACE(testing::Message() << runFirst << " run, " << back << " back, " << waited << " waited, " << forward
+                                        << " forward");
         Spend(BattleEnergy, 6);
+        SkipHours(runFirst / 60.0);
+        Restorer.TryRestoreResources();
         SkipHours(-back / 60.0);
         Restorer.TryRestoreResources();
         SkipHours(waited / 60.0);
