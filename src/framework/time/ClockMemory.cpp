@@ -49,10 +49,7 @@ DateTime ClockMemory::Seen(DateTime happened, DateTime now) const {
 }
 
 DateTime ClockMemory::Follow(DateTime happened, DateTime now) {
-    // While the clock runs behind, a time up to where it went back from is already accounted for.
-    const bool isNews = !_latestSeen || happened > *_latestSeen;
-    if (happened != DateTime() && isNews && !(RunsBehind() && happened <= *_setBackFrom))
-        See(happened);
+    // Only now is a reading: a stored time may come from another device's clock, or from an edit.
     See(now);
     return Seen(happened, now);
 }

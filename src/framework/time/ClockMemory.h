@@ -19,8 +19,7 @@ public:
     void See(DateTime now);
     /// What to read, now, in place of the stored time `happened` of something that has happened.
     DateTime Seen(DateTime happened, DateTime now) const;
-    /// The same, for storing in place of `happened`. It notes `now`, and `happened` too when it is later than every
-    /// reading noted, since the clock read it when it was written.
+    /// The same, for storing in place of `happened`. It notes `now`.
     DateTime Follow(DateTime happened, DateTime now);
 
 private:
