@@ -47,8 +47,8 @@ void RestoreResourceService::TryRestoreResources() {
             Section().SetLastRestoreDate(type, now);
             continue;
         }
-        // After the clock was set back the period starts again from now, and nothing is credited for it yet; once
-        // the clock is back where it was, what was credited meanwhile is not credited again.
+        // After the clock was set back the period goes on from where it had come; once the clock is back where it
+        // was, what was credited meanwhile is not credited again.
         if (const std::optional<DateTime> last = Section().TryGetLastRestoreDate(type))
             Section().SetLastRestoreDate(type, Clock().Follow(*last, now));
         TryRestore(type, period, now);

@@ -103,6 +103,8 @@ TEST_F(ResourcesTest, AfterTheClockGoesBackTheNextRestoreIsOnePeriodAway) {
     for (const double hoursBack : {24.0 * 365, 1.0}) {
         SCOPED_TRACE(hoursBack);
         Spend(BattleEnergy, 6);
+        // The running game reads the clock within seconds of a spend.
+        Restorer.TryRestoreResources();
         const int spent = Wallet.GetAmount(BattleEnergy);
         SkipHours(-hoursBack);
         EXPECT_EQ(Restorer.GetTimeToNextRestore(BattleEnergy), TimeSpan::FromMinutes(5));
@@ -131,13 +133,20 @@ TEST_F(ResourcesTest, AfterTheClockGoesBackTheNextRestoreIsOnePeriodAway) {
 TEST_F(ResourcesTest, AClockSetBackAndForwardAgainCreditsEachMinuteOnce) {
     struct Case {
         int minutesBack, minutesWaitedBack, minutesForward, restored, minutesToNext;
+        int minutesRunFirst = 0;
     };
-    for (const auto& [back, waited, forward, restored, toNext] :
+    for (const auto& [back, waited, forward, restored, toNext, runFirst] :
          {Case{60, 0, 60, 0, 5}, Case{60, 0, 70, 2, 5}, Case{60, 12, 63, 2, 2}, Case{60, 12, 72, 4, 5},
           // Once the clock has passed the last restore again, the period runs from there, as if it had never moved.
-          Case{1, 5, 1, 1, 5}}) {
-        SCOPED_TRACE(testing::Message() << back << " back, " << waited << " waited, " << forward << " forward");
+          Case{1, 5, 1, 1, 5},
+          // What had run of the period when the clock went back stays run, after it comes back and while it is
+          // back, which the last case leaves it.
+          Case{60, 0, 62, 1, 5, 4}, Case{60, 0, 0, 0, 1, 4}}) {
+        SCOPED_TRACE(testing::Message() << runFirst << " run, " << back << " back, " << waited << " waited, " << forward
+                                        << " forward");
         Spend(BattleEnergy, 6);
+        SkipHours(runFirst / 60.0);
+        Restorer.TryRestoreResources();
         SkipHours(-back / 60.0);
         Restorer.TryRestoreResources();
         SkipHours(waited / 60.0);
@@ -180,6 +189,7 @@ TEST_F(ResourcesTest, AClockSetBackIsStillKnownAfterARestart) {
           Case{0, 0, 0.2, 2}}) {
         SCOPED_TRACE(testing::Message() << back << " h back, " << waited << " min waited, " << forward << " h forward");
         Spend(BattleEnergy, 6);
+        Restorer.TryRestoreResources();
         SkipHours(-back);
         Relaunch().TryRestoreResources();
         SkipHours(waited / 60.0);
@@ -189,6 +199,17 @@ TEST_F(ResourcesTest, AClockSetBackIsStillKnownAfterARestart) {
         EXPECT_EQ(Wallet.GetAmount(BattleEnergy), 4 + restored);
         Wallet.AddResource(BattleEnergy, 10 - Wallet.GetAmount(BattleEnergy), SaveReason::Util_Cheated);
     }
+}
+
+TEST_F(ResourcesTest, ATimeStoredAheadOfTheClockIsNoReadingOfIt) {
+    // A copy from a device whose clock ran an hour ahead, or an edited one: the clock has not gone back.
+    Spend(BattleEnergy, 6);
+    Progress->Resources.SetLastRestoreDate(FastRaid, Progress.Clock.UtcNow().AddHours(1));
+    Restorer.TryRestoreResources();
+    // Seventy minutes away, with the clock past that time, fill the bar.
+    SkipHours(70 / 60.0);
+    Relaunch().TryRestoreResources();
+    EXPECT_EQ(Wallet.GetAmount(BattleEnergy), 10);
 }
 
 TEST_F(ResourcesTest, HugeSumsSaturate) {

@@ -1,5 +1,3 @@
-#include "battle/frame/presets/Presets.h"
-#include "battle/frame/presets/StaticDataService.h"
 #include "battle/model/Feature.h"
 #include "data/resources/ResourceService.h"
 #include "framework/time/ITimeService.h"
@@ -177,15 +175,13 @@ TEST_F(CityTest, AClockSetBackAndForwardAgainMinesEachHourOnce) {
     Skip(3600);
     EXPECT_FLOAT_EQ(gold(), twoHours);
 
-    // Half an hour passes with the clock set back, and is mined once. The step under way when the clock went back
-    // starts over, so up to one step of gold is not mined.
-    const float step = twoHours / (2 * 3600) * Get<battle::IStaticDataService>().GoldMinerPreset().GainTickInterval;
+    // Half an hour passes with the clock set back, and is mined once, with the step under way when it went back.
     Skip(-3600);
     Skip(1800);
     Skip(3600);
-    EXPECT_NEAR(gold(), 1.25f * twoHours, step);
+    EXPECT_FLOAT_EQ(gold(), 1.25f * twoHours);
     Skip(1800);
-    EXPECT_NEAR(gold(), 1.5f * twoHours, step);
+    EXPECT_FLOAT_EQ(gold(), 1.5f * twoHours);
 }
 
 TEST_F(CityTest, AMineThatWasSavedFullCanStillBeCollected) {

@@ -52,8 +52,8 @@ bool GoldMiner::ClaimDurationEnded(const MineSaveData& mine) const {
 }
 
 void GoldMiner::BringBackToNow(MineSaveData& mine) {
-    // After the clock was set back the mine goes on from now, with the gold it holds and the room it had left. Once
-    // the clock is back where it was, the mine goes on from where it would be had the clock never moved.
+    // After the clock was set back the mine goes on from where it had come, with the gold it holds and the room it
+    // had left. Once the clock is back where it was, it goes on from where it would be had the clock never moved.
     const DateTime now = _time.UtcNow();
     const DateTime minedUntil = _saves.Progress().Core.Clock.Follow(mine.LastMineTime, now);
     if (minedUntil < mine.LastMineTime) {
