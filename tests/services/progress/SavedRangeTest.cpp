@@ -54,7 +54,8 @@ constexpr const char* AbsurdProgress = R"({
                                                 "Quantity": 2},
                                    "2_Odd_6": {"Uid": "2_Odd_6", "FormId": 2, "Rarity": 99, "BuffIds": [6],
                                                "Quantity": 1}},
-                   "_filledRows": {"0": {"Slots": {"5": "7_Rare_5"}}}}
+                   "_filledRows": {"0": {"Slots": {"5": "7_Rare_5"}}}},
+    "Core": {"Clock": {"_setBackFrom": "2027-01-05T12:00:00Z", "_latestSeen": "garbage"}}
 })";
 
 TEST_F(SavedRangeTest, AHandEditedSaveLoadsWithEachNumberBroughtIntoItsRangeAndLogged) {
@@ -114,6 +115,9 @@ TEST_F(SavedRangeTest, AHandEditedSaveLoadsWithEachNumberBroughtIntoItsRangeAndL
         {"DailyLots._limitedLotBuys[gold]", [](auto& p) { return p.DailyLots.LimitedLotBuys().GetOr("gold"); }, 0},
         {"RuneStones._collection[1_Epic_4].Quantity",
          [](auto& p) { return p.RuneStones.Collection().at("1_Epic_4").Quantity; }, 1},
+        // The clock's memory is bookkeeping, and one that can't be read is read as none, with nothing kept of it.
+        {"Core.Clock",
+         [](auto& p) { return engine::ToJsonText(p.Core.Clock).find("2027-01-05") == std::string::npos ? 1 : 0; }, 1},
     };
     const std::vector<std::string> warnings = Logs.Messages(LogLevel::Warning);
     for (const Case& test : cases) {

@@ -42,14 +42,14 @@ void RewardForAdsService::Show() {
 bool RewardForAdsService::UpdateAndCheckForPush() {
     if (_constants.BattleLostAdsUnlock()->IsLocked())
         return false;
+    KeepTimersWithinTheirPeriods();
     TryRefreshCycle();
     TryGiveNextToken();
     return CanShowRewardForAds();
 }
 
 void RewardForAdsService::TryRefreshCycle() {
-    if (_adsSaveData.IsBattleLostTokenActive ||
-        IsRunning(BattleLostRefreshTokensDateKey, _constants.BattleLostAdsRefreshCooldown()))
+    if (_adsSaveData.IsBattleLostTokenActive || IsRunning(BattleLostRefreshTokensDateKey))
         return;
     _adsSaveData.IsBattleLostTokenActive = true;
     _adsSaveData.BattleLostClaimedTokensCount = 0;
@@ -58,8 +58,7 @@ void RewardForAdsService::TryRefreshCycle() {
 }
 
 void RewardForAdsService::TryGiveNextToken() {
-    if (_adsSaveData.IsBattleLostTokenActive ||
-        IsRunning(BattleLostNextTokenActiveDateKey, _constants.BattleLostAdsTokenCooldown()) || !HasTokensLeft())
+    if (_adsSaveData.IsBattleLostTokenActive || IsRunning(BattleLostNextTokenActiveDateKey) || !HasTokensLeft())
         return;
     _adsSaveData.IsBattleLostTokenActive = true;
     _timers.RemoveTimer(BattleLostNextTokenActiveDateKey);
@@ -76,15 +75,22 @@ void RewardForAdsService::OnRewardClaimed() {
     _adsSaveData.Save(SaveReason::BattleLostAdsRewardClaimed, SaveInfo());
 }
 
-bool RewardForAdsService::IsRunning(const std::string& timer, TimeSpan period) {
-    const std::optional<DateTime> end = _timers.TryGetTimer(timer);
-    if (!end)
-        return false;
+void RewardForAdsService::KeepTimersWithinTheirPeriods() {
     const DateTime now = _timeService.UtcNow();
-    const DateTime kept = NextTimeWithinPeriod(*end, now, period, now + period);
-    if (kept != *end)
-        _timers.SetTimer(timer, kept);
-    return kept >= now;
+    for (const auto& [timer, period] :
+         {std::pair{BattleLostRefreshTokensDateKey, _constants.BattleLostAdsRefreshCooldown()},
+          std::pair{BattleLostNextTokenActiveDateKey, _constants.BattleLostAdsTokenCooldown()}}) {
+        const std::optional<DateTime> end = _timers.TryGetTimer(timer);
+        if (!end)
+            continue;
+        if (const DateTime kept = NextTimeWithinPeriod(*end, now, period, now + period); kept != *end)
+            _timers.SetTimer(timer, kept);
+    }
+}
+
+bool RewardForAdsService::IsRunning(const std::string& timer) const {
+    const std::optional<DateTime> end = _timers.TryGetTimer(timer);
+    return end && *end >= _timeService.UtcNow();
 }
 
 bool RewardForAdsService::HasTokensLeft() const {

@@ -42,8 +42,10 @@ private:
     void TryRefreshCycle();
     void TryGiveNextToken();
     void OnRewardClaimed();
-    /// A timer left more than `period` ahead by a clock set back since is brought back to `period` from now.
-    bool IsRunning(const std::string& timer, TimeSpan period);
+    /// A timer left further ahead than its cooldown by a clock set back since is brought back to the cooldown from
+    /// now, and stored so, before the timers are asked about.
+    void KeepTimersWithinTheirPeriods();
+    bool IsRunning(const std::string& timer) const;
     bool HasTokensLeft() const;
     std::string SaveInfo() const;
 

@@ -19,7 +19,7 @@ void BankLotsService::TryAddLimitedLotBought(const std::string& lotId) {
     _saves.SaveProgress(SaveReason::BankLimitedLotBought, lotId);
 }
 
-TimeSpan BankLotsService::GetTimeToRefresh() const {
+TimeSpan BankLotsService::GetTimeToRefresh() {
     return _dailyLots.NewDayRefreshRemainTime();
 }
 

@@ -21,8 +21,9 @@ public:
     bool IsSoldOut(const BankLotData& lot) const { return lot.DailyBuyLimit > 0 && GetRemainedBuys(lot) <= 0; }
     void TryAddLimitedLotBought(const std::string& lotId);
 
-    /// The limits are reset together with the daily lots.
-    TimeSpan GetTimeToRefresh() const;
+    /// The limits are reset together with the daily lots. Not const: the daily lots' time left may store their next
+    /// refresh.
+    TimeSpan GetTimeToRefresh();
     void RefreshDailyLimitedLots();
 
 private:

@@ -50,9 +50,7 @@ void DailyLotsService::SetBought(const std::string& lotId) {
 
 TimeSpan DailyLotsService::NewDayRefreshRemainTime() {
     const DateTime now = _time.UtcNow();
-    Section().SetNextDateOfDayRefresh(NextTimeWithinPeriod(Section().NextDateOfDayRefresh(), now, TimeSpan::FromDays(1),
-                                                           _time.StartOfGameDay().AddDays(1)));
-    return Section().NextDateOfDayRefresh() - now;
+    return KeptNextDayRefresh(now) - now;
 }
 
 void DailyLotsService::UpdateNextGameDayRefreshDate() {
@@ -61,15 +59,25 @@ void DailyLotsService::UpdateNextGameDayRefreshDate() {
 
 TimeSpan DailyLotsService::ManualRefreshRemainTime() {
     const DateTime now = _time.UtcNow();
-    const TimeSpan cooldown = _constants.DailyLotRefreshCooldown();
-    Section().SetNextDateOfManualRefresh(
-        NextTimeWithinPeriod(Section().NextDateOfManualRefresh(), now, cooldown, now + cooldown));
-    return Section().NextDateOfManualRefresh() - now;
+    return KeptNextManualRefresh(now) - now;
 }
 
 void DailyLotsService::ManualRefreshRewards() {
     Section().SetNextDateOfManualRefresh(_time.UtcNow() + _constants.DailyLotRefreshCooldown());
     GenerateRewardSaves();
+}
+
+DateTime DailyLotsService::KeptNextDayRefresh(DateTime now) {
+    Section().SetNextDateOfDayRefresh(NextTimeWithinPeriod(Section().NextDateOfDayRefresh(), now, TimeSpan::FromDays(1),
+                                                           _time.StartOfGameDay().AddDays(1)));
+    return Section().NextDateOfDayRefresh();
+}
+
+DateTime DailyLotsService::KeptNextManualRefresh(DateTime now) {
+    const TimeSpan cooldown = _constants.DailyLotRefreshCooldown();
+    Section().SetNextDateOfManualRefresh(
+        NextTimeWithinPeriod(Section().NextDateOfManualRefresh(), now, cooldown, now + cooldown));
+    return Section().NextDateOfManualRefresh();
 }
 
 services::DailyLotsSaveData& DailyLotsService::Section() const {

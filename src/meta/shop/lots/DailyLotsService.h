@@ -38,7 +38,8 @@ public:
     bool CanClaimFreeReward();
     void SetBought(const std::string& lotId);
 
-    /// This and the manual refresh's time bring back a next refresh that a clock set back has left too far ahead.
+    // The times left, and the questions that they answer, may store: a next refresh that a clock set back has left
+    // more than its period ahead is brought within it first, so that the answer and the saved date agree.
     TimeSpan NewDayRefreshRemainTime();
     bool ShouldRefreshOnNewDay() { return NewDayRefreshRemainTime() <= TimeSpan(); }
     /// It is written by the save that the day's draw asks for.
@@ -51,6 +52,9 @@ public:
     void ManualRefreshRewards();
 
 private:
+    /// The next refreshes, each stored within its period of `now` first.
+    DateTime KeptNextDayRefresh(DateTime now);
+    DateTime KeptNextManualRefresh(DateTime now);
     services::DailyLotsSaveData& Section() const;
     OrderedMap<std::string, data::RewardList> SavedLots() const;
     void GenerateRewardSaves();

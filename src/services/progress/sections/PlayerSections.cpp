@@ -45,3 +45,20 @@ void SettingsSaveData::RepairRanges() {
 }
 
 } // namespace services
+
+namespace engine {
+
+void Codec<services::SavedClockMemory>::Read(const Json& json, services::SavedClockMemory& memory,
+                                             const ReadContext& context) {
+    framework::ClockMemory read;
+    try {
+        ReadValue(json, read, context);
+    } catch (const Error& failure) {
+        Log::Warning("[ProgressRepair] Core.Clock was {0}, which cannot be read ({1}), and is now none",
+                     json::Dump(json), failure.what());
+        read = {};
+    }
+    static_cast<framework::ClockMemory&>(memory) = read;
+}
+
+} // namespace engine

@@ -92,11 +92,14 @@ private:
     FIELDS(_timers)
 };
 
+/// The clock's memory as the progress keeps it.
+struct SavedClockMemory : ClockMemory {};
+
 struct CoreSaveData {
     /// The time up to which the quests have been brought forward.
     DateTime LastQuestSimulationTime;
-    /// Read back as empty from a progress that has none.
-    ClockMemory Clock;
+    /// Read back as empty from a progress that has none, or one that can't be read.
+    SavedClockMemory Clock;
 
     FIELDS(LastQuestSimulationTime, Clock)
 };
@@ -110,3 +113,17 @@ struct RateUsSaveData {
 };
 
 } // namespace services
+
+namespace engine {
+
+/// The clock's memory is bookkeeping that older progress does not have: one that can't be read is read as none, with a
+/// warning, rather than stop the start.
+template <>
+struct Codec<services::SavedClockMemory> {
+    static void Read(const Json& json, services::SavedClockMemory& memory, const ReadContext& context);
+    static void Write(const services::SavedClockMemory& memory, Json& json) {
+        WriteValue<framework::ClockMemory>(memory, json);
+    }
+};
+
+} // namespace engine
