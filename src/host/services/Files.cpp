@@ -150,6 +150,19 @@ bool FileError::IsRefused() const {
 NotRegularFileError::NotRegularFileError(const fs::path& file)
     : FileError(fmt::format("Cannot read '{0}': it is not a regular file", file.string()), EINVAL) {}
 
+namespace {
+
+/// Refuses what was opened unless it is a regular file, such as a pipe or a device of the file's name.
+void RequireRegularFile(const Descriptor& opened, std::string_view action, const fs::path& file) {
+    struct stat status{};
+    if (fstat(opened.Get(), &status) != 0)
+        FailOn(action, file, errno);
+    if (!S_ISREG(status.st_mode))
+        throw NotRegularFileError(file);
+}
+
+} // namespace
+
 std::optional<std::string> ReadFileIfExists(const fs::path& file) {
     // Opening a pipe would otherwise wait for a writer; a regular file does not heed the flag.
     const Descriptor input(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -158,11 +171,7 @@ std::optional<std::string> ReadFileIfExists(const fs::path& file) {
             return std::nullopt;
         FailOn("read", file, errno);
     }
-    struct stat opened{};
-    if (fstat(input.Get(), &opened) != 0)
-        FailOn("read", file, errno);
-    if (!S_ISREG(opened.st_mode))
-        throw NotRegularFileError(file);
+    RequireRegularFile(input, "read", file);
 
     std::string content;
     std::array<char, 16384> buffer{};
@@ -237,11 +246,7 @@ void AppendToFile(const fs::path& file, std::string_view content) {
         throw NotRegularFileError(file);
     if (!output.IsOpen())
         FailOn("write", file, errno);
-    struct stat opened{};
-    if (fstat(output.Get(), &opened) != 0)
-        FailOn("write", file, errno);
-    if (!S_ISREG(opened.st_mode))
-        throw NotRegularFileError(file);
+    RequireRegularFile(output, "write", file);
     if (!WriteAll(output.Get(), content))
         FailOn("write", file, errno);
 }
