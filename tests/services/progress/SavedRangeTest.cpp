@@ -141,7 +141,7 @@ TEST_F(SavedRangeTest, AHandEditedSaveLoadsWithEachNumberBroughtIntoItsRangeAndL
     ThePlayer.Wait(1);
     Logs.Clear();
     Relaunch();
-    SkipHours(9);
+    SleepHours(9);
     Boot();
     EXPECT_THAT(Logs.Messages(LogLevel::Warning), ::testing::Not(Contains(HasSubstr("out of its range"))));
     EXPECT_LE(Progress().City.Mine->AccumulatedGold, 2550 * 1.001);
