@@ -38,7 +38,7 @@ uint64_t ChooseSeed() {
 /// One run of the game: the services that count time, over the one progress.
 struct GameRun {
     GameRun(FakeProgress& progress, data::CommonConstantsConfig& constants, battle::IStaticDataService& presets,
-        meta::BuildingsConfig& buildings)
+            meta::BuildingsConfig& buildings)
         : Wallet{progress.Saves, Time},
           Maxes{constants, progress.Saves},
           Restorer{Wallet, constants, Time, progress.Saves},
@@ -104,8 +104,9 @@ class GameTimeModelTest : public EngineTest {
 protected:
     GameTimeModelTest() {
         UseLevelTables("energy | 1 | 40\nmine_income | 1 | 10");
-        FillTable(Buildings, "GoldMine | #name | #info | GoldMine | BackgroundHills | 1 | Gold:mine_income | mine_income "
-                             "| {\"Characteristic\":\"mine_income\"}");
+        FillTable(Buildings,
+                  "GoldMine | #name | #info | GoldMine | BackgroundHills | 1 | Gold:mine_income | mine_income "
+                  "| {\"Characteristic\":\"mine_income\"}");
         Presets.LoadAll();
     }
 
@@ -209,9 +210,7 @@ TEST_F(GameTimeModelTest, TheGamesTimeFollowsRealTimeAndPaysNoMoreAndNoLessThanI
                 Start();
                 moves += " reboot";
                 break;
-            default:
-                moves += " look";
-                break;
+            default: moves += " look"; break;
             }
             SCOPED_TRACE(moves);
 

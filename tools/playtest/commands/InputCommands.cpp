@@ -25,22 +25,26 @@ const Command Drag("drag TARGET DX DY", "drag from an object by design pixels, y
 const Command Type("type TEXT", "type into the focused field",
                    [](Session& game, Arguments& arguments) { game.Type(arguments.Rest()); });
 
-const Command Skip("skip HOURS", "set the device clock forward or back, as a player does; within a boot the game's time "
-                                 "does not follow",
+const Command Skip("skip HOURS",
+                   "set the device clock forward or back, as a player does; within a boot the game's time "
+                   "does not follow",
                    [](Session& game, Arguments& arguments) { game.SkipHours(arguments.Number()); });
 
-const Command Sleep("sleep HOURS", "let that much real time pass on every clock with no frames, as when the machine "
-                                   "sleeps or the game lies closed",
+const Command Sleep("sleep HOURS",
+                    "let that much real time pass on every clock with no frames, as when the machine "
+                    "sleeps or the game lies closed",
                     [](Session& game, Arguments& arguments) { game.SleepHours(arguments.Number()); });
 
 const Command Restart("restart", "quit and start again on the same data and the same boot",
                       [](Session& game, Arguments&) { game.Restart(); });
 
-const Command Reboot("reboot", "quit and start again on the same data after the machine restarts: a new boot id and "
-                               "boot clock, while the device clock goes on",
+const Command Reboot("reboot",
+                     "quit and start again on the same data after the machine restarts: a new boot id and "
+                     "boot clock, while the device clock goes on",
                      [](Session& game, Arguments&) { game.Reboot(); });
 
-const Command MonkeyCommand("monkey ACTIONS", "seeded random taps and drags, with restarts, sleeps and clock moves between",
+const Command MonkeyCommand("monkey ACTIONS",
+                            "seeded random taps and drags, with restarts, sleeps and clock moves between",
                             [](Session& game, Arguments& arguments) { Monkey(game).Run(arguments.Integer()); });
 
 } // namespace

@@ -48,8 +48,7 @@ void SettingsSaveData::RepairRanges() {
 
 namespace engine {
 
-void Codec<services::SavedKeptTime>::Read(const Json& json, services::SavedKeptTime& kept,
-                                          const ReadContext& context) {
+void Codec<services::SavedKeptTime>::Read(const Json& json, services::SavedKeptTime& kept, const ReadContext& context) {
     framework::KeptTime read;
     try {
         ReadValue(json, read, context);

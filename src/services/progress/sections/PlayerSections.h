@@ -121,9 +121,7 @@ namespace engine {
 template <>
 struct Codec<services::SavedKeptTime> {
     static void Read(const Json& json, services::SavedKeptTime& kept, const ReadContext& context);
-    static void Write(const services::SavedKeptTime& kept, Json& json) {
-        WriteValue<framework::KeptTime>(kept, json);
-    }
+    static void Write(const services::SavedKeptTime& kept, Json& json) { WriteValue<framework::KeptTime>(kept, json); }
 };
 
 } // namespace engine
