@@ -8,6 +8,7 @@
 #include "host/graphics/SdlDisplay.h"
 #include "host/graphics/SdlEvents.h"
 #include "host/services/Services.h"
+#include "host/services/SystemClocks.h"
 
 #include <chrono>
 #include <thread>
@@ -18,6 +19,7 @@ using namespace engine;
 
 GameHost::GameHost(const HostOptions& options) {
     _engine.IsDebug = options.IsDebug;
+    Platform::Install<IClocks>(options.Clocks ? options.Clocks : std::make_shared<SystemClocks>());
     MountAssets(options.Assets);
     InstallHeadlessGraphics();
     if (!options.IsHeadless)

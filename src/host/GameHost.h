@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Clocks.h"
 
 #include <filesystem>
+#include <memory>
 
 namespace host {
 
@@ -14,6 +16,8 @@ struct HostOptions {
     bool IsDebug = false;
     /// Without a window, sound device, clipboard or browser.
     bool IsHeadless = true;
+    /// The system's when none is given.
+    std::shared_ptr<engine::IClocks> Clocks;
 };
 
 /// One run of the game: an engine with the assets mounted and every platform interface served.

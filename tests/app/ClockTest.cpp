@@ -1,33 +1,99 @@
 #include "MenuTest.h"
 
+#include "engine/core/Strings.h"
+#include "meta/collection/city/GoldMiner.h"
+
 namespace tests {
 namespace {
 
 using data::ResourceType;
 
-using ClockTest = MenuTest;
-
-TEST_F(ClockTest, AClockSetBackThenForwardOverRestartsPaysNothingTwice) {
-    // From the start of the fixture's clock back to a day in 1969.
-    for (const double hoursBack : {24.0, 503'688.0}) {
-        SCOPED_TRACE(hoursBack);
+class ClockTest : public MenuTest {
+protected:
+    void OpenEmpty() {
         Open(R"({"Resources": {"_resources": {"BattleEnergy": 0, "FastRaid": 0}}})");
-        ThePlayer.Wait(20);
-        SkipHours(-hoursBack);
-        Restart();
-        playtest::ReachMainWindow(ThePlayer);
-        ThePlayer.Wait(20);
-        SkipHours(hoursBack);
-        Restart();
-        playtest::ReachMainWindow(ThePlayer);
-        ThePlayer.Wait(20);
+        ThePlayer.Wait(10);
+    }
 
-        // About a minute of play, which fills neither bar by a single restore, and the mine by well under a tenth.
+    /// "skip HOURS", "wait SECONDS" or "restart", as in a play script.
+    void Play(const std::string& move) {
+        const auto words = engine::strings::Words(move, " ");
+        const double number = words.size() > 1 ? engine::strings::ParseReal(words[1]).value() : 0;
+        if (words[0] == "skip")
+            SkipHours(number);
+        else if (words[0] == "wait")
+            ThePlayer.Wait(static_cast<float>(number));
+        else if (words[0] == "restart")
+            Restart();
+        else if (words[0] == "reboot")
+            Reboot();
+        else
+            engine::Fail("No move '{0}'", move);
+        if (words[0] == "restart" || words[0] == "reboot")
+            playtest::ReachMainWindow(ThePlayer);
+    }
+
+    /// Well under a minute of play: not one restore of either bar, and a sliver of the mine.
+    void ExpectNothingPaid() {
         EXPECT_EQ(Amount(ResourceType::BattleEnergy), 0);
         EXPECT_EQ(Amount(ResourceType::FastRaid), 0);
-        EXPECT_LT(Progress().City.Mine.value().AccumulatedGold, 30);
+        EXPECT_LT(Progress().City.Mine.value().AccumulatedGold, 5);
+    }
+};
+
+TEST_F(ClockTest, TheDeviceClockMovedWithinABootPaysNothing) {
+    // Moves that outside trials found to pay: back, a restart and forward while still behind; back, right and a second
+    // back; two pairs in a row. And a clock back past the year 1970.
+    for (const std::vector<std::string>& moves : std::vector<std::vector<std::string>>{
+             {"skip -30", "restart", "wait 10", "skip 5"},
+             {"skip -24", "wait 5", "skip 24", "restart", "wait 5", "skip -0.0003", "wait 5"},
+             {"skip -24", "wait 5", "skip -24", "wait 5", "skip 24", "wait 5", "skip 24", "wait 5"},
+             {"skip -503688", "restart", "wait 5", "skip 503688", "restart"}}) {
+        SCOPED_TRACE(fmt::format("{0}", fmt::join(moves, ", ")));
+        OpenEmpty();
+        for (const std::string& move : moves)
+            Play(move);
+        ThePlayer.Wait(20);
+        ExpectNothingPaid();
         Relaunch();
     }
+}
+
+TEST_F(ClockTest, AClockSetForwardPaysOnceAtAReboot) {
+    OpenEmpty();
+    SkipHours(30);
+    Reboot();
+    playtest::ReachMainWindow(ThePlayer);
+    ThePlayer.Wait(10);
+    EXPECT_EQ(Amount(ResourceType::FastRaid), 3);
+
+    // The clock stays ahead, and the next boots go on from the time the game reached.
+    SetAmount(ResourceType::BattleEnergy, 0);
+    SetAmount(ResourceType::FastRaid, 0);
+    Get<meta::GoldMiner>().OnGoldClaimed();
+    ThePlayer.Wait(1);
+    Reboot();
+    playtest::ReachMainWindow(ThePlayer);
+    Play("skip -30");
+    Reboot();
+    playtest::ReachMainWindow(ThePlayer);
+    ThePlayer.Wait(10);
+    ExpectNothingPaid();
+}
+
+TEST_F(ClockTest, TimeThatPassesWhileTheGameIsClosedOrTheMachineSleepsCounts) {
+    // Energy comes back every 12 minutes.
+    OpenEmpty();
+    SleepHours(2);
+    ThePlayer.Wait(10);
+    EXPECT_EQ(Amount(ResourceType::BattleEnergy), 10);
+    Restart();
+    playtest::ReachMainWindow(ThePlayer);
+    SleepHours(1);
+    Reboot();
+    playtest::ReachMainWindow(ThePlayer);
+    ThePlayer.Wait(10);
+    EXPECT_EQ(Amount(ResourceType::BattleEnergy), 15);
 }
 
 } // namespace

@@ -34,22 +34,22 @@ protected:
 TEST_F(RatingTest, ComesBackADayLaterAndEndsWithTheSecondRefusal) {
     ASSERT_TRUE(Offer().CanPush());
     Answer("CloseButton");
-    SkipHours(23);
+    SleepHours(23);
     EXPECT_FALSE(Offer().CanPush());
-    SkipHours(1);
+    SleepHours(1);
     ASSERT_TRUE(Offer().CanPush());
     playtest::ReachMainWindow(ThePlayer);
     Answer("CloseButton");
-    SkipHours(48);
+    SleepHours(48);
     EXPECT_FALSE(Offer().CanPush());
     EXPECT_FALSE(Progress().RateUs.IsRated);
 }
 
 TEST_F(RatingTest, AfterTheClockGoesBackItComesBackADayLater) {
     Answer("CloseButton");
-    SkipHours(-365 * 24);
+    CheatHours(-365 * 24);
     EXPECT_FALSE(Offer().CanPush());
-    SkipHours(24);
+    SleepHours(24);
     EXPECT_TRUE(Offer().CanPush());
 }
 

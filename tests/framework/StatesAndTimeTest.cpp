@@ -1,5 +1,4 @@
 #include "framework/states/GameStateMachine.h"
-#include "framework/time/ClockMemory.h"
 #include "framework/time/EngineTimeService.h"
 #include "support/EngineTest.h"
 
@@ -93,25 +92,60 @@ TEST_F(StatesAndTimeTest, TheGameDayStartsAtItsShiftAndStoppedTimeHasNoLength) {
     EXPECT_EQ(time.DeltaTime(), 2 * FrameSeconds);
 }
 
-TEST(ClockMemoryTest, AClockSetBackTwiceCountsOnlyTheTimeThatReallyPassed) {
+TEST_F(StatesAndTimeTest, TheGameCountsItsTimeOnTheBootClockAndGoesOnFromWhatTheProgressKept) {
     const DateTime start = DateTime::FromParts(2027, 1, 4, 12);
-    const auto at = [&](double minutes) { return start.AddMinutes(minutes); };
-    ClockMemory clock;
-    EXPECT_EQ(clock.Follow(DateTime(), start), DateTime());
+    const auto hours = [](double count) { return TimeSpan::FromHours(count); };
+    const auto reboot = [&] {
+        Clocks->EndRun();
+        Clocks->Reboot();
+        Clocks->BeginRun();
+    };
 
-    // A restore at the start, then the clock an hour back: it counts from now.
-    DateTime restored = clock.Follow(start, at(-60));
-    EXPECT_EQ(restored, at(-60));
-    // Ten minutes later it restores, and then the clock goes back a second hour.
-    restored = clock.Follow(at(-50), at(-50));
-    restored = clock.Follow(restored, at(-110));
-    EXPECT_EQ(restored, at(-110));
+    // Within a run the device clock is not read.
+    EngineTimeService time;
+    Clocks->SetDeviceClockBy(hours(5));
+    EXPECT_EQ(time.UtcNow(), start);
+    Clocks->Sleep(hours(1));
+    EXPECT_EQ(time.UtcNow(), start + hours(1));
+    // The debug offset lasts for the run only.
+    time.IncreaseUtcNowOffset(hours(3));
+    EXPECT_EQ(time.Keep().LatestShown(), start + hours(1));
 
-    // Ten minutes on, the clock is put right: twenty minutes have passed, and ten were counted.
-    EXPECT_EQ(clock.Seen(restored, at(-100)), restored);
-    EXPECT_EQ(clock.Follow(restored, at(20)), at(10));
-    // What is written from then on is left alone.
-    EXPECT_EQ(clock.Follow(at(25), at(30)), at(25));
+    // An hour after the progress was kept, a start on the same boot goes on by the boot clock. After a reboot it
+    // believes a device clock ahead of the moment kept, never one behind it.
+    struct Case {
+        const char* what;
+        bool reboots;
+        double deviceMove;
+        double expectedHours;
+    };
+    for (const auto& [what, reboots, deviceMove, expectedHours] :
+         {Case{"same boot, clock forward", false, 30, 1}, Case{"same boot, clock back", false, -30, 1},
+          Case{"reboot, clock forward", true, 30, 31}, Case{"reboot, clock back", true, -30, 0}}) {
+        SCOPED_TRACE(what);
+        const KeptTime kept = EngineTimeService().Keep();
+        Clocks->SetDeviceClockBy(hours(deviceMove));
+        if (reboots)
+            reboot();
+        Clocks->Sleep(hours(1));
+        EngineTimeService next;
+        next.Resume(kept);
+        EXPECT_EQ(next.UtcNow().ToIso(), (*kept.LatestShown() + hours(expectedHours)).ToIso());
+        Clocks->SetDeviceClockBy(hours(-deviceMove));
+    }
+
+    // A copy that another machine wrote, or older progress, has no boot of this machine: the later of its moment and
+    // the device clock. None at all is a new progress, which starts from the device clock.
+    const DateTime device = Time::UtcNow();
+    EngineTimeService other;
+    const KeptTime ahead(device + hours(2), "another machine", hours(100));
+    EXPECT_EQ(other.ResumedNow(ahead), device + hours(2));
+    EXPECT_EQ(other.ResumedNow(KeptTime(device - hours(2), "", {})), device);
+    EXPECT_EQ(other.ResumedNow({}), device);
+    // Once resumed, a run never goes back, whatever copy it takes up next.
+    other.Resume(ahead);
+    other.Resume(KeptTime(device - hours(50), other.Keep().BootId(), other.Keep().BootClock()));
+    EXPECT_EQ(other.UtcNow(), device + hours(2));
 }
 
 TEST_F(StatesAndTimeTest, TheLastStateIsFreedBeforeTheServicesThatItUses) {

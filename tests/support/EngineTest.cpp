@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
 #include "host/Assets.h"
 #include "host/graphics/Graphics.h"
 
@@ -14,9 +15,8 @@ EngineTest::EngineTest() {
     host::MountAssets();
     host::InstallHeadlessGraphics();
     Random::Seed(1);
-    Time::SetClock([this] {
-        return DateTime::FromParts(2027, 1, 4, 12).AddHours(_skippedHours).AddSeconds(Time::UnscaledElapsed());
-    });
+    Platform::Install<IClocks>(Clocks);
+    Clocks->BeginRun();
 }
 
 EngineTest::~EngineTest() {

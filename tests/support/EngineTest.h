@@ -4,6 +4,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/tasks/Task.h"
+#include "playtest/driver/VirtualClocks.h"
 
 #include <gmock/gmock.h>
 
@@ -13,8 +14,8 @@
 
 namespace tests {
 
-/// A running engine with the real assets mounted, a seeded random source and a clock that starts at
-/// 2027-01-04 12:00 UTC and follows the frames. A logged exception fails the test unless it clears `Logs`.
+/// A running engine with the real assets mounted, a seeded random source and virtual clocks that start at
+/// 2027-01-04 12:00 UTC and follow the frames. A logged exception fails the test unless it clears `Logs`.
 class EngineTest : public ::testing::Test {
 protected:
     static constexpr float FrameSeconds = 0.02f;
@@ -34,14 +35,13 @@ protected:
         return task.Result();
     }
 
-    /// Moves the calendar without running frames.
-    void SkipHours(double hours) { _skippedHours += hours; }
+    /// Lets that much time pass on every clock without running frames.
+    void SleepHours(double hours) { Clocks->Sleep(engine::TimeSpan::FromHours(hours)); }
 
     engine::LogCapture Logs;
     engine::Engine TheEngine;
-
-private:
-    double _skippedHours = 0;
+    const std::shared_ptr<playtest::VirtualClocks> Clocks =
+        std::make_shared<playtest::VirtualClocks>(engine::DateTime::FromParts(2027, 1, 4, 12));
 };
 
 } // namespace tests

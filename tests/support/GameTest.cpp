@@ -3,6 +3,7 @@
 #include "app/loading/LoadingRoot.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
+#include "framework/time/ITimeService.h"
 #include "host/services/Crypto.h"
 #include "host/services/Files.h"
 #include "services/progress/ISaveLoadService.h"
@@ -14,6 +15,7 @@ using namespace engine;
 GameTest::GameTest()
     : Folder(std::filesystem::temp_directory_path() / ("castle-defence-test-" + host::crypto::RandomHex(8))) {
     Options.DataDirectory = Folder / "device";
+    Options.Clocks = Clocks;
     Relaunch();
 }
 
@@ -23,13 +25,17 @@ GameTest::~GameTest() {
     EXPECT_THAT(Logs.Messages(LogLevel::Exception), ::testing::IsEmpty());
 }
 
-void GameTest::Relaunch() {
+void GameTest::Quit() {
     if (_host)
-        _startTime = Time::UtcNow();
+        Clocks->EndRun();
     _host.reset();
+}
+
+void GameTest::Relaunch() {
+    Quit();
     _host = std::make_unique<host::GameHost>(Options);
+    Clocks->BeginRun();
     Random::Seed(1);
-    Time::SetClock([this] { return _startTime.AddSeconds(Time::UnscaledElapsed()); });
 }
 
 void GameTest::Start() {
@@ -42,6 +48,13 @@ void GameTest::Boot() {
 }
 
 void GameTest::Restart() {
+    Relaunch();
+    Boot();
+}
+
+void GameTest::Reboot() {
+    Quit();
+    Clocks->Reboot();
     Relaunch();
     Boot();
 }
@@ -75,6 +88,10 @@ void GameTest::WriteFile(const std::string& name, const std::string& content) co
 
 std::string GameTest::ReadFile(const std::string& name) const {
     return host::ReadFileIfExists(Folder / name).value_or("");
+}
+
+void GameTest::CheatHours(double hours) {
+    Get<framework::ITimeService_Debug>().IncreaseUtcNowOffset(TimeSpan::FromHours(hours));
 }
 
 void GameTest::WaitForText(const std::string& text) {

@@ -4,6 +4,7 @@
 #include "host/GameHost.h"
 #include "host/services/ServiceFaults.h"
 #include "playtest/driver/Player.h"
+#include "playtest/driver/VirtualClocks.h"
 #include "support/EngineTest.h"
 
 namespace services {
@@ -12,7 +13,7 @@ struct PlayerProgress;
 
 namespace tests {
 
-/// The real game, headless, on a temporary data directory and a virtual clock that starts at 2027-01-04 12:00 UTC.
+/// The real game, headless, on a temporary data directory and virtual clocks that start at 2027-01-04 12:00 UTC.
 /// It is not started yet, so that a test can first store a progress or switch on a fault; then call `Boot`.
 /// A logged exception fails the test unless it clears `Logs`.
 class GameTest : public ::testing::Test {
@@ -27,9 +28,11 @@ protected:
     void WaitUntilLoaded();
     static bool IsLoaded();
 
-    /// Quits, and prepares another run with `Options`. Faults are switched off again.
+    /// Quits, and prepares another run with `Options` on the same boot of the machine. Faults are switched off again.
     void Relaunch();
     void Restart();
+    /// Quits, starts the machine again, and boots the game.
+    void Reboot();
 
     template <class Service>
     static Service& Get() {
@@ -54,16 +57,25 @@ protected:
 
     /// Also lets the pop-up that shows the text fade in.
     void WaitForText(const std::string& text);
-    void SkipHours(double hours) { _startTime = _startTime.AddHours(hours); }
+    /// Sets the device clock, as a player does; the game's time does not follow within a boot.
+    void SkipHours(double hours) { Clocks->SetDeviceClockBy(engine::TimeSpan::FromHours(hours)); }
+    /// Lets that much time pass on every clock without running frames, as when the machine sleeps.
+    void SleepHours(double hours) { Clocks->Sleep(engine::TimeSpan::FromHours(hours)); }
+    /// Moves the game's own time, forward or back, as only the time cheats can. A restart undoes it, which leaves the
+    /// times written meanwhile ahead of the game's time.
+    static void CheatHours(double hours);
 
     engine::LogCapture Logs;
+    const std::shared_ptr<playtest::VirtualClocks> Clocks =
+        std::make_shared<playtest::VirtualClocks>(engine::DateTime::FromParts(2027, 1, 4, 12));
     /// Removed afterwards. The data directory is its "device".
     const std::filesystem::path Folder;
     host::HostOptions Options;
     playtest::Player ThePlayer;
 
 private:
-    engine::DateTime _startTime = engine::DateTime::FromParts(2027, 1, 4, 12);
+    void Quit();
+
     std::unique_ptr<host::GameHost> _host;
 };
 

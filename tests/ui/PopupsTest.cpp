@@ -18,7 +18,7 @@ protected:
 
     /// What the main window gets when it asks after that many minutes.
     std::string AskAfter(double minutes) {
-        SkipHours(minutes / 60);
+        SleepHours(minutes / 60);
         Pushes.TryShowNextPush("MainWindow");
         return std::exchange(Shown, {});
     }

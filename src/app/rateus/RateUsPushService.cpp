@@ -15,9 +15,9 @@ bool RateUsPushService::NeedPushWindow() {
     services::RateUsSaveData& saved = _saves.Progress().RateUs;
     if (!saved.LastRateUsDate)
         return true;
-    // After the clock was set back, the day of waiting runs from now.
+    // A time ahead of now (from an edit, or a time cheat undone) lets the day of waiting run from now.
     const DateTime now = _time.UtcNow();
-    saved.LastRateUsDate = _saves.Progress().Core.Clock.Follow(*saved.LastRateUsDate, now);
+    saved.LastRateUsDate = NoLaterThanNow(*saved.LastRateUsDate, now);
     return !saved.IsRated && !saved.DontWantToRateUs && now - *saved.LastRateUsDate >= TimeSpan::FromDays(1);
 }
 

@@ -41,16 +41,12 @@ void RestoreResourceService::TryRestoreResources() {
     const DateTime now = _time.UtcNow();
     for (const auto& [type, period] : _constants.ResourceRestoreCooldowns()) {
         if (Section().IsMax(type)) {
-            // A full bar waits from now, but what it stored still tells how far the clock had come.
-            if (const std::optional<DateTime> last = Section().TryGetLastRestoreDate(type))
-                Clock().Follow(*last, now);
             Section().SetLastRestoreDate(type, now);
             continue;
         }
-        // After the clock was set back the period goes on from where it had come; once the clock is back where it
-        // was, what was credited meanwhile is not credited again.
-        if (const std::optional<DateTime> last = Section().TryGetLastRestoreDate(type))
-            Section().SetLastRestoreDate(type, Clock().Follow(*last, now));
+        // A time ahead of now (an edit, or a time cheat undone) counts from now, so that the bar does not wait for it.
+        if (const std::optional<DateTime> last = Section().TryGetLastRestoreDate(type); last && *last > now)
+            Section().SetLastRestoreDate(type, now);
         TryRestore(type, period, now);
     }
 }
@@ -86,15 +82,11 @@ void RestoreResourceService::TryRestore(ResourceType type, TimeSpan period, Date
 
 TimeSpan RestoreResourceService::GetTimeSinceRestore(ResourceType type, DateTime now) const {
     const std::optional<DateTime> last = Section().TryGetLastRestoreDate(type);
-    return now - (last ? Clock().Seen(*last, now) : DateTime::MinValue());
+    return now - (last ? NoLaterThanNow(*last, now) : DateTime::MinValue());
 }
 
 services::ResourcesSaveData& RestoreResourceService::Section() const {
     return _saves.Progress().Resources;
-}
-
-ClockMemory& RestoreResourceService::Clock() const {
-    return _saves.Progress().Core.Clock;
 }
 
 } // namespace data

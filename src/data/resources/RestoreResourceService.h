@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/resources/ResourceService.h"
-#include "framework/time/ClockMemory.h"
 #include "framework/time/ITimeService.h"
 
 namespace data {
@@ -31,7 +30,6 @@ private:
     void TryRestore(ResourceType type, TimeSpan period, DateTime now);
     TimeSpan GetTimeSinceRestore(ResourceType type, DateTime now) const;
     services::ResourcesSaveData& Section() const;
-    ClockMemory& Clock() const;
 
     ResourceService& _resources;
     CommonConstantsConfig& _constants;

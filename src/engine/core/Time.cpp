@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Error.h"
 #include "engine/core/Math.h"
+#include "engine/platform/Clocks.h"
+#include "engine/platform/Platform.h"
 
 #include <chrono>
 
@@ -24,7 +26,6 @@ struct Timing {
     double NotYetStepped = 0;
     int Frame = 0;
     bool IsInFixedStep = false;
-    std::function<DateTime()> Clock;
 };
 
 } // namespace
@@ -74,14 +75,10 @@ int Time::FrameCount() {
 }
 
 DateTime Time::UtcNow() {
-    if (const auto& clock = Local<Timing>().Clock)
-        return clock();
+    if (const IClocks* clocks = Platform::Find<IClocks>())
+        return clocks->UtcNow();
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     return DateTime::UnixEpoch() + TimeSpan{std::chrono::nanoseconds(sinceEpoch).count() / 100};
-}
-
-void Time::SetClock(std::function<DateTime()> clock) {
-    Local<Timing>().Clock = std::move(clock);
 }
 
 void Time::BeginFrame(float realSeconds) {

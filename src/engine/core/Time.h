@@ -2,8 +2,6 @@
 
 #include "engine/core/DateTime.h"
 
-#include <functional>
-
 namespace engine {
 
 /// Frame timing and the calendar of the running engine.
@@ -28,9 +26,9 @@ public:
     static void SetTimeScale(float scale);
     static int FrameCount();
 
-    /// The system clock, unless `SetClock` replaced it.
+    /// The device's calendar clock: that of the installed `IClocks`, or the system's where none is installed. The
+    /// game's own time is not this one, but the time service's.
     static DateTime UtcNow();
-    static void SetClock(std::function<DateTime()> clock);
 
 private:
     friend class Engine;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Prelude.h"
+#include "framework/time/KeptTime.h"
 
 namespace framework {
 
@@ -12,6 +12,7 @@ public:
     /// Both durations are 0 while time is stopped.
     virtual float DeltaTime() const = 0;
     virtual float FixedDeltaTime() const = 0;
+    /// The game's own time, which no setting of the device clock moves within a boot of the machine.
     virtual DateTime UtcNow() const = 0;
     virtual float TimeScale() const = 0;
     virtual int FrameCount() const = 0;
@@ -22,6 +23,13 @@ public:
     virtual void StopTime() = 0;
     virtual void ResumeTime(float timeScale) = 0;
     virtual void ResetTimeScale() = 0;
+
+    /// Goes on from the time that a progress kept, never back from a time already shown in this run.
+    virtual void Resume(const KeptTime& kept) = 0;
+    /// What `UtcNow` would read after `Resume` with `kept`, now.
+    virtual DateTime ResumedNow(const KeptTime& kept) const = 0;
+    /// What a progress keeps of the game's time now.
+    virtual KeptTime Keep() const = 0;
 };
 
 /// Lets the time cheats move the clock for the rest of the run.
@@ -31,10 +39,10 @@ public:
     virtual void IncreaseUtcNowOffset(TimeSpan offset) = 0;
 };
 
-// The progress keeps the times of things that have happened: a restore, a mining, the start of a quest day. When the
-// device clock is set back they lie ahead of it, and every wait measured from them would last until the clock caught up
-// again. Whoever reads such a time takes it through one of these, or through the progress's `ClockMemory`, which also
-// keeps a clock set back and forward again from counting the same stretch twice.
+// The progress keeps the times of things that have happened: a restore, a mining, the start of a quest day. The game's
+// time never goes back, but a progress may still hold times ahead of it: one written where a clock ran ahead before
+// the game kept its own time, an edited one, or one from a run whose time cheats were later undone. Every wait measured
+// from such a time would last until the game's time caught up. Whoever reads one takes it through one of these.
 
 /// The time of something that has happened, but no later than now.
 inline DateTime NoLaterThanNow(DateTime happened, DateTime now) {

@@ -1,6 +1,7 @@
 #include "services/progress/SaveLoadService.h"
 
 #include "framework/time/DebugUtils.h"
+#include "framework/time/ITimeService.h"
 #include "services/progress/PlayerProgress.h"
 #include "services/storage/CloudSaveProvider.h"
 #include "services/storage/ProgressParser.h"
@@ -18,8 +19,8 @@ std::string SaveReasonLogger::ExtractLastLogs() {
 }
 
 SaveLoadService::SaveLoadService(SaveReasonLogger& reasonLogger, ProgressParser& progressParser,
-                                 ISaveLoadProvider& saveLoadProvider)
-    : _reasonLogger(reasonLogger), _progressParser(progressParser), _saveLoadProvider(saveLoadProvider) {
+                                 ISaveLoadProvider& saveLoadProvider, ITimeService& time)
+    : _reasonLogger(reasonLogger), _progressParser(progressParser), _saveLoadProvider(saveLoadProvider), _time(time) {
     Listen(Engine::Current().Quitting, [this] { WritePendingNow(); });
 }
 
@@ -46,6 +47,7 @@ Task<> SaveLoadService::LoadProgress() {
     });
     const std::string key = _saveLoadProvider.ProgressKey();
     _progress = checked && values.GetOr(key) == checkedText ? std::move(checked) : _progressParser.Parse(values, key);
+    _time.Resume(_progress->Core.Clock);
     _isLoaded = true;
 }
 
@@ -57,6 +59,9 @@ void SaveLoadService::SaveProgress(SaveReason reason, const std::string& info) {
     if (!IsProgressLoaded())
         return;
     _reasonLogger.LogSaving(reason, info);
+    // Each save keeps the latest moment shown, from which the next start goes on. A write that is repeated keeps the
+    // moment of its request, so that it writes the same text again.
+    static_cast<KeptTime&>(_progress->Core.Clock) = _time.Keep();
     _hasUnsavedChanges = true;
     ScheduleWrite();
 }

@@ -2,6 +2,10 @@
 
 #include "services/progress/ISaveLoadService.h"
 
+namespace framework {
+class ITimeService;
+}
+
 namespace services {
 
 class ISaveLoadProvider;
@@ -22,7 +26,7 @@ private:
 class SaveLoadService final : public Owner, public ISaveLoadService, public ISaveLoadService_Debug {
 public:
     INJECT(SaveLoadService(SaveReasonLogger& reasonLogger, ProgressParser& progressParser,
-                           ISaveLoadProvider& saveLoadProvider));
+                           ISaveLoadProvider& saveLoadProvider, ITimeService& time));
     ~SaveLoadService() override;
 
     /// Whether the device holds a progress.
@@ -50,6 +54,7 @@ private:
     SaveReasonLogger& _reasonLogger;
     ProgressParser& _progressParser;
     ISaveLoadProvider& _saveLoadProvider;
+    ITimeService& _time;
 
     std::unique_ptr<PlayerProgress> _progress;
     bool _isLoaded = false;

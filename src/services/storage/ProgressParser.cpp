@@ -36,7 +36,8 @@ std::optional<PlayerProgress> ProgressParser::FromJson(const std::string& text) 
 }
 
 void ProgressParser::Repair(PlayerProgress& progress) const {
-    progress.Repair(_timeService.UtcNow());
+    // The game's time that this copy would go on from, were it taken.
+    progress.Repair(_timeService.ResumedNow(progress.Core.Clock));
 
     // The tables begin at level 1 and end at their last key.
     PlayerSaveData& player = progress.Player;

@@ -213,19 +213,19 @@ TEST_F(BattleCardsTest, AfterTheClockGoesBackTheAdvertComesBackOneCooldownLater)
     };
 
     EXPECT_EQ(rerollCostsGems(), 0);
-    SkipHours(-365 * 24);
+    CheatHours(-365 * 24);
     EXPECT_EQ(rerollCostsGems(), 10);
-    SkipHours(2.1);
+    SleepHours(2.1);
     EXPECT_EQ(rerollCostsGems(), 0);
     EXPECT_EQ(rerollCostsGems(), 10);
 
     // Set back while the main price can still be paid, the cooldown runs from the move all the same.
-    SkipHours(2.1);
+    SleepHours(2.1);
     EXPECT_EQ(rerollCostsGems(), 0);
     Get<data::ResourceService>().AddResource(ResourceType::RerollCube, 2, services::SaveReason::Reroll);
-    SkipHours(-365 * 24);
+    CheatHours(-365 * 24);
     ThePlayer.Tap("RerollButton");
-    SkipHours(2.1);
+    SleepHours(2.1);
     ThePlayer.Tap("RerollButton");
     EXPECT_EQ(Amount(ResourceType::RerollCube), 0);
     EXPECT_EQ(rerollCostsGems(), 0);

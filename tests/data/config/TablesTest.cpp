@@ -124,7 +124,7 @@ TEST_F(TablesTest, AConstantIsParsedOnFirstUseAndFailsAlone) {
     EXPECT_EQ(constants.BattleCardsOnlyHireChampDraws().at(1).MaxOccupiedSlots, 2);
 
     const DateTime firstRead = constants.BattlePassStartDate();
-    SkipHours(1);
+    SleepHours(1);
     EXPECT_EQ(constants.BattlePassStartDate(), firstRead);
 }
 

@@ -68,7 +68,7 @@ TEST_F(UnlocksTest, FollowsTheProgressAndDescribesWhatIsMissing) {
     EXPECT_EQ(unlock->GetShortDescription(), "Stage 5");
     Progress->Battles.BattleLevel = 5;
     EXPECT_EQ(unlock->GetShortDescription(), "After 1.0 days");
-    SkipHours(24);
+    SleepHours(24);
     EXPECT_FALSE(unlock->IsLocked());
     EXPECT_EQ(unlock->GetShortDescription(), "Stage 5");
 }

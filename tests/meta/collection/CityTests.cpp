@@ -129,7 +129,7 @@ TEST_F(CityTest, TheMineFillsAtTheLevelInForceAndThenStops) {
 
     Skip(-3600);
     EXPECT_EQ(Progress().City.Mine.value().AccumulatedGold, 0);
-    Skip(5 * 3600 + 1);
+    Skip(4 * 3600 + 1);
     EXPECT_TRUE(Announced.empty());
     Progress().City.UpgradeBuilding(GoldMine);
     Skip(20 * 3600);
@@ -162,26 +162,6 @@ TEST_F(CityTest, AfterTheClockGoesBackTheMineGoesOnFromNowAndFillsOnlyOnce) {
     Skip(-Year);
     EXPECT_FLOAT_EQ(gold(), 4 * twoHours);
     EXPECT_EQ(Announced.size(), 1u);
-}
-
-TEST_F(CityTest, AClockSetBackAndForwardAgainMinesEachHourOnce) {
-    BootWith();
-    Get<GoldMiner>().OnGoldClaimed();
-    const auto gold = [] { return Progress().City.Mine.value().AccumulatedGold; };
-    Skip(2 * 3600 + 1);
-    const float twoHours = gold();
-
-    Skip(-3600);
-    Skip(3600);
-    EXPECT_FLOAT_EQ(gold(), twoHours);
-
-    // Half an hour passes with the clock set back, and is mined once, with the step under way when it went back.
-    Skip(-3600);
-    Skip(1800);
-    Skip(3600);
-    EXPECT_FLOAT_EQ(gold(), 1.25f * twoHours);
-    Skip(1800);
-    EXPECT_FLOAT_EQ(gold(), 1.5f * twoHours);
 }
 
 TEST_F(CityTest, AMineThatWasSavedFullCanStillBeCollected) {

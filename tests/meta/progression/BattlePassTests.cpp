@@ -65,7 +65,7 @@ TEST_F(BattlePassTest, AnEndedSeasonPaysWhatWasLeftOnlyWhenTheWindowOpens) {
     const DateTime start = Progress().BattlePass.BattlePassStartTime;
     const TimeSpan season = Get<data::CommonConstantsConfig>().BattlePassDuration();
 
-    SkipHours(3 * season.TotalHours());
+    SleepHours(3 * season.TotalHours());
     ThePlayer.Wait(2);
     ASSERT_TRUE(Pass().SeasonEnded());
     EXPECT_TRUE(Pass().HasPremium());

@@ -134,7 +134,7 @@ TEST_F(QuestsTest, AtMidnightOldQuestsStopCountingAndTheFallingBarOpensNothing) 
     OpenWindow();
     const int gold = Amount(ResourceType::Gold);
 
-    SkipHours(12);
+    SleepHours(12);
     ThePlayer.WaitUntil([] { return Amount(ResourceType::DailyActivityPoint) == 0; }, "the new day", 11);
     auto& chest = Player::Find("Daily/Chest1/ChestView").at(0)->RequireComponent<ChestView>();
     ASSERT_EQ(chest.State(), ChestState::ReadyToComplete);
@@ -153,14 +153,14 @@ TEST_F(QuestsTest, AfterTheClockGoesBackTheQuestsHoldUntilTheNextDayStarts) {
     OpenWithProgress();
 
     // From Monday noon to a Sunday noon a year earlier: both timers end at the coming midnight.
-    SkipHours(-365 * 24);
+    CheatHours(-365 * 24);
     ExpectProgressKept();
     EXPECT_EQ(Player::Find("QuestWindow/NewQuestsLabel").at(0)->RequireComponent<engine::Label>().PlainText(),
               "New quests in 11h 59m");
     EXPECT_EQ(TimerOf("Daily"), "11h 59m");
     EXPECT_EQ(TimerOf("Weekly"), "11h 59m");
 
-    SkipHours(12);
+    SleepHours(12);
     ThePlayer.WaitUntil([] { return Amount(ResourceType::DailyActivityPoint) == 0; }, "the next day", 11);
     EXPECT_EQ(Saved(1).Conditions.at(0).Value, 0);
     EXPECT_EQ(Amount(ResourceType::WeeklyActivityPoint), 0);
@@ -170,15 +170,15 @@ TEST_F(QuestsTest, AClockSetBackOverMidnightAndForwardAgainRenewsNothing) {
     OpenWithProgress();
 
     // From Monday noon back to Sunday at 23:00, and on again.
-    SkipHours(-13);
+    CheatHours(-13);
     ExpectProgressKept();
     EXPECT_EQ(TimerOf("Daily"), TimerOf("Weekly"));
-    SkipHours(13);
+    CheatHours(13);
     ExpectProgressKept();
     EXPECT_EQ(TimerOf("Daily"), "11h 59m");
     EXPECT_EQ(TimerOf("Weekly"), "6d 11h");
 
-    SkipHours(12);
+    SleepHours(12);
     ThePlayer.WaitUntil([] { return Amount(ResourceType::DailyActivityPoint) == 0; }, "Tuesday", 11);
     EXPECT_EQ(Saved(1).Conditions.at(0).Value, 0);
     EXPECT_EQ(Amount(ResourceType::WeeklyActivityPoint), 200);

@@ -74,7 +74,7 @@ TEST_F(BankTest, AnOfferThatHasEndedIsNeitherShownNorSold) {
     };
     show();
     playtest::WaitForWindow(ThePlayer, "OfferWindow");
-    SkipHours(100);
+    SleepHours(100);
     ThePlayer.Tap("OfferWindow/BuyButton");
     playtest::ReachMainWindow(ThePlayer);
     show();
@@ -114,14 +114,11 @@ TEST_F(BankTest, OneAdvertPaysOneRequest) {
 TEST_F(BankTest, DealsThatAClockSetBackLeftAMonthAheadRenewOnTheNextDay) {
     constexpr double Month = 30 * 24;
     BootWith(R"({"City": {"_buildingLevels": {"GoldMine": null}}})");
-    SkipHours(Month);
-    Restart();
-    Home();
+    CheatHours(Month);
     OpenBank(BankPageType::Primary);
     ThePlayer.Tap("RefreshButton");
     ThePlayer.Wait(4);
     ASSERT_FALSE(Get<DailyLotsService>().CanManualRefresh());
-    SkipHours(-Month);
     Restart();
     Home();
     OpenBank(BankPageType::Primary);
@@ -135,7 +132,7 @@ TEST_F(BankTest, DealsThatAClockSetBackLeftAMonthAheadRenewOnTheNextDay) {
 
     // The page's own timer renews them then.
     const std::string deals = ToJsonText(Progress().DailyLots.LotSaves());
-    SkipHours(hoursToNewDeals);
+    SleepHours(hoursToNewDeals);
     ThePlayer.Wait(1);
     EXPECT_NE(ToJsonText(Progress().DailyLots.LotSaves()), deals);
     EXPECT_GT(lots.NewDayRefreshRemainTime().TotalHours(), 23);
@@ -173,7 +170,7 @@ TEST_F(BankTest, TheOfferWindowGrantsThePassAndSellsItOnce) {
 
 TEST_F(BankTest, ThePassIsNotSoldForASeasonThatHasEnded) {
     BootWith();
-    SkipHours(Get<IBattlePassService>().TimeToNextSeason().TotalHours() + 1);
+    SleepHours(Get<IBattlePassService>().TimeToNextSeason().TotalHours() + 1);
     ThePlayer.Wait(2);
     OpenBank(BankPageType::Offers);
     ThePlayer.Tap("premium_pass/BuyButton");

@@ -52,11 +52,11 @@ TEST_F(GiftsTest, AdvertTokensPauseRunOutAndComeBackWithTheCycle) {
         Home();
         EXPECT_EQ(Progress().Ads.BattleLostClaimedTokensCount, token);
         EXPECT_FALSE(AskForToken());
-        SkipHours(constants.BattleLostAdsTokenCooldown().TotalHours());
+        SleepHours(constants.BattleLostAdsTokenCooldown().TotalHours());
     }
     EXPECT_FALSE(AskForToken());
 
-    SkipHours(constants.BattleLostAdsRefreshCooldown().TotalHours());
+    SleepHours(constants.BattleLostAdsRefreshCooldown().TotalHours());
     EXPECT_TRUE(AskForToken());
     EXPECT_EQ(Progress().Ads.BattleLostClaimedTokensCount, 0);
 }
@@ -65,15 +65,15 @@ TEST_F(GiftsTest, AdvertTokensThatAClockSetBackLeftAMonthAheadComeWithinTheirCoo
     constexpr double Month = 30 * 24;
     BootWith();
     const auto& constants = Get<data::CommonConstantsConfig>();
-    SkipHours(Month);
+    CheatHours(Month);
     ASSERT_TRUE(AskForToken());
     WatchAdvert(2);
     Until("ClaimRewardWindow");
     Home();
-    SkipHours(-Month);
+    CheatHours(-Month);
 
     EXPECT_FALSE(AskForToken());
-    SkipHours(constants.BattleLostAdsTokenCooldown().TotalHours() + 0.01);
+    SleepHours(constants.BattleLostAdsTokenCooldown().TotalHours() + 0.01);
     EXPECT_TRUE(AskForToken());
     EXPECT_EQ(Progress().Ads.BattleLostClaimedTokensCount, 1);
     const std::optional<DateTime> refresh = Progress().Timers.TryGetTimer("BattleLostRefreshTokensDateKey");

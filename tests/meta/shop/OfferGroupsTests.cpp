@@ -22,7 +22,7 @@ protected:
     }
 
     std::vector<std::string> ActiveAfter(double hours) {
-        SkipHours(hours);
+        SleepHours(hours);
         RunFrames();
         std::vector<std::string> ids;
         for (const auto& [type, group] : Updater.GetActualGroups())

@@ -15,7 +15,7 @@ using tests::MakeTable;
 class ShopTablesTest : public tests::EngineTest {
 protected:
     bool IsActiveAfter(double hours, const std::string& id) {
-        SkipHours(hours);
+        SleepHours(hours);
         RunFrames();
         Promotions.CheckActionsRefresh();
         return Promotions.IsActionActive(id);

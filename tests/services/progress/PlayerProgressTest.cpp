@@ -30,7 +30,7 @@ TEST_F(PlayerProgressTest, ANewProgressIsWrittenInTheStoredFormat) {
 }
 
 TEST_F(PlayerProgressTest, DocumentsSurviveARoundTripExactly) {
-    SkipHours(100);
+    SleepHours(100);
     EXPECT_EQ(ToJsonText(Read(Document("MidGameProgress"))), Document("MidGameProgress"));
 
     // Only a new section holds null quest maps: read back, they are empty ones, and stay so.
@@ -44,12 +44,16 @@ TEST_F(PlayerProgressTest, DocumentsSurviveARoundTripExactly) {
 TEST_F(PlayerProgressTest, ReadsDocumentsOfOtherVersions) {
     const PlayerProgress progress = Read(R"({"Unknown": [1], "Timers": null, "Settings": {"MusicVolume": 0.5},
         "Battles": {"Extra": {}, "_defeatedEnemies": null, "LastFullChestClaimedLevel": 7},
-        "BattlePass": {"_passType": 1, "PassType": 2}, "Resources": {"_resources": {"1": 40}}})");
+        "BattlePass": {"_passType": 1, "PassType": 2}, "Resources": {"_resources": {"1": 40}},
+        "Core": {"Clock": {"_latestSeen": "2027-01-05T12:00:00Z", "_setBackFrom": "2027-01-06T12:00:00Z"}}})");
     EXPECT_EQ(progress.Settings.SoundsVolume, 0);
     EXPECT_EQ(progress.Battles.BattleLevel, 1);
     EXPECT_EQ(progress.Battles.LastFullChestClaimedLevel(), 0);
     EXPECT_EQ(progress.BattlePass.PassType(), meta::BattlePassType::Common);
     EXPECT_EQ(progress.Resources.GetAmount(data::ResourceType::Gem), 40);
+    // The latest reading that older versions kept of the clock serves as the latest moment shown, of no known boot.
+    EXPECT_EQ(progress.Core.Clock.LatestShown(), DateTime::FromParts(2027, 1, 5, 12));
+    EXPECT_EQ(progress.Core.Clock.BootId(), "");
 }
 
 TEST_F(PlayerProgressTest, FullLevelsFoldOnceTheGapClosesEvenAfterAReplay) {

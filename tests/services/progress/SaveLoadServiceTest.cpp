@@ -71,7 +71,7 @@ protected:
     ProgressParser Parser{Castle, Archers, Levels, Champions, Rarities, Buildings, Clock};
     SaveReasonLogger Logger;
     RecordingProvider Store;
-    SaveLoadService Saves{Logger, Parser, Store};
+    SaveLoadService Saves{Logger, Parser, Store, Clock};
 };
 
 TEST_F(SaveLoadServiceTest, TheRequestsOfAFrameBecomeOneWriteOfTheLatestState) {

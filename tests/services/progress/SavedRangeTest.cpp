@@ -115,7 +115,7 @@ TEST_F(SavedRangeTest, AHandEditedSaveLoadsWithEachNumberBroughtIntoItsRangeAndL
         {"DailyLots._limitedLotBuys[gold]", [](auto& p) { return p.DailyLots.LimitedLotBuys().GetOr("gold"); }, 0},
         {"RuneStones._collection[1_Epic_4].Quantity",
          [](auto& p) { return p.RuneStones.Collection().at("1_Epic_4").Quantity; }, 1},
-        // The clock's memory is bookkeeping, and one that can't be read is read as none, with nothing kept of it.
+        // The kept time is bookkeeping, and one that can't be read is read as none, with nothing kept of it.
         {"Core.Clock",
          [](auto& p) { return engine::ToJsonText(p.Core.Clock).find("2027-01-05") == std::string::npos ? 1 : 0; }, 1},
     };
@@ -141,7 +141,7 @@ TEST_F(SavedRangeTest, AHandEditedSaveLoadsWithEachNumberBroughtIntoItsRangeAndL
     ThePlayer.Wait(1);
     Logs.Clear();
     Relaunch();
-    SkipHours(9);
+    SleepHours(9);
     Boot();
     EXPECT_THAT(Logs.Messages(LogLevel::Warning), ::testing::Not(Contains(HasSubstr("out of its range"))));
     EXPECT_LE(Progress().City.Mine->AccumulatedGold, 2550 * 1.001);

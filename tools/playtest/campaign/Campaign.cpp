@@ -38,7 +38,7 @@ public:
             const DateTime nextVisit = Time::UtcNow().AddHours(HoursPerVisit);
             Visit();
             if (!IsWon())
-                _game.SkipHours((nextVisit - Time::UtcNow()).TotalHours());
+                _game.SleepHours(std::max(0.0, (nextVisit - Time::UtcNow()).TotalHours()));
         }
         fmt::print("day {0}: {1} | {2} | city {3} | gold {4}, gems {5}, scrolls {6}, energy {7}\n", day,
                    fmt::join(_results, " "), DescribeSquad(), DescribeCity(), Owned(ResourceType::Gold),

@@ -12,6 +12,7 @@ using namespace engine;
 using Kind = InputEvent::Kind;
 
 constexpr double RestartChance = 1.0 / 600;
+constexpr double RebootShare = 1.0 / 3;
 constexpr double ClockJumpChance = 1.0 / 120;
 constexpr double MoodChangeChance = 1.0 / 300;
 constexpr int ActionsBetweenSaveChecks = 100;
@@ -49,8 +50,8 @@ void Monkey::Run(int actions) {
         Fail("{0}\n  Seed {1}, action {2}, top window '{3}', after:\n    {4}", failure.what(), _game.Options().Seed,
              _done, Engine::Exists() ? TopWindowName() : "", fmt::to_string(fmt::join(_lastActions, "\n    ")));
     }
-    fmt::print("{0} actions, {1} restarts, {2} clock jumps; by window: {3}\n", _done, _restarts, _clockJumps,
-               _actionsByWindow);
+    fmt::print("{0} actions, {1} restarts ({2} reboots), {3} sleeps, {4} clock moves; by window: {5}\n", _done,
+               _restarts, _reboots, _sleeps, _clockMoves, _actionsByWindow);
 }
 
 void Monkey::Act() {
@@ -96,11 +97,18 @@ void Monkey::Disturb() {
     if (Chance(MoodChangeChance))
         _staysInBattle = !_staysInBattle;
     if (Chance(ClockJumpChance)) {
+        // Half the time passes for real; the other half is the device clock set by hand, which pays nothing.
         const double length = ClockJumpHours.at(static_cast<size_t>(Below(std::ssize(ClockJumpHours))));
-        const double hours = Chance(0.4) ? -length : length;
-        Note(fmt::format("skip {0}", hours));
-        _game.SkipHours(hours);
-        ++_clockJumps;
+        if (Chance(0.5)) {
+            Note(fmt::format("sleep {0}", length));
+            _game.SleepHours(length);
+            ++_sleeps;
+        } else {
+            const double hours = Chance(0.4) ? -length : length;
+            Note(fmt::format("skip {0}", hours));
+            _game.SkipHours(hours);
+            ++_clockMoves;
+        }
     }
     if (Engine::Current().IsQuitRequested() || Chance(RestartChance))
         Restart();
@@ -116,7 +124,13 @@ void Monkey::Restart() {
         _game.Restart(_lastProgress);
     } else {
         _lastProgress = progress;
-        _game.Restart();
+        if (Chance(RebootShare)) {
+            Note("reboot");
+            ++_reboots;
+            _game.Reboot();
+        } else {
+            _game.Restart();
+        }
     }
     _watchdog.OnRestart();
     Watchdog::CheckStoredProgress();

@@ -45,7 +45,9 @@ private:
     bool _staysInBattle = false;
     int _done = 0;
     int _restarts = 0;
-    int _clockJumps = 0;
+    int _reboots = 0;
+    int _sleeps = 0;
+    int _clockMoves = 0;
     std::map<std::string, int> _tapsByButton;
     std::map<std::string, int> _actionsByWindow;
     std::deque<std::string> _lastActions;

@@ -35,13 +35,14 @@ std::filesystem::path MakeTemporaryDirectory() {
 Session::Session(SessionOptions options)
     : Player([this] { ThrowLoggedFault(); }),
       _options(std::move(options)),
-      _startTime(_options.Now),
+      _clocks(std::make_shared<VirtualClocks>(_options.Now)),
       _watchingLog(Log::Written().Subscribe([this](const LogEntry& entry) {
           if (!_fault && IsFault(entry))
               _fault = entry.Message;
       })) {
     if (_options.Host.DataDirectory.empty())
         _options.Host.DataDirectory = _temporaryDirectory = MakeTemporaryDirectory();
+    _options.Host.Clocks = _clocks;
     Start();
 }
 
@@ -54,8 +55,8 @@ Session::~Session() {
 
 void Session::Start(const std::optional<std::string>& progress) {
     _host = std::make_unique<host::GameHost>(_options.Host);
+    _clocks->BeginRun();
     Random::Seed(_options.Seed + _starts++);
-    Time::SetClock([this] { return Now(); });
     Screen::SetSize(_options.ScreenSize);
     if (progress)
         Platform::Get<IPreferences>().SetString("progress", *progress);
@@ -65,18 +66,20 @@ void Session::Start(const std::optional<std::string>& progress) {
         UseRealTexts();
 }
 
-DateTime Session::Now() const {
-    return _startTime.AddSeconds(Time::UnscaledElapsed());
-}
-
 void Session::Restart(const std::optional<std::string>& progress) {
-    const DateTime now = Now();
     Quit();
-    _startTime = now;
     Start(progress);
 }
 
+void Session::Reboot() {
+    Quit();
+    _clocks->Reboot();
+    Start();
+}
+
 void Session::Quit() {
+    if (_host)
+        _clocks->EndRun();
     _host.reset();
     ThrowLoggedFault();
 }

@@ -5,6 +5,7 @@
 #include "engine/render/Screen.h"
 #include "host/GameHost.h"
 #include "playtest/driver/Player.h"
+#include "playtest/driver/VirtualClocks.h"
 
 namespace playtest {
 
@@ -18,7 +19,7 @@ struct SessionOptions {
     bool StartsGame = true;
 };
 
-/// The real game on a virtual clock, with no display. Running a frame throws if it logged an exception, a missing
+/// The real game on virtual clocks, with no display. Running a frame throws if it logged an exception, a missing
 /// resource or a missing text key.
 class Session : public Player {
 public:
@@ -27,12 +28,17 @@ public:
     Session& operator=(const Session&) = delete;
     ~Session();
 
-    /// Quits and starts again on the same data, with the calendar running on.
+    /// Quits and starts again on the same data and the same boot of the machine, with the clocks running on.
     /// With a progress, that replaces the stored one in between.
     void Restart(const std::optional<std::string>& progress = {});
+    /// The same, on a new boot of the machine.
+    void Reboot();
     /// Ends the run, and throws if that logged a fault.
     void Quit();
-    void SkipHours(double hours) { _startTime = _startTime.AddHours(hours); }
+    /// Sets the device clock, as a player does.
+    void SkipHours(double hours) { _clocks->SetDeviceClockBy(engine::TimeSpan::FromHours(hours)); }
+    /// Lets that much real time pass on every clock, with no frames.
+    void SleepHours(double hours) { _clocks->Sleep(engine::TimeSpan::FromHours(hours)); }
 
     /// As given at the first start.
     const SessionOptions& Options() const { return _options; }
@@ -44,12 +50,11 @@ public:
 
 private:
     void Start(const std::optional<std::string>& progress = {});
-    engine::DateTime Now() const;
 
     SessionOptions _options;
     uint64_t _starts = 0;
     std::filesystem::path _temporaryDirectory;
-    engine::DateTime _startTime;
+    std::shared_ptr<VirtualClocks> _clocks;
     std::optional<std::string> _fault;
     engine::Subscription _watchingLog;
     std::unique_ptr<host::GameHost> _host;

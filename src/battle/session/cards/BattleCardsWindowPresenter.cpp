@@ -162,11 +162,10 @@ void BattleCardsWindowPresenter::ResumeBattle() {
 }
 
 data::PriceData BattleCardsWindowPresenter::GetAvailablePrice() {
-    // After the clock was set back, the cooldown runs from now.
+    // A time ahead of now (from an edit, or a time cheat undone) lets the cooldown run from now.
     services::BattlesSaveData& battles = _saves.Progress().Battles;
     const DateTime now = _time.UtcNow();
-    if (const DateTime lastAd = _saves.Progress().Core.Clock.Follow(battles.LastBattleAd(), now);
-        lastAd != battles.LastBattleAd())
+    if (const DateTime lastAd = NoLaterThanNow(battles.LastBattleAd(), now); lastAd != battles.LastBattleAd())
         battles.SetLastBattleAd(lastAd);
     if (CanPay(_constants.RerollPriceMain()))
         return _constants.RerollPriceMain();

@@ -51,18 +51,13 @@ bool GoldMiner::ClaimDurationEnded(const MineSaveData& mine) const {
     return mine.LastClaimTime + TimeSpan::FromSeconds(_staticData.GoldMinerPreset().ClaimInterval) <= mine.LastMineTime;
 }
 
-void GoldMiner::BringBackToNow(MineSaveData& mine) {
-    // After the clock was set back the mine goes on from where it had come, with the gold it holds and the room it
-    // had left. Once the clock is back where it was, it goes on from where it would be had the clock never moved.
+void GoldMiner::BringBackToNow(MineSaveData& mine) const {
+    // A mine counted ahead of now goes on from now, with the gold it holds and the room it had left.
     const DateTime now = _time.UtcNow();
-    const DateTime minedUntil = _saves.Progress().Core.Clock.Follow(mine.LastMineTime, now);
-    if (minedUntil < mine.LastMineTime) {
+    if (const DateTime minedUntil = NoLaterThanNow(mine.LastMineTime, now); minedUntil < mine.LastMineTime) {
         const TimeSpan ahead = mine.LastMineTime - minedUntil;
         mine.LastMineTime = minedUntil;
         mine.LastClaimTime = mine.LastClaimTime - std::min(ahead, mine.LastClaimTime - DateTime::MinValue());
-    } else if (minedUntil > mine.LastMineTime) {
-        mine.LastClaimTime = mine.LastClaimTime + (minedUntil - mine.LastMineTime);
-        mine.LastMineTime = minedUntil;
     }
     mine.LastClaimTime = NoLaterThanNow(mine.LastClaimTime, now);
 }

@@ -36,7 +36,7 @@ public:
     Event<int> OnGoldMined;
 
 private:
-    void BringBackToNow(services::MineSaveData& mine);
+    void BringBackToNow(services::MineSaveData& mine) const;
     bool ClaimDurationEnded(const services::MineSaveData& mine) const;
     void Dig(services::MineSaveData& mine, int level) const;
     /// Brings the gold of a mine read from the progress to between none and what a full mine holds, and its claim

@@ -48,9 +48,8 @@ void SettingsSaveData::RepairRanges() {
 
 namespace engine {
 
-void Codec<services::SavedClockMemory>::Read(const Json& json, services::SavedClockMemory& memory,
-                                             const ReadContext& context) {
-    framework::ClockMemory read;
+void Codec<services::SavedKeptTime>::Read(const Json& json, services::SavedKeptTime& kept, const ReadContext& context) {
+    framework::KeptTime read;
     try {
         ReadValue(json, read, context);
     } catch (const Error& failure) {
@@ -58,7 +57,7 @@ void Codec<services::SavedClockMemory>::Read(const Json& json, services::SavedCl
                      json::Dump(json), failure.what());
         read = {};
     }
-    static_cast<framework::ClockMemory&>(memory) = read;
+    static_cast<framework::KeptTime&>(kept) = read;
 }
 
 } // namespace engine

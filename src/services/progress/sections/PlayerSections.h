@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/time/ClockMemory.h"
+#include "framework/time/KeptTime.h"
 #include "services/progress/sections/BaseSaveData.h"
 
 namespace services {
@@ -92,14 +92,14 @@ private:
     FIELDS(_timers)
 };
 
-/// The clock's memory as the progress keeps it.
-struct SavedClockMemory : ClockMemory {};
+/// The game's time as the progress keeps it.
+struct SavedKeptTime : KeptTime {};
 
 struct CoreSaveData {
     /// The time up to which the quests have been brought forward.
     DateTime LastQuestSimulationTime;
-    /// Read back as empty from a progress that has none, or one that can't be read.
-    SavedClockMemory Clock;
+    /// Written with every save. Read back as empty from a progress that has none, or one that can't be read.
+    SavedKeptTime Clock;
 
     FIELDS(LastQuestSimulationTime, Clock)
 };
@@ -116,14 +116,12 @@ struct RateUsSaveData {
 
 namespace engine {
 
-/// The clock's memory is bookkeeping that older progress does not have: one that can't be read is read as none, with a
+/// The kept time is bookkeeping that older progress does not have: one that can't be read is read as none, with a
 /// warning, rather than stop the start.
 template <>
-struct Codec<services::SavedClockMemory> {
-    static void Read(const Json& json, services::SavedClockMemory& memory, const ReadContext& context);
-    static void Write(const services::SavedClockMemory& memory, Json& json) {
-        WriteValue<framework::ClockMemory>(memory, json);
-    }
+struct Codec<services::SavedKeptTime> {
+    static void Read(const Json& json, services::SavedKeptTime& kept, const ReadContext& context);
+    static void Write(const services::SavedKeptTime& kept, Json& json) { WriteValue<framework::KeptTime>(kept, json); }
 };
 
 } // namespace engine
