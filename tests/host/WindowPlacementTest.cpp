@@ -1,5 +1,5 @@
-#include "engine/render/Screen.h"
 #include "host/graphics/WindowPlacement.h"
+#include "engine/render/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -46,9 +46,9 @@ TEST(WindowPlacementTest, AWindowFromALargerScreenIsScaledDownInItsShapeAndMoved
         SDL_Rect Given;
         SDL_Rect Expected;
     } cases[] = {
-        {{100, 200, 600, 1000}, {100, 200, 600, 1000}}, // fits: left alone
-        {{-52, 117, 1185, 2106}, {0, 117, 1080, 1919}}, // too wide: scaled to the width, moved in
-        {{0, 0, 1440, 2560}, {0, 0, 1080, 1920}},       // from a larger screen
+        {{100, 200, 600, 1000}, {100, 200, 600, 1000}},   // fits: left alone
+        {{-52, 117, 1185, 2106}, {0, 117, 1080, 1919}},   // too wide: scaled to the width, moved in
+        {{0, 0, 1440, 2560}, {0, 0, 1080, 1920}},         // from a larger screen
         {{900, 2000, 600, 1000}, {480, 1340, 600, 1000}}, // sticks out: moved in, not scaled
     };
     for (const auto& expected : cases) {

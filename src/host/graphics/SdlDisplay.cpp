@@ -102,9 +102,9 @@ void SdlDisplay::Open() {
                                                  : SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 36, 64};
     const Uint32 flags = _kind == Kind::Window ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
     if (!_window) {
-        _window = Checked(
-            SDL_CreateWindow("Castle Defence", place.x, place.y, place.w, place.h, flags | SDL_WINDOW_OPENGL),
-            "a window");
+        _window =
+            Checked(SDL_CreateWindow("Castle Defence", place.x, place.y, place.w, place.h, flags | SDL_WINDOW_OPENGL),
+                    "a window");
         if (_kind == Kind::Window)
             KeepInside(desktop);
     }

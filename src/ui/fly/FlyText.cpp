@@ -77,9 +77,8 @@ void FlyText::KeepInside() {
     // It rises by its flight as it fades, so it starts low enough to end on the screen.
     const float width = Container->Size().x * Container->LocalScale().x;
     const float rise = std::max(LocalOffset.y, 0.0f) * (width > 0 ? bounds.Size().x / width : 1);
-    const Vector2 shift(
-        std::max(room.Min.x - bounds.Min.x, 0.0f) - std::max(bounds.Max.x - room.Max.x, 0.0f),
-        std::max(room.Min.y - bounds.Min.y, 0.0f) - std::max(bounds.Max.y + rise - room.Max.y, 0.0f));
+    const Vector2 shift(std::max(room.Min.x - bounds.Min.x, 0.0f) - std::max(bounds.Max.x - room.Max.x, 0.0f),
+                        std::max(room.Min.y - bounds.Min.y, 0.0f) - std::max(bounds.Max.y + rise - room.Max.y, 0.0f));
     Container->SetPosition(Container->Position() + Vector3(shift, 0));
 }
 

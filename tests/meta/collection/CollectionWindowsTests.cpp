@@ -1,6 +1,6 @@
 #include "data/resources/ResourceService.h"
-#include "engine/render/Screen.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/Screen.h"
 #include "meta/collection/celebration/NewUnitWindow.h"
 #include "meta/collection/champions/ChampionService.h"
 #include "meta/collection/info/IUnitInfoWindowService.h"
@@ -186,7 +186,8 @@ TEST_F(CollectionTest, ACardsMarksLeaveItsPortraitClear) {
                 ASSERT_TRUE(mark && mark->IsActiveInHierarchy()) << name;
                 ++marks;
                 const Rect drawn = mark->WorldRect();
-                const Vector2 overlap = glm::max(glm::min(drawn.Max, portrait.Max) - glm::max(drawn.Min, portrait.Min), Vector2(0));
+                const Vector2 overlap =
+                    glm::max(glm::min(drawn.Max, portrait.Max) - glm::max(drawn.Min, portrait.Min), Vector2(0));
                 // A corner mark may rest on the portrait's corner, but not reach in toward the face.
                 EXPECT_LE(overlap.x * overlap.y, 0.15f * drawn.Size().x * drawn.Size().y)
                     << card->Name() << " " << name << " at " << size.y;

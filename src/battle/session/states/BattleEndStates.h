@@ -97,21 +97,24 @@ protected:
 
 class BattleWinState final : public BattleOutcomeState {
 public:
-    INJECT(BattleWinState(IGameStateMachine& states, BattleLifetimeAnalyzer& battle)) : BattleOutcomeState(states, battle) {}
+    INJECT(BattleWinState(IGameStateMachine& states, BattleLifetimeAnalyzer& battle))
+        : BattleOutcomeState(states, battle) {}
 
     void Enter() override;
 };
 
 class BattleLooseState final : public BattleOutcomeState {
 public:
-    INJECT(BattleLooseState(IGameStateMachine& states, BattleLifetimeAnalyzer& battle)) : BattleOutcomeState(states, battle) {}
+    INJECT(BattleLooseState(IGameStateMachine& states, BattleLifetimeAnalyzer& battle))
+        : BattleOutcomeState(states, battle) {}
 
     void Enter() override;
 };
 
 class BattleCancelState final : public BattleOutcomeState {
 public:
-    INJECT(BattleCancelState(IGameStateMachine& states, BattleLifetimeAnalyzer& battle)) : BattleOutcomeState(states, battle) {}
+    INJECT(BattleCancelState(IGameStateMachine& states, BattleLifetimeAnalyzer& battle))
+        : BattleOutcomeState(states, battle) {}
 
     void Enter() override;
 };

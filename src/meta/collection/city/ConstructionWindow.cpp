@@ -24,8 +24,9 @@ void ConstructionItemView::Setup(const ConstructionItemData& item) {
     if (item.Lock)
         _priceText->SetText(*item.Lock);
     else
-        _priceText->Localize(item.Price ? data::ResourceUtils::ToPriceString(data::ResourceType::Gold, *item.Price, false)
-                                        : "#building_max_level");
+        _priceText->Localize(item.Price
+                                 ? data::ResourceUtils::ToPriceString(data::ResourceType::Gold, *item.Price, false)
+                                 : "#building_max_level");
 }
 
 void ConstructionWindow::Init(IBuildWIndowEventReceiver& receiver) {

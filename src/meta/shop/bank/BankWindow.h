@@ -77,8 +77,8 @@ private:
 /// Makes the presenter on first use, since the pages need services that themselves lead to the bank.
 class BankWindowService final : public IBankWindowService, public IDisposable {
 public:
-    INJECT(BankWindowService(SummonsService& summons, DailyLotsService& dailyLots,
-                             data::CommonConstantsConfig& constants))
+    INJECT(
+        BankWindowService(SummonsService& summons, DailyLotsService& dailyLots, data::CommonConstantsConfig& constants))
         : _summons(summons), _dailyLots(dailyLots), _constants(constants) {}
 
     data::UnlockPtr Unlock() const override;
