@@ -19,7 +19,7 @@ SDL_Rect FitInside(SDL_Rect window, const SDL_Rect& usable) {
 
 // The margin leaves room for the window's frame, which lies outside the size that it is given.
 SDL_Rect PlaceFirstWindow(const SDL_Rect& usable, float shape) {
-    const int height = std::min(usable.h * 9 / 10, static_cast<int>(static_cast<float>(usable.w * 9 / 10) / shape));
+    const int height = std::min(usable.h * 9 / 10, static_cast<int>(static_cast<float>(usable.w * 9) / 10.0f / shape));
     const int width = static_cast<int>(std::lround(static_cast<float>(height) * shape));
     return FitInside({usable.x + (usable.w - width) / 2, usable.y + (usable.h - height) / 2, width, height}, usable);
 }
