@@ -162,6 +162,30 @@ TEST_F(WidgetsTest, ANoticeStaysOnThePanelOfItsWindowAtEitherSize) {
     Hooks::Forget(&service);
 }
 
+// A notice from a button at the screen's corner shows whole, clear of the edges, for the whole of its flight.
+TEST_F(WidgetsTest, ANoticeFromTheCornerOfTheScreenShowsWholeAtEitherSize) {
+    auto& cameras = Show(R"(<CameraService><Camera bind="_mainCamera _uiCamera"/></CameraService>)")
+                        .RequireComponent<ui::CameraService>();
+    ui::FlyTextService service(Prefabs, cameras);
+    ui::FlyTextService::SetInstance(service);
+    SceneObject& corner = Add(R"(<Rect anchor="top-right" pivot="1 1" size="120"/>)");
+    for (const Vector2& size : {Vector2(1080, 1920), Vector2(1080, 2340)}) {
+        Screen::SetSize(size);
+        RunFrames();
+        ui::FlyTextService::Create(corner, "Reach stage 4 to unlock");
+        const float margin = 8 * Screen::Scale();
+        for (int step = 0; step < 20; ++step) {
+            RunSeconds(0.1f);
+            const Rect text = Scene::FindFirst<ui::FlyText>()->Container->WorldRect();
+            EXPECT_GE(text.Min.x, margin) << size.y << " after " << step;
+            EXPECT_LE(text.Max.x, size.x - margin) << size.y << " after " << step;
+            EXPECT_LE(text.Max.y, size.y - margin) << size.y << " after " << step;
+        }
+    }
+    service.Dispose();
+    Hooks::Forget(&service);
+}
+
 class ResourceBarsTest : public UiTest {
 protected:
     ResourceBarsTest() {

@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
+#include "host/graphics/WindowPlacement.h"
 
 #include <SDL_image.h>
 
@@ -97,17 +98,32 @@ void SdlDisplay::Open() {
     StartVideo(_kind);
     SDL_Rect desktop{0, 0, 1920, 1080};
     SDL_GetDisplayUsableBounds(0, &desktop);
-    const int height = _kind == Kind::Window ? desktop.h * 9 / 10 : 64;
+    const SDL_Rect place = _kind == Kind::Window ? PlaceFirstWindow(desktop, WidestScreen)
+                                                 : SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 36, 64};
     const Uint32 flags = _kind == Kind::Window ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
-    if (!_window)
-        _window = Checked(SDL_CreateWindow("Castle Defence", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                           math::RoundToInt(static_cast<float>(height) * WidestScreen), height,
-                                           flags | SDL_WINDOW_OPENGL),
-                          "a window");
+    if (!_window) {
+        _window =
+            Checked(SDL_CreateWindow("Castle Defence", place.x, place.y, place.w, place.h, flags | SDL_WINDOW_OPENGL),
+                    "a window");
+        if (_kind == Kind::Window)
+            KeepInside(desktop);
+    }
     SDL_SetWindowMinimumSize(_window, 180, 320);
     const Uint32 pacing = _kind == Kind::Window ? SDL_RENDERER_PRESENTVSYNC : 0;
     _renderer = Checked(SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | pacing),
                         "a renderer");
+}
+
+// A window manager may give the window back the size that it had on a larger screen.
+void SdlDisplay::KeepInside(const SDL_Rect& usable) {
+    SDL_Rect given{};
+    SDL_GetWindowPosition(_window, &given.x, &given.y);
+    SDL_GetWindowSize(_window, &given.w, &given.h);
+    const SDL_Rect fitted = FitInside(given, usable);
+    if (fitted.w != given.w || fitted.h != given.h)
+        SDL_SetWindowSize(_window, fitted.w, fitted.h);
+    if (fitted.x != given.x || fitted.y != given.y)
+        SDL_SetWindowPosition(_window, fitted.x, fitted.y);
 }
 
 std::unique_ptr<ITexture> SdlDisplay::CreateTexture(int width, int height, bool isTarget) {

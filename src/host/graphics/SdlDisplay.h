@@ -35,6 +35,7 @@ public:
 private:
     SDL_Renderer* Renderer();
     void Open();
+    void KeepInside(const SDL_Rect& usable);
     void DrawSurround();
 
     Kind _kind;

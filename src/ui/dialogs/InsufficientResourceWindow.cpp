@@ -33,8 +33,7 @@ void InsufficientResourceWindowPresenter::ShowLackOfResources(data::ResourceType
     _resource = resource;
     _lackAmount = lackAmount;
     const std::string lack = data::ResourceUtils::ToPriceString(resource, lackAmount, false);
-    Window().UpdateText("#insufficient_resource_header",
-                        LocalizationService::Localize("#insufficient_resource_descr", lack),
+    Window().UpdateText("#insufficient_resource_header", Describe("#insufficient_resource_descr", {{"%val%", lack}}),
                         "#insufficient_resource_button");
     Window().SetPicture(data::SpritePreset::Instance().GetSprite(resource, 1));
     Window().SetResourceBarActive(true);
@@ -47,16 +46,28 @@ void InsufficientResourceWindowPresenter::ShowLackOfCards(meta::UnitType unitTyp
     _lackAmount = lackAmount;
     const data::Replacers values{{"%val%", data::ResourceUtils::ToPriceSoulString(lackAmount, false)},
                                  {"%unit_type%", LocalizationService::Localize(data::ToUnitTypeName(unitType))}};
-    Window().UpdateText("#insufficient_resource_cards_header",
-                        LocalizationService::Localize("#insufficient_resource_cards_descr", values),
+    Window().UpdateText("#insufficient_resource_cards_header", Describe("#insufficient_resource_cards_descr", values),
                         "#insufficient_resource_button");
     Window().SetPicture(data::SpritePreset::Instance().TryGetCommonSprite("soul_icon", 1));
     Window().SetResourceBarActive(false);
     Launch(Window().Show());
 }
 
+// A shop that has not opened yet is not offered: the window says instead when it opens.
+std::string InsufficientResourceWindowPresenter::Describe(const std::string& key, data::Replacers values) {
+    const data::UnlockPtr shop = _bankWindowService.Unlock();
+    const bool isShopOpen = !shop->IsLocked();
+    Window().SetButtonActive(isShopOpen);
+    if (isShopOpen)
+        return LocalizationService::Localize(key, values);
+    values.emplace_back("%unlock%", shop->GetShortDescription());
+    return LocalizationService::Localize(key + "_shop_locked", values);
+}
+
 void InsufficientResourceWindowPresenter::OnMainButtonClicked() {
     Launch(Window().Hide());
+    if (_bankWindowService.Unlock()->IsLocked())
+        return;
     if (_isCards) {
         _bankWindowService.Show(meta::BankPageType::Summon);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/localization/LocalizationService.h"
 #include "ui/bars/ResourceBarsContainer.h"
 #include "ui/buttons/ButtonDefault.h"
 #include "ui/dialogs/IInsufficientResourceService.h"
@@ -54,6 +55,7 @@ public:
 
 private:
     void OnWindowLoaded(InsufficientResourceWindow& window) override { window.Init(*this); }
+    std::string Describe(const std::string& key, data::Replacers values);
 
     meta::IBankWindowService& _bankWindowService;
     meta::BankGroupsService& _bankGroups;

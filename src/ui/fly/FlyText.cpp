@@ -8,9 +8,14 @@ namespace {
 /// How far inside the edge of a window's panel a notice keeps, in the panel's own units: clear of its frame.
 constexpr float PanelMargin = 48;
 
+/// How far inside the screen's edges a notice keeps, in design pixels: enough for it to show whole, rounded corners
+/// and all, also while it swells in.
+constexpr float ScreenMargin = 32;
+
 /// Where a notice may be: on the screen and, when it is shown in a window, on that window's panel.
 Rect RoomFor(const SceneObject& text) {
-    Rect room{Vector2(), Screen::Size()};
+    const Vector2 margin(ScreenMargin * Screen::Scale());
+    Rect room{margin, Screen::Size() - margin};
     for (const SceneObject* object = text.Parent(); object; object = object->Parent()) {
         if (object->Name() != "Panel" || !object->IsRect() || object->Size().x <= 0)
             continue;
@@ -69,8 +74,12 @@ void FlyText::KeepInside() {
         Container->SetLocalScale(Container->LocalScale() * (roomWidth / bounds.Size().x));
         bounds = Container->WorldRect();
     }
-    const float shift = std::max(room.Min.x - bounds.Min.x, 0.0f) - std::max(bounds.Max.x - room.Max.x, 0.0f);
-    Container->SetPosition(Container->Position() + Vector3(shift, 0, 0));
+    // It rises by its flight as it fades, so it starts low enough to end on the screen.
+    const float width = Container->Size().x * Container->LocalScale().x;
+    const float rise = std::max(LocalOffset.y, 0.0f) * (width > 0 ? bounds.Size().x / width : 1);
+    const Vector2 shift(std::max(room.Min.x - bounds.Min.x, 0.0f) - std::max(bounds.Max.x - room.Max.x, 0.0f),
+                        std::max(room.Min.y - bounds.Min.y, 0.0f) - std::max(bounds.Max.y + rise - room.Max.y, 0.0f));
+    Container->SetPosition(Container->Position() + Vector3(shift, 0));
 }
 
 void FlyText::StartFly(std::optional<float> time, bool isUnscaled, Action onEnd) {

@@ -26,8 +26,8 @@ public:
     void SetScale(float scale) { Container->SetLocalScale(Vector3(scale)); }
     void SetBgActive(bool isActive);
     void SetSortingOrder(int order);
-    /// Moves it sideways, and shrinks it if need be, until all of it is on the screen and on the panel of the window
-    /// it is shown in.
+    /// Moves it, and shrinks it if need be, until all of it stays clear of the screen's edges, also at the top of its
+    /// flight, and on the panel of the window it is shown in.
     void KeepInside();
 
     void StartFly(std::optional<float> time, bool isUnscaled, Action onEnd);

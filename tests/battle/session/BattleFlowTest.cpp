@@ -36,6 +36,7 @@
 #include "support/Tables.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace tests {
 namespace {
@@ -88,6 +89,32 @@ TEST_F(BattleFlowTest, EveryEndEmptiesTheWorldAndPoolsEveryView) {
     EXPECT_EQ(Progress().Battles.BattleLevel, 2);
     EXPECT_EQ(Progress().Battles.StartedLevelsCount, 3);
     EXPECT_FALSE(Progress().Battles.IsBattleStarted);
+}
+
+// The device holds the outcome while its result still shows, so that quitting there loses nothing: a victory's level
+// and stars, and the end of any battle, which would otherwise be reported as abandoned at the next start.
+TEST_F(BattleFlowTest, EveryOutcomeIsStoredBeforeItsResultShows) {
+    const auto stored = [] { return nlohmann::json::parse(StoredProgress()).at("Battles"); };
+    StartBattle(1);
+    ASSERT_EQ(playtest::PlayBattle(ThePlayer)->Result, BattleResult::Win);
+    ThePlayer.RunFrames(1);
+    ASSERT_EQ(playtest::TopWindowName(), "BattleResultWindow");
+    EXPECT_EQ(stored().at("BattleLevel"), 2);
+    EXPECT_EQ(stored().at("_lastFullStarsLevel"), 1);
+    EXPECT_EQ(stored().at("IsBattleStarted"), false);
+    ThePlayer.Tap("ContinueButton");
+    WaitForMenu();
+    EXPECT_EQ(Progress().Battles.BattleLevel, 2) << "closing the result does not raise the level again";
+
+    for (const BattleResult result : {BattleResult::Loose, BattleResult::Cancel}) {
+        StartBattle(3);
+        EndBattle(result);
+        ASSERT_EQ(playtest::TopWindowName(), "BattleResultWindow");
+        EXPECT_EQ(stored().at("IsBattleStarted"), false) << static_cast<int>(result);
+        EXPECT_EQ(stored().at("BattleLevel"), 2);
+        WaitForMenu();
+    }
+    EXPECT_EQ(Progress().Battles.StartedLevelsCount, 3);
 }
 
 TEST_F(BattleFlowTest, NoChampionCardSkillOrMonsterOutlivesItsBattle) {

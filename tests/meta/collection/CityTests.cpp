@@ -4,6 +4,7 @@
 #include "meta/collection/city/BuildingsUnlockService.h"
 #include "meta/collection/city/GoldMiner.h"
 #include "meta/collection/city/IBuildingInfoWindowService.h"
+#include "meta/collection/city/IConstructionWindowService.h"
 #include "meta/collection/runes/RuneStonesService.h"
 #include "meta/collection/units/CharacteristicsService.h"
 #include "playtest/driver/Battles.h"
@@ -93,6 +94,33 @@ TEST_F(CityTest, TheTownHallCapsOtherBuildings) {
     Progress().City.UpgradeBuilding(TownHall);
     TapAction<GoldMine>();
     EXPECT_EQ(Level(GoldMine), 5);
+}
+
+// A building whose town hall is too low looks locked wherever it is offered, and says what opens it.
+TEST_F(CityTest, ALockedBuildingLooksLockedAndSaysWhatOpensIt) {
+    BootWith(R"({"City": {"_buildingLevels": {"TownHall": 1, "GoldMine": 1, "Workshop": null, "Forge": null}}})");
+    const auto isGrey = [](const char* button) {
+        const auto found = Player::Find(button);
+        return !found.empty() && found.front()->FindDescendant("Locked")->IsActiveInHierarchy();
+    };
+    Get<IConstructionWindowService>().Show();
+    playtest::WaitForWindow(ThePlayer, "ConstructionWindow", 10);
+    const auto cards = Player::Find("BuildItems");
+    ASSERT_EQ(cards.size(), 4u);
+    EXPECT_FALSE(cards[2]->FindDescendant("Locked")->IsActiveInHierarchy()) << "the workshop can be built";
+    EXPECT_TRUE(cards[3]->FindDescendant("Locked")->IsActiveInHierarchy()) << "the forge cannot";
+    EXPECT_TRUE(Player::Sees("Town Hall Lvl 2"));
+
+    Open<Forge>();
+    EXPECT_TRUE(isGrey("ActionButton"));
+    ThePlayer.Tap("ActionButton");
+    ThePlayer.Wait(0.5f);
+    EXPECT_TRUE(Player::Sees("Upgrade the Town Hall to level 2 to unlock"));
+    EXPECT_EQ(Level(Forge), 0);
+
+    Progress().City.UpgradeBuilding(TownHall);
+    Open<Forge>();
+    EXPECT_FALSE(isGrey("ActionButton"));
 }
 
 TEST_F(CityTest, ATownHallPastTheUnlockTablesLocksNothing) {

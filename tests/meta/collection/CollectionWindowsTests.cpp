@@ -1,5 +1,6 @@
 #include "data/resources/ResourceService.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/Screen.h"
 #include "meta/collection/celebration/NewUnitWindow.h"
 #include "meta/collection/champions/ChampionService.h"
 #include "meta/collection/info/IUnitInfoWindowService.h"
@@ -164,6 +165,38 @@ TEST_F(CollectionTest, NewUnitsCanFollowOneAnotherAndPopUpsWaitForTheLast) {
     ThePlayer.Wait(0.5f);
     EXPECT_TRUE(shown.IsDone());
     EXPECT_FALSE(Get<ui::PushWindowService>().HasPushBlockers());
+}
+
+// The marks of a card (in the squad, can be upgraded) sit on its frame and its corner, clear of the portrait.
+TEST_F(CollectionTest, ACardsMarksLeaveItsPortraitClear) {
+    SetGold(100'000);
+    for (const Vector2& size : {Vector2(1080, 1920), Vector2(1080, 2340)}) {
+        Screen::SetSize(size);
+        Get<ISquadWindowService>().Show(UnitType::Champion);
+        Until("SquadWindow");
+        ThePlayer.Wait(1);
+        int marks = 0;
+        for (const char* cardName : {"SquadCard_Champion_1", "SquadCard_Champion_2"}) {
+            const std::vector<SceneObject*> found = Player::Find(cardName);
+            ASSERT_EQ(found.size(), 1u) << cardName;
+            const SceneObject* card = found.front();
+            const Rect portrait = card->FindDescendant("Portrait")->WorldRect();
+            for (const char* name : {"SquadMark", "UpgradeMark"}) {
+                const SceneObject* mark = card->FindDescendant(name);
+                ASSERT_TRUE(mark && mark->IsActiveInHierarchy()) << name;
+                ++marks;
+                const Rect drawn = mark->WorldRect();
+                const Vector2 overlap =
+                    glm::max(glm::min(drawn.Max, portrait.Max) - glm::max(drawn.Min, portrait.Min), Vector2(0));
+                // A corner mark may rest on the portrait's corner, but not reach in toward the face.
+                EXPECT_LE(overlap.x * overlap.y, 0.15f * drawn.Size().x * drawn.Size().y)
+                    << card->Name() << " " << name << " at " << size.y;
+            }
+        }
+        EXPECT_EQ(marks, 4);
+        ThePlayer.Tap("SquadWindow/CloseButton");
+        ThePlayer.Wait(1);
+    }
 }
 
 TEST_F(CollectionTest, LockedPlacesSayWhyAndADroppedChoicePlacesNothing) {

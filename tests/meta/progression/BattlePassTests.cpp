@@ -2,6 +2,7 @@
 #include "data/constants/CommonConstantsConfig.h"
 #include "data/rewards/RewardClaimer.h"
 #include "data/rewards/RewardFactory.h"
+#include "engine/render/Screen.h"
 #include "framework/time/ITimeService.h"
 #include "meta/progression/battlepass/BattlePassService.h"
 #include "meta/progression/battlepass/BattlePassStepsConfig.h"
@@ -38,6 +39,25 @@ protected:
                                                  services::SaveReason::Util_Cheated);
     }
 };
+
+// The headers of the two lines keep the margin that the rest of the window keeps, at either size.
+TEST_F(BattlePassTest, TheLineHeadersKeepClearOfTheScreensEdges) {
+    for (const Vector2& size : {Vector2(1080, 1920), Vector2(1080, 2340)}) {
+        engine::Screen::SetSize(size);
+        Get<IBattlePassWindowService>().Show();
+        Until("BattlePassWindow");
+        ThePlayer.Wait(1);
+        const std::vector<SceneObject*> lines = playtest::Player::Find("Lines");
+        ASSERT_EQ(lines.size(), 1u);
+        const float margin = 12 * engine::Screen::Scale();
+        for (const SceneObject* header : lines.front()->Children()) {
+            const Rect drawn = header->WorldRect();
+            EXPECT_GE(drawn.Min.x, margin) << size.y;
+            EXPECT_LE(drawn.Max.x, size.x - margin) << size.y;
+        }
+        Home();
+    }
+}
 
 TEST_F(BattlePassTest, TheTargetIsTheFirstStepThatIsNotReached) {
     const struct {

@@ -1,4 +1,6 @@
 #include "data/constants/CommonConstantsConfig.h"
+#include "data/unlocks/UnlocksFactory.h"
+#include "meta/collection/squad/ISquadWindowService.h"
 #include "meta/progression/battlepass/IBattlePassService.h"
 #include "meta/shop/bank/IBankWindowService.h"
 #include "meta/shop/lots/BankLotsService.h"
@@ -182,6 +184,7 @@ TEST_F(BankTest, ThePassIsNotSoldForASeasonThatHasEnded) {
 
 TEST_F(BankTest, AShortfallLeadsToTheGroupThatSellsItOrElseToTheOffers) {
     struct Bank final : IBankWindowService {
+        data::UnlockPtr Unlock() const override { return data::UnlocksFactory::ParseUnlock(""); }
         bool NeedShowPimp() override { return false; }
         void Show(BankPageType page, const std::optional<std::string>& groupToFocus) override {
             Page = page;
@@ -214,6 +217,41 @@ TEST_F(BankTest, AShortfallLeadsToTheGroupThatSellsItOrElseToTheOffers) {
         ThePlayer.Wait(0.5f);
     }
     presenter.Dispose();
+}
+
+// Before the shop opens, no window leads into it: a shortfall says when it opens, an unowned champion offers no way
+// there, and an empty squad slot with nothing to put in it says when it opens too.
+TEST_F(BankTest, NoWindowLeadsIntoTheShopBeforeItOpens) {
+    BootWith(R"({"Battles": {"BattleLevel": 3},
+                 "Champions": {"_championsInSlots": {"3": null, "4": null}, "_levels": {"4": null, "5": null, "6": null},
+                               "_souls": {"4": null, "5": null, "6": null}, "_rarities": {"4": null, "5": null, "6": null}}})");
+    auto& lacks = Get<ui::IInsufficientResourceService>();
+    const std::function<void()> shortfalls[] = {[&] { lacks.ShowLackOfResources(data::ResourceType::Gold, 5); },
+                                                [&] { lacks.ShowLackOfCards(UnitType::Champion, 3); }};
+    for (const auto& showLack : shortfalls) {
+        showLack();
+        Until("InsufficientResourceWindow");
+        EXPECT_TRUE(Player::Sees("The shop opens at Stage 4."));
+        EXPECT_TRUE(Player::Find("GoToButton").empty());
+        ThePlayer.Tap("InsufficientResourceWindow/CloseButton");
+        ThePlayer.Wait(0.5f);
+    }
+
+    Get<ISquadWindowService>().Show(UnitType::Champion);
+    Until("SquadWindow");
+    ThePlayer.Tap("SquadCard_Champion_7/CardButton");
+    Until("UnitInfoWindow");
+    EXPECT_TRUE(Player::Find("ShopButton").empty());
+    ThePlayer.Tap("UnitInfoWindow/CloseButton");
+    Until("SquadWindow");
+    ThePlayer.Tap("SquadSlot_3");
+    WaitForText("The shop opens at Stage 4.");
+    EXPECT_EQ(playtest::TopWindowName(), "SquadWindow");
+
+    // The same doors lead in once it has opened.
+    Progress().Battles.BattleLevel = 4;
+    ThePlayer.Tap("SquadSlot_3");
+    Until("BankWindow");
 }
 
 } // namespace

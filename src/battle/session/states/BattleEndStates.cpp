@@ -53,6 +53,7 @@ void EndBattleState::Enter(BattleResult result) {
 
     StopBattle();
     SaveKills();
+    SaveOutcome(result);
     _resultWindow.Show(
         result, stars, _battle.RewardsForKill(), [result, &states = _states, &pushWindows = _pushWindows] {
             EnterOutcome(result, states);
@@ -84,7 +85,16 @@ void EndBattleState::SaveKills() {
     }
 }
 
-services::EventParams BattleOutcomeState::ReportEnd(bool isWin, const std::string& reason) const {
+void EndBattleState::SaveOutcome(BattleResult result) {
+    switch (result) {
+    case BattleResult::Win: return SaveWin();
+    case BattleResult::Loose: return SaveUnwon("lose", SaveReason::BattleLost);
+    case BattleResult::Cancel: return SaveUnwon("leave", SaveReason::BattleLeft);
+    }
+}
+
+// Sent before the level is raised, so that the statistics tell whether this battle was a replay.
+services::EventParams EndBattleState::ReportEnd(bool isWin, const std::string& reason) const {
     const int level = _battle.CurrentBattleLevel();
     const services::EventParams stats = GetBattleStats(_battle, _saves, _champions);
     StatisticsService::SendBattleEndedEvent(level, isWin, stats);
@@ -92,7 +102,23 @@ services::EventParams BattleOutcomeState::ReportEnd(bool isWin, const std::strin
     return stats;
 }
 
-void BattleOutcomeState::FinishUnwon(const std::string& reason, SaveReason saveReason) const {
+void EndBattleState::SaveWin() {
+    const int level = _battle.CurrentBattleLevel();
+    services::EventParams stats = ReportEnd(true, "win");
+    StatisticsService::Halyard().NotifyLevelCompleted(level);
+    stats.Add("level_number", std::to_string(level));
+    stats.Add("level_name", std::to_string(level));
+    StatisticsService::SendEvent_Attribution("progress", stats);
+
+    services::BattlesSaveData& battles = _saves.Progress().Battles;
+    battles.ProcessAchieveStarsAfterWin(level, _battle.GetNewStarsCount());
+    battles.FinishBattle();
+    battles.UpdateBattleLevel(level);
+    _maxResources.UpdateMaxFor(data::ResourceType::BattleEnergy);
+    battles.Save(SaveReason::BattleWon, fmt::format("NewBattleLevel:{0}", level));
+}
+
+void EndBattleState::SaveUnwon(const std::string& reason, SaveReason saveReason) {
     const int level = _battle.CurrentBattleLevel();
     ReportEnd(false, reason);
     StatisticsService::Halyard().NotifyLevelFailed(level);
@@ -101,31 +127,16 @@ void BattleOutcomeState::FinishUnwon(const std::string& reason, SaveReason saveR
 }
 
 void BattleWinState::Enter() {
-    const int level = _battle.CurrentBattleLevel();
-    services::EventParams stats = ReportEnd(true, "win");
-    StatisticsService::Halyard().NotifyLevelCompleted(level);
-    stats.Add("level_number", std::to_string(level));
-    stats.Add("level_name", std::to_string(level));
-    StatisticsService::SendEvent_Attribution("progress", stats);
-    SendEndTriggers(level, "BattleWon");
-
-    services::BattlesSaveData& battles = _saves.Progress().Battles;
-    battles.ProcessAchieveStarsAfterWin(level, _battle.GetNewStarsCount());
-    battles.FinishBattle();
-    battles.UpdateBattleLevel(level);
-    _maxResources.UpdateMaxFor(data::ResourceType::BattleEnergy);
-    battles.Save(SaveReason::BattleWon, fmt::format("NewBattleLevel:{0}", level));
+    SendEndTriggers(_battle.CurrentBattleLevel(), "BattleWon");
     _states.Enter<EnterMenuState>();
 }
 
 void BattleLooseState::Enter() {
-    FinishUnwon("lose", SaveReason::BattleLost);
     SendEndTriggers(_battle.CurrentBattleLevel(), "BattleLost");
     _states.Enter<EnterMenuState>();
 }
 
 void BattleCancelState::Enter() {
-    FinishUnwon("leave", SaveReason::BattleLeft);
     TutorialService::SendTrigger("BattleEnded");
     _states.Enter<EnterMenuState>();
 }

@@ -33,14 +33,16 @@ class IBattleCardsWindowService;
 class IBattleResultWindowService;
 class IBattleWindowService;
 
-/// Clears the battlefield, saves the kills and shows the result. It lasts until that window is closed.
+/// Clears the battlefield, saves the kills and the outcome, and shows the result. It lasts until that window is
+/// closed. The outcome is saved before the window shows, so that closing the game on it loses nothing.
 class EndBattleState final : public SimplePayloadState<BattleResult> {
 public:
     INJECT(EndBattleState(
         IGameStateMachine& states, meta::CastleService& castle, IBattleResultWindowService& resultWindow,
         IBattleWindowService& battleWindow, meta::ChampionBattleSlotCollectionService& championSlots,
         IBattleCardsWindowService& cardsWindow, BattleCardsApplier& cardsApplier, BattleLifetimeAnalyzer& battle,
-        ui::PushWindowService& pushWindows, ui::InputBlocker& inputBlocker, services::ISaveLoadService& saves))
+        ui::PushWindowService& pushWindows, ui::InputBlocker& inputBlocker, services::ISaveLoadService& saves,
+        meta::ChampionService& champions, data::MaxResourceService& maxResources))
         : _states(states),
           _castle(castle),
           _resultWindow(resultWindow),
@@ -51,13 +53,20 @@ public:
           _battle(battle),
           _pushWindows(pushWindows),
           _inputBlocker(inputBlocker),
-          _saves(saves) {}
+          _saves(saves),
+          _champions(champions),
+          _maxResources(maxResources) {}
 
     void Enter(BattleResult result) override;
 
 private:
     void StopBattle();
     void SaveKills();
+    void SaveOutcome(BattleResult result);
+    /// Returns the statistics that it sent.
+    services::EventParams ReportEnd(bool isWin, const std::string& reason) const;
+    void SaveWin();
+    void SaveUnwon(const std::string& reason, services::SaveReason saveReason);
 
     IGameStateMachine& _states;
     meta::CastleService& _castle;
@@ -70,54 +79,42 @@ private:
     ui::PushWindowService& _pushWindows;
     ui::InputBlocker& _inputBlocker;
     services::ISaveLoadService& _saves;
+    meta::ChampionService& _champions;
+    data::MaxResourceService& _maxResources;
 };
 
-/// The base of the three states that report and save an outcome on the way back to the menu.
+/// The base of the three states that, once the result is closed, tell the tutorials how the battle ended and go back
+/// to the menu. What the battle won was saved before.
 class BattleOutcomeState : public SimpleState {
 public:
-    INJECT(BattleOutcomeState(IGameStateMachine& states, services::ISaveLoadService& saves,
-                              BattleLifetimeAnalyzer& battle, meta::ChampionService& champions))
-        : _states(states), _saves(saves), _battle(battle), _champions(champions) {}
+    INJECT(BattleOutcomeState(IGameStateMachine& states, BattleLifetimeAnalyzer& battle))
+        : _states(states), _battle(battle) {}
 
 protected:
-    /// Returns the statistics that it sent.
-    services::EventParams ReportEnd(bool isWin, const std::string& reason) const;
-    void FinishUnwon(const std::string& reason, services::SaveReason saveReason) const;
-
     IGameStateMachine& _states;
-    services::ISaveLoadService& _saves;
     BattleLifetimeAnalyzer& _battle;
-
-private:
-    meta::ChampionService& _champions;
 };
 
 class BattleWinState final : public BattleOutcomeState {
 public:
-    INJECT(BattleWinState(IGameStateMachine& states, services::ISaveLoadService& saves, BattleLifetimeAnalyzer& battle,
-                          meta::ChampionService& champions, data::MaxResourceService& maxResources))
-        : BattleOutcomeState(states, saves, battle, champions), _maxResources(maxResources) {}
+    INJECT(BattleWinState(IGameStateMachine& states, BattleLifetimeAnalyzer& battle))
+        : BattleOutcomeState(states, battle) {}
 
     void Enter() override;
-
-private:
-    data::MaxResourceService& _maxResources;
 };
 
 class BattleLooseState final : public BattleOutcomeState {
 public:
-    INJECT(BattleLooseState(IGameStateMachine& states, services::ISaveLoadService& saves,
-                            BattleLifetimeAnalyzer& battle, meta::ChampionService& champions))
-        : BattleOutcomeState(states, saves, battle, champions) {}
+    INJECT(BattleLooseState(IGameStateMachine& states, BattleLifetimeAnalyzer& battle))
+        : BattleOutcomeState(states, battle) {}
 
     void Enter() override;
 };
 
 class BattleCancelState final : public BattleOutcomeState {
 public:
-    INJECT(BattleCancelState(IGameStateMachine& states, services::ISaveLoadService& saves,
-                             BattleLifetimeAnalyzer& battle, meta::ChampionService& champions))
-        : BattleOutcomeState(states, saves, battle, champions) {}
+    INJECT(BattleCancelState(IGameStateMachine& states, BattleLifetimeAnalyzer& battle))
+        : BattleOutcomeState(states, battle) {}
 
     void Enter() override;
 };

@@ -31,6 +31,7 @@ void BaseBuildingInfoWindow::Setup(const BuildingInfoWindowDTO& building,
         SetUpgradeButton(building.GoldPrice);
     else
         SetBuyButton(building.GoldPrice);
+    SetActionButtonLock(building.Lock);
 }
 
 void BaseBuildingInfoWindow::OnFocusing() {
@@ -46,6 +47,13 @@ void BaseBuildingInfoWindow::SetBuyButton(int price) {
 void BaseBuildingInfoWindow::SetUpgradeButton(int price) {
     _actionButton->SetPrice(ToPriceString(price));
     _actionButton->Localize("#upgrade").SetClickAction([this] { _eventReceiver->TryUpgrade(); });
+}
+
+// A level that is still locked shows grey, and what opens it in place of its price. A tap says it in full.
+void BaseBuildingInfoWindow::SetActionButtonLock(const std::optional<std::string>& lock) {
+    _actionButton->SetLocked(lock.has_value());
+    if (lock)
+        _actionButton->SetPrice(*lock);
 }
 
 void BaseBuildingInfoWindow::VisualizeUpgrade() {

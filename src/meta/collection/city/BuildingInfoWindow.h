@@ -21,6 +21,8 @@ struct BuildingInfoWindowDTO {
     int GoldPrice = 0;
     int RequiredScrolls = 0;
     int OwnedScrolls = 0;
+    /// What opens the next level, while it is still locked.
+    std::optional<std::string> Lock;
 };
 
 class IBaseBuildingInfoWindowEventReceiver {
@@ -50,6 +52,7 @@ public:
 private:
     void SetBuyButton(int price);
     void SetUpgradeButton(int price);
+    void SetActionButtonLock(const std::optional<std::string>& lock);
 
     Ref<IBaseBuildingInfoWindowEventReceiver> _eventReceiver;
     std::vector<Ref<ui::ButtonDefault>> _closeButtons;

@@ -23,16 +23,19 @@ bool BuildingInfoModel::IsMaxLevel(BuildingType type) const {
 BuildingInfoWindowDTO BuildingInfoModel::Describe(BuildingType type) const {
     const BuildingData& building = _buildings[type];
     const int level = Level(type);
+    const data::UnlockPtr unlock = _unlocks.GetUnlock(type, level);
+    const bool isMaxLevel = IsMaxLevel(type);
     return {.HeaderText = building.HeaderText,
             .InfoText = building.InfoText,
             .IconPath = building.IconPath(),
             .BackgroundPath = building.BackgroundPath(),
             .State = level > 0 ? InfoDataState::Upgrade : InfoDataState::Buy,
             .Level = level,
-            .IsMaxLevel = IsMaxLevel(type),
+            .IsMaxLevel = isMaxLevel,
             .GoldPrice = building.Cost(ResourceType::Gold, level + 1),
             .RequiredScrolls = building.Cost(ResourceType::Scroll, level + 1),
-            .OwnedScrolls = _resources.GetAmount(ResourceType::Scroll)};
+            .OwnedScrolls = _resources.GetAmount(ResourceType::Scroll),
+            .Lock = !isMaxLevel && unlock->IsLocked() ? std::optional(unlock->GetShortDescription()) : std::nullopt};
 }
 
 void BuildingInfoModel::ShowBenefits(BuildingType type, BuildingInfoWindow& window) const {

@@ -20,8 +20,13 @@ void ConstructionItemView::Setup(const ConstructionItemData& item) {
     else
         _characteristicsContainer->Setup(item.NextCharacteristic);
     _townHallNote->SetActive(item.CurrentCharacteristic.empty());
-    _priceText->Localize(item.Price ? data::ResourceUtils::ToPriceString(data::ResourceType::Gold, *item.Price, false)
-                                    : "#building_max_level");
+    _button->SetLocked(item.Lock.has_value());
+    if (item.Lock)
+        _priceText->SetText(*item.Lock);
+    else
+        _priceText->Localize(item.Price
+                                 ? data::ResourceUtils::ToPriceString(data::ResourceType::Gold, *item.Price, false)
+                                 : "#building_max_level");
 }
 
 void ConstructionWindow::Init(IBuildWIndowEventReceiver& receiver) {
@@ -78,7 +83,8 @@ void ConstructionWindowPresenter::UpdateItems() {
                          .Level = info.Level,
                          .CurrentCharacteristic = _characteristics.GetCharacteristics(type, info.Level),
                          .NextCharacteristic = _characteristics.GetCharacteristics(type, info.Level + 1),
-                         .Price = info.IsMaxLevel ? std::nullopt : std::optional(info.GoldPrice)});
+                         .Price = info.IsMaxLevel ? std::nullopt : std::optional(info.GoldPrice),
+                         .Lock = info.Lock});
     }
     Window().SetItems(items);
 }

@@ -23,6 +23,8 @@ struct ConstructionItemData {
     std::vector<CharacteristicData> NextCharacteristic;
     /// The gold for the next level, if there is one.
     std::optional<int> Price;
+    /// What opens the next level, while it is still locked.
+    std::optional<std::string> Lock;
 };
 
 /// One building of the construction window.

@@ -105,7 +105,7 @@ void PromotableInfoWindowPresenter::SavePromotion(std::string_view kindName, Uni
 
 void PromotableInfoWindowPresenter::UpdateDataInner() {
     if (!Unit().IsOwned()) {
-        if (!IsShopBlocked())
+        if (!IsShopBlocked() && !_services.Bank.Unlock()->IsLocked())
             Window().SetupShopButton();
     } else if (Unit().SoulsProgressData.CanShow()) {
         Window().SetupPromoteButton(Unit().SoulsProgressData);

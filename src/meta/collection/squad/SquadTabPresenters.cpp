@@ -1,5 +1,6 @@
 #include "meta/collection/squad/SquadTabPresenters.h"
 
+#include "data/localization/LocalizationService.h"
 #include "data/prefabs/PrefabFactory.h"
 #include "meta/collection/info/IUnitInfoWindowService.h"
 #include "meta/collection/units/UnitInfoDataService.h"
@@ -83,11 +84,20 @@ void SquadSlotCollectionPresenter::OnSlotClicked(SquadSlot& slot) {
     else if (slot.MyState() == SquadSlot::State::Occupied)
         _infoWindow.Show(_units.ToUnitInfoData(_tab.UnitType, slot.EntityId()));
     else if (!_cards.HasAvailableCard())
-        _bank.Show(BankPageType::Offers);
+        OfferShop(slot);
     else if (_selectedSlot == slot.SlotId())
         DropSelectedSlot();
     else
         SetSelectedSlot(slot.SlotId());
+}
+
+// An empty slot with nothing to put in it leads to the shop, once that is open.
+void SquadSlotCollectionPresenter::OfferShop(SquadSlot& slot) {
+    if (const data::UnlockPtr shop = _bank.Unlock(); shop->IsLocked())
+        FlyTextService::Create(slot.Object(),
+                               data::LocalizationService::Localize("#shop_opens_at", shop->GetShortDescription()));
+    else
+        _bank.Show(BankPageType::Offers);
 }
 
 void SquadSlotCollectionPresenter::SetSelectedSlot(std::optional<int> slotId) {

@@ -59,6 +59,7 @@ public:
 private:
     const std::vector<SlotData>& Rows() const;
     void OnSlotClicked(SquadSlot& slot);
+    void OfferShop(SquadSlot& slot);
     void SetSelectedSlot(std::optional<int> slotId);
 
     std::vector<Ref<SquadSlot>> _widgets;

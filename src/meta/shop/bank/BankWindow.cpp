@@ -1,5 +1,6 @@
 #include "meta/shop/bank/BankWindow.h"
 
+#include "data/constants/CommonConstantsConfig.h"
 #include "framework/di/DiWrapper.h"
 #include "meta/collection/summons/SummonsService.h"
 #include "meta/shop/bank/OffersBankPage.h"
@@ -104,6 +105,10 @@ void BankWindowPresenter::SelectPage(BankPageType page, const std::optional<std:
 void BankWindowPresenter::UpdatePimpsOnTabs() {
     for (const auto& [type, presenter] : _pages)
         Window().TabGroup->SetPimpActive(type, presenter->NeedShowPimp());
+}
+
+data::UnlockPtr BankWindowService::Unlock() const {
+    return _constants.MainButtonsUnfadeUnlocks().at(app::MainBottomButtonType::Bank);
 }
 
 bool BankWindowService::NeedShowPimp() {

@@ -4,6 +4,9 @@
 #include "ui/buttons/TabGroup.h"
 #include "ui/windows/BasePresenter.h"
 
+namespace data {
+class CommonConstantsConfig;
+}
 namespace services {
 class TimersUpdateService;
 }
@@ -74,9 +77,11 @@ private:
 /// Makes the presenter on first use, since the pages need services that themselves lead to the bank.
 class BankWindowService final : public IBankWindowService, public IDisposable {
 public:
-    INJECT(BankWindowService(SummonsService& summons, DailyLotsService& dailyLots))
-        : _summons(summons), _dailyLots(dailyLots) {}
+    INJECT(
+        BankWindowService(SummonsService& summons, DailyLotsService& dailyLots, data::CommonConstantsConfig& constants))
+        : _summons(summons), _dailyLots(dailyLots), _constants(constants) {}
 
+    data::UnlockPtr Unlock() const override;
     bool NeedShowPimp() override;
     void Show(BankPageType page, const std::optional<std::string>& groupToFocus) override;
     void Dispose() override;
@@ -84,6 +89,7 @@ public:
 private:
     SummonsService& _summons;
     DailyLotsService& _dailyLots;
+    data::CommonConstantsConfig& _constants;
     std::shared_ptr<BankWindowPresenter> _presenter;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/unlocks/IUnlock.h"
 #include "framework/Prelude.h"
 
 namespace meta {
@@ -12,6 +13,8 @@ class IBankWindowService {
 public:
     virtual ~IBankWindowService() = default;
 
+    /// What keeps the bank closed until the main menu's bank button opens. While it is locked, nothing leads there.
+    virtual data::UnlockPtr Unlock() const = 0;
     /// Whether the bank button needs its attention badge.
     virtual bool NeedShowPimp() = 0;
     /// Opens it on that page, or on the first that can be shown. The primary page scrolls to `groupToFocus`.
