@@ -1,8 +1,10 @@
 #include "support/GameTest.h"
 
 #include "app/loading/LoadingRoot.h"
+#include "engine/assets/Resources.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
+#include "host/BuildPaths.h"
 #include "host/services/Crypto.h"
 #include "host/services/Files.h"
 #include "services/progress/ISaveLoadService.h"
@@ -71,6 +73,14 @@ void GameTest::StoreProgress(const std::string& json) {
 void GameTest::WriteFile(const std::string& name, const std::string& content) const {
     host::CreatePrivateDirectory((Folder / name).parent_path());
     host::WriteFileAtomically(Folder / name, content);
+}
+
+void GameTest::MountMisspeltTable(const std::string& table, const std::string& name, const std::string& misspelt) {
+    const auto rows =
+        host::ReadFileIfExists(std::filesystem::path(host::SourceFolder) / "assets/Configs" / (table + ".tsv"));
+    if (!rows || rows->find(name) == std::string::npos)
+        Fail("The shipped table '{0}' has no '{1}'", table, name);
+    engine::Resources::MountText("Configs/" + table + ".tsv", engine::strings::ReplaceAll(*rows, name, misspelt));
 }
 
 std::string GameTest::ReadFile(const std::string& name) const {

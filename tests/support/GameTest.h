@@ -52,6 +52,8 @@ protected:
         return task.Result();
     }
 
+    /// Mounts a copy of a shipped table in its place, with every `name` spelt `misspelt`. Call it after `Relaunch`.
+    static void MountMisspeltTable(const std::string& table, const std::string& name, const std::string& misspelt);
     /// Also lets the pop-up that shows the text fade in.
     void WaitForText(const std::string& text);
     void SkipHours(double hours) { _startTime = _startTime.AddHours(hours); }

@@ -54,6 +54,7 @@ void Validate() {
 void RunSetupValidators() {
     Validate<meta::InAppLotsConfigValidator, meta::OfferGroupsConfigValidator, battle::MonstersConfigValidator,
              battle::MonsterAbilitiesConfigValidator, battle::AbilitiesConfigValidator, battle::ZonesConfigValidator,
+             battle::UnitAbilitiesConfigValidator, battle::EffectNamesConfigValidator, battle::WavesConfigValidator,
              meta::RuneStoneBuffsConfigValidator, meta::SummonsConfigValidator>();
 }
 
