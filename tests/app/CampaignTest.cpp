@@ -84,5 +84,18 @@ TEST_F(CampaignTest, SkillsPlaceTheirTrapAndAllies) {
     ExpectNoErrors();
 }
 
+// A plain start does not look for names that lead nowhere, so the cast that needs one says which row gave it.
+TEST_F(CampaignTest, AMisspeltAbilityOfASkillIsToldByTheRowThatNamesIt) {
+    MountMisspeltTable("BattleSkillsConfig", "\tmeteor\t", "\tmeteorr\t");
+    StartWith(1);
+    playtest::ApplyCard(-1001);
+    ThePlayer.RunFrames(60);
+
+    EXPECT_THAT(Logs.Messages(engine::LogLevel::Exception),
+                testing::Contains(testing::HasSubstr("Has in BattleSkills config, but missed in Abilities config: "
+                                                     "battle skill Id: 1, AbilityIds: meteorr")));
+    Logs.Clear();
+}
+
 } // namespace
 } // namespace tests
