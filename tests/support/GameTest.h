@@ -52,8 +52,12 @@ protected:
         return task.Result();
     }
 
-    /// Mounts a copy of a shipped table in its place, with every `name` spelt `misspelt`. Call it after `Relaunch`.
+    // These mount a copy of a shipped table in its place. Call them after `Relaunch`.
+
+    /// With every `name` spelt `misspelt`.
     static void MountMisspeltTable(const std::string& table, const std::string& name, const std::string& misspelt);
+    /// With these rows after its last, each of cells parted by "|", around which spaces are dropped.
+    static void MountTableWithRows(const std::string& table, const std::vector<std::string>& rows);
     /// Also lets the pop-up that shows the text fade in.
     void WaitForText(const std::string& text);
     void SkipHours(double hours) { _startTime = _startTime.AddHours(hours); }

@@ -193,7 +193,42 @@ void EffectNamesConfigValidator::Validate() {
         default: break;
         }
     }
-    TryShowError({abilities.Message(), traps.Message(), turrets.Message(), monsters.Message(), allies.Message()});
+    TryShowError({abilities.Message(), traps.Message(), turrets.Message(), monsters.Message(), allies.Message(),
+                  CheckDeathAbilities()});
+}
+
+std::string EffectNamesConfigValidator::CheckDeathAbilities() const {
+    std::vector<std::string> entries;
+    const auto check = [&](int monsterId, std::string_view column, const std::string& name) {
+        const AbilityData* ability = _abilities.Find(name);
+        if (!ability)
+            return;
+        for (const std::string& effectName : ability->EffectsNames) {
+            const EffectData* effect = _effects.Find(effectName);
+            if (!effect || effect->SetupData.EffectTypeId != EffectTypeId::DeathAbility)
+                continue;
+            const std::string& cast = effect->SetupData.StringValue;
+            const AbilityData* castAbility = _abilities.Find(cast);
+            const std::string entry =
+                fmt::format("monster Id: {0}, {1}: {2}, Effects: {3}", monsterId, column, name, effectName);
+            // Only a monster's death casts it, and a monster's ability marks what it hits unless it aims at itself.
+            if (ability->Common.TargetsType != TargetsType::Self)
+                entries.push_back(entry + ", which marks what the monster hits rather than the monster");
+            // It is cast where the monster died, by nobody who has a target or anything within reach.
+            else if (castAbility && (castAbility->Common.TargetsType == TargetsType::AbilityProducerTarget ||
+                                     castAbility->Common.TargetsType == TargetsType::RandomInTargetBuffer))
+                entries.push_back(fmt::format("{0}, whose {1} targets {2}, which a dead monster has none of", entry,
+                                              cast, castAbility->Common.TargetsType));
+        }
+    };
+    for (const auto& [id, monster] : _monsters.Data()) {
+        check(id, "Attack", monster.Attack);
+        check(id, "PassiveAttack", monster.PassiveAttack);
+    }
+    if (entries.empty())
+        return {};
+    return fmt::format("Death abilities in Monsters config that cannot act: {0}\n - {1}", entries.size(),
+                       fmt::join(entries, "\n - "));
 }
 
 void WavesConfigValidator::Validate() {

@@ -103,7 +103,8 @@ private:
     EffectsConfig& _effects;
 };
 
-/// Checks that the abilities, traps, turrets, monsters and allies that effects name exist.
+/// Checks that the abilities, traps, turrets, monsters and allies that effects name exist, and that the death
+/// abilities of monsters can act.
 class EffectNamesConfigValidator final : public data::BaseConfigValidator {
 public:
     INJECT(EffectNamesConfigValidator(EffectsConfig& effects, AbilitiesConfig& abilities, TrapsConfig& traps,
@@ -118,6 +119,10 @@ public:
     void Validate() override;
 
 private:
+    /// A monster's ability that marks it to cast an ability as it dies must aim at the monster, and what it casts
+    /// must find its targets without the monster.
+    std::string CheckDeathAbilities() const;
+
     EffectsConfig& _effects;
     AbilitiesConfig& _abilities;
     TrapsConfig& _traps;
