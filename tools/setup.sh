@@ -26,10 +26,21 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# How many jobs the build, the lint and the tests run at once: CMAKE_BUILD_PARALLEL_LEVEL, or one for each core.
+build_jobs() {
+    local jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+    if [[ ! $jobs =~ ^[1-9][0-9]*$ ]]; then
+        echo "CMAKE_BUILD_PARALLEL_LEVEL should be a number of jobs, not '$jobs'" >&2
+        return 1
+    fi
+    echo "$jobs"
+}
+
 # build PRESET [TARGET...]
 build() {
-    local preset=$1
+    local preset=$1 jobs
     shift
+    jobs=$(build_jobs)
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
-    ninja -C "build/$preset" "$@"
+    ninja -C "build/$preset" -j "$jobs" "$@"
 }

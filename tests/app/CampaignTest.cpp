@@ -1,6 +1,8 @@
+#include "battle/frame/stats/UnitStats.h"
 #include "battle/model/GameContext.h"
 #include "battle/model/GameEntity.h"
 #include "battle/session/cards/BattleCardData.h"
+#include "battle/session/cards/BattleCardItem.h"
 #include "battle/session/skills/BattleSkillsConfig.h"
 #include "data/config/ParseUtils.h"
 #include "data/config/TsvHelper.h"
@@ -8,6 +10,8 @@
 #include "playtest/driver/Battles.h"
 #include "playtest/driver/Saves.h"
 #include "support/GameTest.h"
+#include <map>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -81,6 +85,64 @@ TEST_F(CampaignTest, SkillsPlaceTheirTrapAndAllies) {
 
     cast(3, [] { return Count(GameMatcher::TrapCatapult) == 1; });
     cast(4, [] { return Count(GameMatcher::SummonAllyStats) == 2; });
+    ExpectNoErrors();
+}
+
+// A plain start does not look for names that lead nowhere, so the cast that needs one says which row gave it.
+TEST_F(CampaignTest, AMisspeltAbilityOfASkillIsToldByTheRowThatNamesIt) {
+    MountMisspeltTable("BattleSkillsConfig", "\tmeteor\t", "\tmeteorr\t");
+    StartWith(1);
+    playtest::ApplyCard(-1001);
+    ThePlayer.RunFrames(60);
+
+    EXPECT_THAT(Logs.Messages(engine::LogLevel::Exception),
+                testing::Contains(testing::HasSubstr("Has in BattleSkills config, but missed in Abilities config: "
+                                                     "battle skill Id: 1, AbilityIds: meteorr")));
+    Logs.Clear();
+}
+
+// A goblin that marks itself, as it appears, to call up two slimes where it dies.
+TEST_F(CampaignTest, AMonsterThatMarksItselfCastsItsDeathAbilityWhereItDied) {
+    MountTableWithRows("Abilities",
+                       {"goblin_curse | AbilityWithTarget | Dummy | Self | 0 | 0 | {} | 0 | goblin_mark | | "
+                        "seconds_1 | 0 | 1 | 1 | 0 | | | | Castle,Ally | 0.5 | | | | | | | ",
+                        "goblin_split | AbilityWithTarget | Dummy | Self | 0 | 0 | {} | 0 | goblin_slimes | | "
+                        "seconds_1 | 0 | 1 | 1 | 0 | | Summon | | Castle,Ally | 0.5 | | | | | | | "});
+    MountTableWithRows("Effects",
+                       {"goblin_mark | DeathAbility | | | goblin_split | | | | ",
+                        R"(goblin_slimes | Summon | | | | | fx_summon_enemy | )"
+                        R"({"SummonId":1,"SummonAmount":"2","SummonType":"Enemy","Position":"NearTarget"} | )"});
+    MountMisspeltTable("MonstersConfig", "goblin_attack\t\t", "goblin_attack\tgoblin_curse\t");
+    StoreProgress(playtest::PreparedSave("mid-game"));
+    Boot();
+    playtest::ReachMainWindow(ThePlayer);
+    playtest::StartBattle(ThePlayer, 5);
+
+    // A monster dies and leaves the world in one step, so a marked goblin that is gone has died where it last stood.
+    std::map<int, engine::Vector3> marked;
+    std::vector<engine::Vector3> deaths;
+    std::set<int> slimes;
+    for (int frame = 0; frame < 3000; ++frame, ThePlayer.RunFrames()) {
+        if (BattleCardItem* card = playtest::BestCard())
+            ThePlayer.Tap(card->Object());
+        std::map<int, engine::Vector3> stillMarked;
+        for (GameEntity& monster : Contexts::SharedInstance().Game.GetGroup(
+                 GameMatcher::AllOf(GameMatcher::EnemyStats, GameMatcher::PhysicObject))) {
+            if (monster.EnemyStats().ConfigId == 2 && monster.HasDeathAbilityName())
+                stillMarked[monster.Id()] = monster.Position();
+            if (monster.IsSummon() && slimes.insert(monster.Id()).second) {
+                const auto near = [&](engine::Vector3 spot) { return glm::distance(spot, monster.Position()) < 3.5f; };
+                EXPECT_TRUE(std::ranges::any_of(deaths, near)) << "a slime far from where any goblin died";
+            }
+        }
+        for (const auto& [id, spot] : marked)
+            if (!stillMarked.contains(id))
+                deaths.push_back(spot);
+        marked = std::move(stillMarked);
+    }
+
+    EXPECT_GT(deaths.size(), 3u);
+    EXPECT_GE(slimes.size(), 2 * (deaths.size() - 1)) << "goblins that died without calling up their slimes";
     ExpectNoErrors();
 }
 

@@ -356,18 +356,31 @@ TEST_F(ContentTest, EveryAssetLoadsAndNamesOnlyWhatExists) {
 }
 
 TEST_F(ContentTest, AValidationFailureCarriesWhatItFound) {
-    std::ifstream file(std::filesystem::path(host::SourceFolder) / "assets/Configs/MonstersConfig.tsv");
-    const std::string monsters(std::istreambuf_iterator<char>(file), {});
-    ASSERT_THAT(monsters, testing::HasSubstr("shaman_summon"));
     Options.IsDebug = true;
     Relaunch();
-    Resources::MountText("Configs/MonstersConfig.tsv", strings::ReplaceAll(monsters, "shaman_summon", "shaman_sumon"));
+    MountMisspeltTable("MonstersConfig", "shaman_summon", "shaman_sumon");
 
     // The test's own failure, the pop-up and the log all name the row and the ability, with the log captured.
     const std::string finding = "montserId: 7, abilityName: shaman_sumon";
     EXPECT_FAILS_WITH(Boot(), finding);
     EXPECT_TRUE(playtest::Player::Sees(finding));
     EXPECT_THAT(Logs.Messages(LogLevel::Error), testing::Contains(testing::HasSubstr(finding)));
+    Logs.Clear();
+}
+
+TEST_F(ContentTest, ADebugStartNamesTheMisspeltAttacksOfTurretsAndSkillsTogether) {
+    Options.IsDebug = true;
+    Relaunch();
+    MountMisspeltTable("Turrets", "ballista_attack", "balista_attack");
+    MountMisspeltTable("BattleSkillsConfig", "\tmeteor\t", "\tmeteorr\t");
+
+    const std::string turret = "Has in Turrets config, but missed in Abilities config: 1\n - turret Id: 1, Attack: "
+                               "balista_attack";
+    const std::string skill = "Has in BattleSkills config, but missed in Abilities config: 1\n - battle skill Id: 1, "
+                              "AbilityIds: meteorr";
+    EXPECT_FAILS_WITH(Boot(), "UnitAbilitiesConfigValidator failed");
+    EXPECT_THAT(Logs.Messages(LogLevel::Error),
+                testing::Contains(testing::AllOf(testing::HasSubstr(turret), testing::HasSubstr(skill))));
     Logs.Clear();
 }
 

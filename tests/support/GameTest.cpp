@@ -1,9 +1,11 @@
 #include "support/GameTest.h"
 
 #include "app/loading/LoadingRoot.h"
+#include "engine/assets/Resources.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "framework/time/ITimeService.h"
+#include "host/BuildPaths.h"
 #include "host/services/Crypto.h"
 #include "host/services/Files.h"
 #include "services/progress/ISaveLoadService.h"
@@ -84,6 +86,44 @@ void GameTest::StoreProgress(const std::string& json) {
 void GameTest::WriteFile(const std::string& name, const std::string& content) const {
     host::CreatePrivateDirectory((Folder / name).parent_path());
     host::WriteFileAtomically(Folder / name, content);
+}
+
+namespace {
+
+std::string ShippedTable(const std::string& table) {
+    const auto rows =
+        host::ReadFileIfExists(std::filesystem::path(host::SourceFolder) / "assets/Configs" / (table + ".tsv"));
+    if (!rows)
+        Fail("There is no shipped table '{0}'", table);
+    return *rows;
+}
+
+void MountTable(const std::string& table, std::string rows) {
+    engine::Resources::MountText("Configs/" + table + ".tsv", std::move(rows));
+}
+
+} // namespace
+
+void GameTest::MountMisspeltTable(const std::string& table, const std::string& name, const std::string& misspelt) {
+    const std::string rows = ShippedTable(table);
+    if (rows.find(name) == std::string::npos)
+        Fail("The shipped table '{0}' has no '{1}'", table, name);
+    MountTable(table, engine::strings::ReplaceAll(rows, name, misspelt));
+}
+
+void GameTest::MountTableWithRows(const std::string& table, const std::vector<std::string>& rows) {
+    std::string text = ShippedTable(table);
+    for (const std::string& row : rows) {
+        text += '\n';
+        std::string_view rest = row;
+        for (size_t bar = rest.find('|'); bar != std::string_view::npos; bar = rest.find('|')) {
+            text += engine::strings::Trim(rest.substr(0, bar));
+            text += '\t';
+            rest.remove_prefix(bar + 1);
+        }
+        text += engine::strings::Trim(rest);
+    }
+    MountTable(table, std::move(text));
 }
 
 std::string GameTest::ReadFile(const std::string& name) const {

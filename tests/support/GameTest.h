@@ -55,6 +55,12 @@ protected:
         return task.Result();
     }
 
+    // These mount a copy of a shipped table in its place. Call them after `Relaunch`.
+
+    /// With every `name` spelt `misspelt`.
+    static void MountMisspeltTable(const std::string& table, const std::string& name, const std::string& misspelt);
+    /// With these rows after its last, each of cells parted by "|", around which spaces are dropped.
+    static void MountTableWithRows(const std::string& table, const std::vector<std::string>& rows);
     /// Also lets the pop-up that shows the text fade in.
     void WaitForText(const std::string& text);
     /// Sets the device clock, as a player does; the game's time does not follow within a boot.

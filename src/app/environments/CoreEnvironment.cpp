@@ -18,6 +18,7 @@
 #include "framework/time/EngineTimeService.h"
 #include "meta/collection/runes/RuneStoneBuffsConfig.h"
 #include "meta/collection/summons/SummonsConfig.h"
+#include "meta/collection/units/UnitRewardsConfigValidator.h"
 #include "meta/shop/purchases/InAppLotsConfig.h"
 #include "meta/shop/purchases/ShopConfigValidators.h"
 #include "services/ads/IAdsService.h"
@@ -54,7 +55,8 @@ void Validate() {
 void RunSetupValidators() {
     Validate<meta::InAppLotsConfigValidator, meta::OfferGroupsConfigValidator, battle::MonstersConfigValidator,
              battle::MonsterAbilitiesConfigValidator, battle::AbilitiesConfigValidator, battle::ZonesConfigValidator,
-             meta::RuneStoneBuffsConfigValidator, meta::SummonsConfigValidator>();
+             battle::UnitAbilitiesConfigValidator, battle::EffectNamesConfigValidator, battle::WavesConfigValidator,
+             meta::RuneStoneBuffsConfigValidator, meta::SummonsConfigValidator, meta::UnitRewardsConfigValidator>();
 }
 
 /// Goes no further: the pop-up that is showing ends the run.

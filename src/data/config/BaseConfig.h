@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/config/ConfigRow.h"
+#include "data/config/MissingNames.h"
 #include "framework/Prelude.h"
 
 #include <functional>
@@ -32,6 +33,12 @@ public:
     const Row& operator[](const Key& key) const { return _data.at(key); }
     /// Null for a missing key.
     const Row* Find(const Key& key) const { return _data.Find(key); }
+    /// The row that a row of another table names. A miss says who named it, as the validators do.
+    const Row& Named(const Key& key, const NameSource& namedBy) const {
+        if (const Row* row = Find(key))
+            return *row;
+        Fail("{0}", MissingNameText(namedBy, TableLabel(ConfigName()), fmt::format("{0}", key)));
+    }
 
     /// The key of the file's last row, which need not be the greatest.
     const Key& GetLastKey() const {

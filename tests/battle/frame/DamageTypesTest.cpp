@@ -23,11 +23,12 @@ TEST_F(DamageTypesTest, KindsComeFromEffectsAndThenFromWhatStatusesCast) {
     Define({.Id = "repair", .Effects = "mend"});
     Define({.Id = "chill", .Effects = "", .Statuses = "slow"});
     const auto& extractor = Get<AbilityEffectsExtractor>();
+    const data::NameSource turret{"Turrets", "turret", "1", "Attack"};
 
-    EXPECT_THAT(extractor.GetUniqueDamageTypes({"spit", "bolt", "bolt"}),
+    EXPECT_THAT(extractor.GetUniqueDamageTypes({"spit", "bolt", "bolt"}, turret),
                 testing::ElementsAre(EffectGroup::Fire, EffectGroup::Ice, EffectGroup::Nature));
-    EXPECT_THAT(extractor.GetUniqueDamageTypes({"repair"}), testing::ElementsAre(EffectGroup::Unknown));
-    EXPECT_THAT(extractor.GetUniqueDamageTypes({"chill", "chill"}), testing::ElementsAre(EffectGroup::Physic));
+    EXPECT_THAT(extractor.GetUniqueDamageTypes({"repair"}, turret), testing::ElementsAre(EffectGroup::Unknown));
+    EXPECT_THAT(extractor.GetUniqueDamageTypes({"chill", "chill"}, turret), testing::ElementsAre(EffectGroup::Physic));
     EXPECT_TRUE(Logs.Contains("Can't find any effect group types for abilities: chill | chill"));
 }
 

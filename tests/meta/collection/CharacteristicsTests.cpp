@@ -61,6 +61,29 @@ TEST_F(CharacteristicsTest, DamageAddsUpEverythingShownThatAnAttackSetsOff) {
     EXPECT_EQ(lines[1].MainValue, 2) << "2.5 attacks round to the even number";
 }
 
+// A unit's window reads its abilities by the names in the tables; a name that leads nowhere says who gave it.
+TEST_F(CharacteristicsTest, ANameThatLeadsNowhereIsToldByTheRowThatGaveIt) {
+    Fill<battle::EffectsConfig>("hit | Damage | Fire | n1 | | | | |");
+    Fill<battle::StatusesConfig>("poison | Poison | n1 | n1 | tick | n1 | |");
+    Fill<battle::AbilitiesConfig>(AbilityRow{.Id = "attack", .Effects = "hit"}.Text() +
+                                  AbilityRow{.Id = "typo", .Effects = "hit,hitt"}.Text() +
+                                  AbilityRow{.Id = "venom", .Statuses = "poison"}.Text() +
+                                  AbilityRow{.Id = "sting", .Statuses = "posion"}.Text());
+    const struct {
+        std::string_view Attack;
+        std::string_view Finding;
+    } cases[] = {
+        {"atack", "Has in Turrets config, but missed in Abilities config: turret Id: 1, Attack: atack"},
+        {"typo", "Has in Abilities config, but missed in Effects config: ability Id: typo, Effects: hitt"},
+        {"sting", "Has in Abilities config, but missed in Statuses config: ability Id: sting, Statuses: posion"},
+        {"venom", "Has in Statuses config, but missed in Abilities config: status Id: poison, StringValueData: tick"},
+    };
+    for (const auto& [attack, finding] : cases) {
+        Fill<battle::TurretsConfig>(fmt::format("1 | Gun | Gun | Gun | 1 | Gun | n1 | {0} | 1", attack));
+        EXPECT_FAILS_WITH(Service.GetDamageTypesOfUnitAbilities(UnitType::Turret, 1), finding);
+    }
+}
+
 TEST_F(CharacteristicsTest, ABuildingShowsItsValueOnlyAtTheLevelsOfItsTable) {
     UseRealTexts();
     FillTable(Buildings, R"(

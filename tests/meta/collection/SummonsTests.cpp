@@ -1,5 +1,17 @@
+#include "battle/session/skills/BattleSkillsConfig.h"
+#include "battle/units/turrets/TurretsConfig.h"
 #include "data/resources/ResourceService.h"
+#include "meta/collection/champions/ChampionsConfig.h"
 #include "meta/collection/summons/SummonsService.h"
+#include "meta/collection/units/UnitRewardsConfigValidator.h"
+#include "meta/progression/battlepass/BattlePassStepsConfig.h"
+#include "meta/progression/daily/NoviceRewardsService.h"
+#include "meta/progression/quests/QuestsConfig.h"
+#include "meta/progression/roadmap/RoadMapStepsConfig.h"
+#include "meta/shop/lots/BankLotsConfig.h"
+#include "meta/shop/offers/OfferConfigs.h"
+#include "meta/shop/purchases/InAppLotsConfig.h"
+#include "meta/shop/recharge/RechargesConfig.h"
 #include "support/EngineTest.h"
 #include "support/FakeProgress.h"
 #include "support/Tables.h"
@@ -139,6 +151,39 @@ TEST_F(SummonsTest, FaultyBagsAreRefused) {
         EXPECT_ANY_THROW(SummonsConfigValidator(Table).Validate()) << bag;
         EXPECT_TRUE(logs.Contains(message)) << bag;
     }
+}
+
+TEST_F(SummonsTest, TheValidatorsNameTheUnitsThatSummonsAndRewardsGiveAndTheTablesLack) {
+    UseLevelTables("n1 | 1 | 1");
+    Use("a | Free | 1 | 1:6 | | Bg |  | 0 | 1 | Champion:1:3 | PoolOnly | 0 | MinBattleLevel:1");
+    auto champions = MakeTable<ChampionsConfig>(
+        R"(1 | Wren | Wren | Wren | Wren | n1 | 1 | zap | Common | {"StatType":"ChampionStats"})");
+    auto skills =
+        MakeTable<battle::BattleSkillsConfig>("1 | A | Meteor | Meteor | meteor | n1 | Common | 2 | 2 | Damage");
+    auto turrets = MakeTable<battle::TurretsConfig>("1 | Coil | Coil | Coil | 1 | Coil | n1 | zap | 3");
+    auto chests = MakeTable<ChestsConfig>("1 | Daily | 10 | Champion:5:1,Champion:5:9,BattleSkill:1:2,BattleSkill:1:1");
+    auto pass = MakeTable<BattlePassStepsConfig>("");
+    auto roadMap = MakeTable<RoadMapStepsConfig>("");
+    auto quests = MakeTable<QuestsConfig>("");
+    auto inApps = MakeTable<InAppLotsConfig>("");
+    auto bankLots = MakeTable<BankLotsConfig>("");
+    auto dailyLots = MakeTable<DailyLotsConfig>("");
+    auto offerLots = MakeTable<OfferLotsConfig>("");
+    auto recharges = MakeTable<RechargesConfig>("");
+    auto days = MakeTable<DailyRewardsConfig>("");
+    const LogCapture logs;
+
+    EXPECT_ANY_THROW(UnitRewardsConfigValidator(champions, skills, turrets, Table, pass, roadMap, quests, chests,
+                                                inApps, bankLots, dailyLots, offerLots, recharges, days)
+                         .Validate());
+    EXPECT_THAT(logs.Messages(LogLevel::Error),
+                testing::ElementsAre("[GD] UnitRewardsConfigValidator failed:\n"
+                                     "Has in Summons config, but missed in Champions config: 1\n"
+                                     " - summon Id: a, UnitsData: Champion:3\n"
+                                     "Has in Chests config, but missed in Champions config: 1\n"
+                                     " - chest Id: 1, Rewards: Champion:5:9\n"
+                                     "Has in Chests config, but missed in BattleSkills config: 1\n"
+                                     " - chest Id: 1, Rewards: BattleSkill:1:2\n"));
 }
 
 } // namespace

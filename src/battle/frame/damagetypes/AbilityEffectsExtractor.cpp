@@ -16,30 +16,41 @@ void AddOnce(std::vector<T>& list, T item) {
 
 } // namespace
 
-std::vector<const EffectData*>
-AbilityEffectsExtractor::GetAbilityEffects(const std::vector<std::string>& abilityIds) const {
+void AbilityEffectsExtractor::AddEffects(const std::string& abilityId, const data::NameSource& namedBy,
+                                         std::vector<const EffectData*>& effects) const {
+    for (const std::string& name : _abilities.Named(abilityId, namedBy).EffectsNames)
+        if (!name.empty())
+            AddOnce(effects, &_effects.Named(name, {"Abilities", "ability", abilityId, "Effects"}));
+}
+
+std::vector<const EffectData*> AbilityEffectsExtractor::GetAbilityEffects(const std::vector<std::string>& abilityIds,
+                                                                          const data::NameSource& namedBy) const {
     std::vector<const EffectData*> effects;
     for (const std::string& abilityId : abilityIds)
-        for (const std::string& name : _abilities[abilityId].EffectsNames)
-            if (!name.empty())
-                AddOnce(effects, &_effects[name]);
+        AddEffects(abilityId, namedBy, effects);
     return effects;
 }
 
-std::vector<const EffectData*>
-AbilityEffectsExtractor::GetStatusEffects(const std::vector<std::string>& abilityIds) const {
-    std::vector<std::string> castByStatuses;
-    for (const std::string& abilityId : abilityIds)
-        for (const std::string& name : _abilities[abilityId].StatusesNames)
-            if (const std::string& cast = _statuses[name].SetupData.StringValueData; !cast.empty())
-                castByStatuses.push_back(cast);
-    return GetAbilityEffects(castByStatuses);
+std::vector<const EffectData*> AbilityEffectsExtractor::GetStatusEffects(const std::vector<std::string>& abilityIds,
+                                                                         const data::NameSource& namedBy) const {
+    std::vector<const EffectData*> effects;
+    for (const std::string& abilityId : abilityIds) {
+        for (const std::string& name : _abilities.Named(abilityId, namedBy).StatusesNames) {
+            if (name.empty())
+                continue;
+            const std::string& cast =
+                _statuses.Named(name, {"Abilities", "ability", abilityId, "Statuses"}).SetupData.StringValueData;
+            if (!cast.empty())
+                AddEffects(cast, {"Statuses", "status", name, "StringValueData"}, effects);
+        }
+    }
+    return effects;
 }
 
-std::vector<EffectGroup>
-AbilityEffectsExtractor::GetUniqueDamageTypes(const std::vector<std::string>& abilityIds) const {
+std::vector<EffectGroup> AbilityEffectsExtractor::GetUniqueDamageTypes(const std::vector<std::string>& abilityIds,
+                                                                       const data::NameSource& namedBy) const {
     std::vector<EffectGroup> groups;
-    for (const auto& effects : {GetAbilityEffects(abilityIds), GetStatusEffects(abilityIds)})
+    for (const auto& effects : {GetAbilityEffects(abilityIds, namedBy), GetStatusEffects(abilityIds, namedBy)})
         for (const EffectData* effect : effects)
             for (const EffectGroup group : effect->SetupData.EffectGroup)
                 AddOnce(groups, group);

@@ -14,7 +14,7 @@ std::vector<const EffectSetupData*>
 AbilityDataProvider::GetEffectsSetupsByAbilityName(const std::string& abilityName) const {
     std::vector<const EffectSetupData*> setups;
     for (const std::string& name : _abilities[abilityName].EffectsNames)
-        setups.push_back(&_effects[name].SetupData);
+        setups.push_back(&_effects.Named(name, {"Abilities", "ability", abilityName, "Effects"}).SetupData);
     return setups;
 }
 
@@ -22,7 +22,7 @@ std::vector<const StatusSetupData*>
 AbilityDataProvider::GetStatusSetupsByAbilityName(const std::string& abilityName) const {
     std::vector<const StatusSetupData*> setups;
     for (const std::string& name : _abilities[abilityName].StatusesNames)
-        setups.push_back(&_statuses[name].SetupData);
+        setups.push_back(&_statuses.Named(name, {"Abilities", "ability", abilityName, "Statuses"}).SetupData);
     return setups;
 }
 

@@ -39,15 +39,17 @@ private:
 void BattleSkillsFactory::CastBattleSkill(int skillId) {
     const BattleSkillData& skill = _stats.GetBattleSkillData(skillId);
     const auto& owned = _saves.Progress().BattleSkills.BattleSkills().at(skillId);
-    Cast(skill.Name, owned.Level, owned.Rarity, skill.AbilityIds);
+    Cast(skill.Name, owned.Level, owned.Rarity, skill.AbilityIds,
+         data::NameSource{"BattleSkills", "battle skill", std::to_string(skillId), "AbilityIds"});
 }
 
 void BattleSkillsFactory::CastNonConfigBattleSkill(const std::vector<std::string>& abilityIds) {
-    Cast(abilityIds.at(0), services::BaseSaveData::InitialLevel, meta::UnitRarity::Common, abilityIds);
+    Cast(abilityIds.at(0), services::BaseSaveData::InitialLevel, meta::UnitRarity::Common, abilityIds, std::nullopt);
 }
 
 void BattleSkillsFactory::Cast(const std::string& name, int level, meta::UnitRarity rarity,
-                               const std::vector<std::string>& abilityIds) {
+                               const std::vector<std::string>& abilityIds,
+                               const std::optional<data::NameSource>& namedBy) {
     const GameEntity& producer = CreateGameEntity::Empty()
                                      .SetBattleSkill()
                                      .AddActorName(name)
@@ -57,6 +59,8 @@ void BattleSkillsFactory::Cast(const std::string& name, int level, meta::UnitRar
                                      .AddPhysicObject(VirtualPhysicObject::At(Vector3(0)));
     for (const std::string& abilityId : abilityIds) {
         const AbilityStatsPtr stats = _stats.GetAbilityStats(abilityId, producer);
+        if (!stats && namedBy)
+            Fail("{0}", data::MissingNameText(*namedBy, "Abilities", abilityId));
         if (!stats)
             Fail("The skill '{0}' names the unknown ability '{1}'", name, abilityId);
         _abilities.CreateAbility(stats, producer.Id(), Vector3(0));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/model/Feature.h"
+#include "data/config/MissingNames.h"
 
 namespace services {
 class ISaveLoadService;
@@ -31,7 +32,9 @@ public:
     void CastNonConfigBattleSkill(const std::vector<std::string>& abilityIds) override;
 
 private:
-    void Cast(const std::string& name, int level, meta::UnitRarity rarity, const std::vector<std::string>& abilityIds);
+    /// `namedBy` is the row that gives the abilities, when there is one.
+    void Cast(const std::string& name, int level, meta::UnitRarity rarity, const std::vector<std::string>& abilityIds,
+              const std::optional<data::NameSource>& namedBy);
 
     IStatsFactory& _stats;
     IAbilityFactory& _abilities;

@@ -8,6 +8,7 @@
 #include "battle/frame/views/ColorChanger.h"
 #include "battle/frame/views/FxContainer.h"
 #include "battle/frame/views/ViewObject.h"
+#include "battle/model/PhysicObject.h"
 #include "battle/session/BattleLifetimeAnalyzer.h"
 #include "battle/session/points/BattlePointsProgressData.h"
 #include "battle/units/UnitSystem.h"
@@ -90,7 +91,22 @@ public:
 private:
     void Process(GameEntity& enemy) override {
         if (const GameEntity* unit = EffectEntityExtensions::DeathAbilityProducer(enemy))
-            Log::Guard([&] { _abilities.Create(enemy.DeathAbilityName(), *unit, enemy.Position()); });
+            Log::Guard([&] {
+                _abilities.Create(enemy.DeathAbilityName(), unit == &enemy ? StandIn(enemy) : *unit, enemy.Position());
+            });
+    }
+
+    /// A monster that marked itself goes at the end of this step, and what it casts would go with it. So the cast is
+    /// made by a stand-in where it died, as a battle skill's is by its producer, which goes in the same way once
+    /// nothing that it made is left.
+    static const GameEntity& StandIn(const GameEntity& enemy) {
+        return CreateGameEntity::Empty()
+            .SetBattleSkill()
+            .AddActorName(enemy.ActorName())
+            .AddUnitLevel(enemy.UnitLevel())
+            .AddUnitRarity(enemy.UnitRarity())
+            .AddUnitStatsType(enemy.UnitStatsType())
+            .AddPhysicObject(VirtualPhysicObject::At(enemy.Position()));
     }
 
     NamedAbilities _abilities;

@@ -133,18 +133,22 @@ std::vector<CharacteristicData> CharacteristicsService::GetCharacteristics(Build
     }
 }
 
-std::vector<std::string> CharacteristicsService::GetUnitAbilityIds(UnitType unitType, int id) const {
+std::pair<std::vector<std::string>, data::NameSource> CharacteristicsService::GetUnitAbilityIds(UnitType unitType,
+                                                                                                int id) const {
+    const std::string row = std::to_string(id);
     switch (unitType) {
-    case UnitType::Champion: return {_stats.GetChampionData(id).Attack};
-    case UnitType::Turret: return {_stats.GetTurretData(id).Attack};
-    case UnitType::BattleSkill: return _stats.GetBattleSkillData(id).AbilityIds;
+    case UnitType::Champion: return {{_stats.GetChampionData(id).Attack}, {"Champions", "champion", row, "Attack"}};
+    case UnitType::Turret: return {{_stats.GetTurretData(id).Attack}, {"Turrets", "turret", row, "Attack"}};
+    case UnitType::BattleSkill:
+        return {_stats.GetBattleSkillData(id).AbilityIds, {"BattleSkills", "battle skill", row, "AbilityIds"}};
     }
     Fail("not implemented ability ids for type: {0}", unitType);
 }
 
 std::vector<battle::EffectGroup> CharacteristicsService::GetDamageTypesOfUnitAbilities(UnitType unitType,
                                                                                        int id) const {
-    std::vector<battle::EffectGroup> groups = _extractor.GetUniqueDamageTypes(GetUnitAbilityIds(unitType, id));
+    const auto [abilityIds, namedBy] = GetUnitAbilityIds(unitType, id);
+    std::vector<battle::EffectGroup> groups = _extractor.GetUniqueDamageTypes(abilityIds, namedBy);
     // That of an effect without an element, such as a knock-back, which is no second kind of damage.
     if (groups.size() > 1)
         std::erase(groups, battle::EffectGroup::Unknown);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/effects/EffectTypes.h"
+#include "data/config/MissingNames.h"
 #include "meta/collection/city/BuildingType.h"
 #include "meta/collection/units/CharacteristicData.h"
 #include "meta/collection/units/UnitRarity.h"
@@ -54,7 +55,8 @@ public:
     /// The value is 0 at a level that the building does not have.
     std::vector<CharacteristicData> GetCharacteristics(BuildingType buildingType, int level) const;
 
-    std::vector<std::string> GetUnitAbilityIds(UnitType unitType, int id) const;
+    /// The names of the unit's abilities, and the row and column that give them.
+    std::pair<std::vector<std::string>, data::NameSource> GetUnitAbilityIds(UnitType unitType, int id) const;
     /// Never empty.
     std::vector<battle::EffectGroup> GetDamageTypesOfUnitAbilities(UnitType unitType, int id) const;
 

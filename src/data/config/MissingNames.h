@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Strings.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace data {
+
+/// The row of a table that gives a name, and the column it gives it in.
+struct NameSource {
+    /// As the report calls the table: its file's name, without a trailing "Config".
+    std::string Table;
+    /// What a row of that table is, such as "turret".
+    std::string RowLabel;
+    std::string Row;
+    std::string Column;
+};
+
+/// How a report calls the table of this `ConfigName`: "Turrets", or "Monsters" for "MonstersConfig".
+std::string TableLabel(std::string_view configName);
+
+/// The one sentence that says a name leads nowhere. The validators list the same entries under a heading of the same
+/// words, so that a lookup that misses during play reads like the report of a debug start.
+std::string MissingNameText(const NameSource& source, std::string_view target, std::string_view value);
+
+/// The names that the rows of one table give and another table lacks, gathered into one message of a validator.
+class MissingNames {
+public:
+    /// `source` and `target` name the two tables; `rowLabel` says what a row of the first is.
+    MissingNames(std::string source, std::string rowLabel, std::string target);
+
+    /// Notes the value unless it was found. `column` labels the entry; the older reports label it with the target.
+    void Expect(bool found, std::string_view row, std::string_view column, std::string_view value);
+    /// Notes every name of the list that is not blank and not in `known`.
+    template <class Known>
+    void ExpectNames(std::string_view row, std::string_view column, const std::vector<std::string>& names,
+                     const Known& known) {
+        for (const std::string& name : names)
+            if (!engine::strings::IsBlank(name))
+                Expect(known.contains(name), row, column, name);
+    }
+
+    /// Empty when every name was found.
+    std::string Message() const;
+
+private:
+    std::string _source;
+    std::string _rowLabel;
+    std::string _target;
+    std::vector<std::string> _entries;
+};
+
+} // namespace data
