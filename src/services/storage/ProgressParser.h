@@ -48,7 +48,7 @@ public:
     static bool HoldsNoProgress(std::string_view text);
 
 private:
-    static std::optional<PlayerProgress> FromJson(const std::string& text);
+    static std::optional<PlayerProgress> FromJson(const std::string& text, const ReadContext& context);
     void Repair(PlayerProgress& progress) const;
     std::optional<int> HighestLevel(meta::BuildingType type) const;
 
