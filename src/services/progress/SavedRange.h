@@ -43,6 +43,19 @@ public:
         value = nearest;
     }
 
+    /// No save was written before this day. A saved time of something that happened before it was never set, or was
+    /// edited by hand.
+    static DateTime FirstSavedDay() { return DateTime::FromParts(2000, 1, 1); }
+
+    /// A saved time of something that has happened, such as the last mining: one before any save was written, or ahead
+    /// of the game's time `now`, counts as now.
+    static void Happened(DateTime& value, DateTime now, std::string_view field) {
+        if (value >= FirstSavedDay() && value <= now)
+            return;
+        Report(field, value.ToIso(), now.ToIso());
+        value = now;
+    }
+
     /// Logs a repair that the helpers above can't make, such as one that takes a value from elsewhere.
     static void Report(std::string_view field, const std::string& read, const std::string& repaired) {
         std::string stored = read;

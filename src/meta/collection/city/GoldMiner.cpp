@@ -55,6 +55,12 @@ void GoldMiner::BringBackToNow(MineSaveData& mine) {
     // After the clock was set back the mine goes on from where it had come, with the gold it holds and the room it
     // had left. Once the clock is back where it was, it goes on from where it would be had the clock never moved.
     const DateTime now = _time.UtcNow();
+    // A mine saved without its times, or with times from before any save, starts from now.
+    for (auto [time, field] : {std::pair{&mine.LastMineTime, "City.Mine.LastMineTime"},
+                               std::pair{&mine.LastClaimTime, "City.Mine.LastClaimTime"}}) {
+        if (*time < services::SavedRange::FirstSavedDay())
+            services::SavedRange::Happened(*time, now, field);
+    }
     const DateTime minedUntil = _saves.Progress().Core.Clock.Follow(mine.LastMineTime, now);
     if (minedUntil < mine.LastMineTime) {
         const TimeSpan ahead = mine.LastMineTime - minedUntil;
@@ -64,6 +70,9 @@ void GoldMiner::BringBackToNow(MineSaveData& mine) {
         mine.LastClaimTime = mine.LastClaimTime + (minedUntil - mine.LastMineTime);
         mine.LastMineTime = minedUntil;
     }
+    // A time still ahead of now was never the clock's, as one from a clock set back is moved back above, and counts as
+    // now. Else the mine would not dig until then.
+    services::SavedRange::Happened(mine.LastMineTime, now, "City.Mine.LastMineTime");
     mine.LastClaimTime = NoLaterThanNow(mine.LastClaimTime, now);
 }
 
