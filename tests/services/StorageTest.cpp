@@ -358,9 +358,9 @@ TEST_F(StorageTest, ADamagedProgressBesideAGoodSpareIsSetAsideAndTheSpareServes)
         EXPECT_FALSE(Player::Sees("It has been set aside")) << "the spare served, as it does for a damaged store";
         // Said in the game's words: what was wrong, in which file, and what became of it.
         EXPECT_TRUE(Logs.Contains("The progress on the device cannot be read; the copy in its spare serves"));
-        EXPECT_TRUE(Logs.Contains(fmt::format("The 'progress' in '{0}' will not serve; the one in '{1}' takes its place",
-                                              (Folder / "device/preferences.json").string(),
-                                              (Folder / "device/preferences.spare.json").string())));
+        EXPECT_TRUE(Logs.Contains(fmt::format(
+            "The 'progress' in '{0}' will not serve; the one in '{1}' takes its place",
+            (Folder / "device/preferences.json").string(), (Folder / "device/preferences.spare.json").string())));
         for (const LogLevel level : {LogLevel::Error, LogLevel::Exception})
             EXPECT_THAT(Logs.Messages(level), ::testing::Not(::testing::Contains(HasSubstr("json.exception"))));
         EXPECT_EQ(ReadFile(fmt::format("device/preferences.json.damaged-{0}", ++count)), damaged)

@@ -33,8 +33,8 @@ std::unique_ptr<PlayerProgress> ProgressParser::TryParse(const std::string& text
 
 bool ProgressParser::HoldsNoProgress(std::string_view text) {
     const std::string_view trimmed = strings::Trim(text);
-    return trimmed.empty() ||
-           (trimmed.starts_with('{') && trimmed.ends_with('}') && strings::IsBlank(trimmed.substr(1, trimmed.size() - 2)));
+    return trimmed.empty() || (trimmed.starts_with('{') && trimmed.ends_with('}') &&
+                               strings::IsBlank(trimmed.substr(1, trimmed.size() - 2)));
 }
 
 std::optional<PlayerProgress> ProgressParser::FromJson(const std::string& text, const ReadContext& context) {
