@@ -3,6 +3,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "host/services/Files.h"
+#include "host/services/Services.h"
 #include "services/account/AuthView.h"
 #include "services/auth/AuthService.h"
 #include "services/progress/PlayerProgress.h"
@@ -15,6 +16,7 @@
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -354,6 +356,13 @@ TEST_F(StorageTest, ADamagedProgressBesideAGoodSpareIsSetAsideAndTheSpareServes)
         Boot();
         EXPECT_EQ(Mark(), 1) << damaged;
         EXPECT_FALSE(Player::Sees("It has been set aside")) << "the spare served, as it does for a damaged store";
+        // Said in the game's words: what was wrong, in which file, and what became of it.
+        EXPECT_TRUE(Logs.Contains("The progress on the device cannot be read; the copy in its spare serves"));
+        EXPECT_TRUE(Logs.Contains(fmt::format(
+            "The 'progress' in '{0}' will not serve; the one in '{1}' takes its place",
+            (Folder / "device/preferences.json").string(), (Folder / "device/preferences.spare.json").string())));
+        for (const LogLevel level : {LogLevel::Error, LogLevel::Exception})
+            EXPECT_THAT(Logs.Messages(level), ::testing::Not(::testing::Contains(HasSubstr("json.exception"))));
         EXPECT_EQ(ReadFile(fmt::format("device/preferences.json.damaged-{0}", ++count)), damaged)
             << "the player's own file is kept, byte for byte";
         Relaunch();
@@ -725,6 +734,109 @@ TEST_F(StorageTest, ACloudCopyEditedByHandLoadsWithItsNumbersInRange) {
     EXPECT_EQ(Progress().Resources.GetAmount(data::ResourceType::Gold), 0);
     EXPECT_THAT(Logs.Messages(LogLevel::Warning),
                 ::testing::Contains(HasSubstr("Resources._resources[Gold] was -999999")));
+}
+
+TEST_F(StorageTest, AStoreThatHoldsNoProgressGivesWayToASpareThatHoldsOne) {
+    Boot();
+    SaveMark(1);
+    Relaunch();
+    const std::string spare = ReadFile("device/preferences.spare.json");
+    int count = 0;
+    for (const std::string empty : {"{}", R"({"progress": ""})", R"({"progress": "{}"})", R"({"progress": " { } "})"}) {
+        WriteFile("device/preferences.json", empty);
+        WriteFile("device/preferences.spare.json", spare);
+        Relaunch();
+        Boot();
+        EXPECT_EQ(Mark(), 1) << empty;
+        EXPECT_EQ(ReadFile(fmt::format("device/preferences.json.damaged-{0}", ++count)), empty);
+        Relaunch();
+        EXPECT_THAT(StoredProgress(), HasMark(1)) << empty << ": the spare's copy is the store again";
+    }
+    // With no progress anywhere, the game begins anew.
+    WriteFile("device/preferences.json", "{}");
+    WriteFile("device/preferences.spare.json", R"({"progress": "{}"})");
+    Relaunch();
+    Boot();
+    EXPECT_EQ(Progress().Battles.BattleLevel, 1);
+    Logs.Clear();
+}
+
+TEST_F(StorageTest, ALinkedStoreStaysALinkAndItsTargetGetsTheSaves) {
+    namespace fs = std::filesystem;
+    Boot();
+    SaveMark(1);
+    Relaunch();
+    const fs::path store = Folder / "device/preferences.json";
+    // As into a folder that another program keeps in step, through two links.
+    fs::create_directories(Folder / "synced");
+    fs::rename(store, Folder / "synced/preferences.json");
+    fs::create_symlink(Folder / "synced/preferences.json", Folder / "synced/link.json");
+    fs::create_symlink("../synced/link.json", store);
+    Relaunch();
+    Boot();
+    EXPECT_EQ(Mark(), 1);
+    SaveMark(2);
+    EXPECT_TRUE(fs::is_symlink(store));
+    EXPECT_EQ(fs::read_symlink(store), "../synced/link.json");
+    EXPECT_TRUE(fs::is_symlink(Folder / "synced/link.json"));
+    EXPECT_THAT(ReadFile("synced/preferences.json"), HasSubstr(R"(CurrentXp\":2,)"));
+    for (const auto& entry : fs::directory_iterator(Folder / "synced"))
+        EXPECT_THAT(entry.path().filename().string(), ::testing::Not(HasSubstr(".tmp-"))) << "no temporary is left";
+    Restart();
+    EXPECT_EQ(Mark(), 2);
+}
+
+TEST_F(StorageTest, ALinkLoopInPlaceOfTheStoreIsSetAsideAndTheSpareServes) {
+    namespace fs = std::filesystem;
+    Boot();
+    SaveMark(1);
+    Relaunch();
+    const fs::path store = Folder / "device/preferences.json";
+    fs::remove(store);
+    fs::create_symlink("loop.json", store);
+    fs::create_symlink("preferences.json", Folder / "device/loop.json");
+    Relaunch();
+    Boot();
+    EXPECT_EQ(Mark(), 1);
+    EXPECT_TRUE(fs::is_symlink(Folder / "device/preferences.json.damaged-1")) << "the link itself is kept";
+    SaveMark(2);
+    Restart();
+    EXPECT_EQ(Mark(), 2);
+    Logs.Clear();
+}
+
+TEST_F(StorageTest, AStoreFarLargerThanAnySaveIsSetAsideUnreadAndTheStartStaysSmall) {
+    Boot();
+    SaveMark(1);
+    Relaunch();
+    // Sparse, so that it takes no room on the disk.
+    const std::filesystem::path store = Folder / "device/preferences.json";
+    std::filesystem::resize_file(store, 3ULL << 30);
+    Relaunch();
+    Boot();
+    EXPECT_EQ(Mark(), 1);
+    EXPECT_EQ(std::filesystem::file_size(Folder / "device/preferences.json.damaged-1"), 3ULL << 30);
+    EXPECT_TRUE(Logs.Contains("is larger than any save"));
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const double megabytes = static_cast<double>(usage.ru_maxrss) / 1024;
+    EXPECT_LT(megabytes, 1024) << "at most this much memory was taken";
+    Logs.Clear();
+}
+
+TEST_F(StorageTest, ADataFolderThatCannotBeWrittenStopsTheStartSayingWhatToDo) {
+    const std::filesystem::path folder = Folder / "locked";
+    host::CreatePrivateDirectory(folder);
+    const ReadOnlyFolder readOnly(folder);
+    if (!readOnly.IsWriteProtected)
+        GTEST_SKIP() << "this process may write anywhere and cannot give that up";
+    try {
+        host::InstallServices({folder});
+        ADD_FAILURE() << "the start went on";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), ::testing::AllOf(HasSubstr(fmt::format("'{0}'", folder.string())),
+                                                   HasSubstr("Permission denied"), HasSubstr("--data-dir")));
+    }
 }
 
 } // namespace

@@ -18,10 +18,12 @@ bool JsonUtils::TryRead(std::string_view text, const std::function<void(const Js
     if (strings::IsBlank(text))
         return false;
     try {
-        json::Parse(text, read);
+        // The library's own message of a syntax error is no help to a reader of the log, and quotes the text.
+        read(json::ParseWithoutQuoting(text));
         return true;
     } catch (const std::exception& failure) {
-        services::StatisticsService::ReportError("[JsonUtils] ToDeserialized<T>", failure);
+        services::StatisticsService::ReportError("[JsonUtils] ToDeserialized<T>",
+                                                 fmt::format("The text cannot be read: {0}", failure.what()));
         return false;
     }
 }

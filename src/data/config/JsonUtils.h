@@ -22,9 +22,9 @@ public:
 
     /// None for a blank text or "null", and, after an error report, for a text that is not a `T`.
     template <class T>
-    static std::optional<T> ToDeserialized(std::string_view text) {
+    static std::optional<T> ToDeserialized(std::string_view text, const ReadContext& context = {}) {
         std::optional<T> value;
-        if (!TryRead(text, [&](const Json& json) { ReadValue(json, value); }))
+        if (!TryRead(text, [&](const Json& json) { ReadValue(json, value, context); }))
             value.reset();
         return value;
     }

@@ -177,10 +177,12 @@ int DateTime::Day() const {
 }
 
 DateTime DateTime::operator+(TimeSpan span) const {
-    const DateTime result{(TimeSpan{Ticks} + span).Ticks};
-    if (result < MinValue() || result > MaxValue())
-        Fail("The date is out of range");
-    return result;
+    // A date stops at the first or the last moment that dates hold, so that no stored date, however far off, can stop
+    // the game with its arithmetic.
+    int64_t ticks = 0;
+    if (__builtin_add_overflow(Ticks, span.Ticks, &ticks))
+        ticks = span.Ticks < 0 ? MinValue().Ticks : MaxValue().Ticks;
+    return {std::clamp(ticks, MinValue().Ticks, MaxValue().Ticks)};
 }
 
 } // namespace engine

@@ -126,9 +126,32 @@ void FieldList::Read(const Json& json, const ReadContext& context) const {
         });
         if (field == _fields.end() && context.IsAuthored())
             Fail("unknown field");
-        if (field != _fields.end() && !value.is_null())
+        if (field != _fields.end() && !value.is_null()) {
+            const NumberRepairs::Place place(context.Repairs, field->Name, true);
             field->Read(value, field->Address, context);
+        }
     });
+}
+
+NumberRepairs::Place::Place(NumberRepairs* repairs, std::string_view name, bool isField) : _repairs(repairs) {
+    if (_repairs)
+        _repairs->_place.push_back({std::string(name), isField});
+}
+
+NumberRepairs::Place::~Place() {
+    if (_repairs)
+        _repairs->_place.pop_back();
+}
+
+void NumberRepairs::Repaired(int64_t read, int repaired) const {
+    std::string place;
+    for (const Part& part : _place) {
+        if (!part.IsField)
+            place += fmt::format("[{0}]", part.Name);
+        else
+            place += place.empty() ? part.Name : "." + part.Name;
+    }
+    _report(place, read, repaired);
 }
 
 void FieldList::Write(Json& json) const {
@@ -138,6 +161,10 @@ void FieldList::Write(Json& json) const {
 }
 
 namespace json {
+
+std::string_view KeyText(const Json& name) {
+    return Text(name);
+}
 
 bool IsNull(const Json& json) {
     return json.is_null();
@@ -163,8 +190,10 @@ void ReadElements(const Json& json, const ReadContext& context, const std::funct
         for (const std::string_view item : strings::Words(Text(json), ","))
             read(Json(strings::Trim(item)));
     } else if (json.is_array()) {
-        for (size_t index = 0; index < json.size(); ++index)
+        for (size_t index = 0; index < json.size(); ++index) {
+            const NumberRepairs::Place place(context.Repairs, context.Repairs ? std::to_string(index) : "", false);
             At(index, [&] { read(json[index]); });
+        }
     } else if (!json.is_null()) {
         FailExpected("a list", json);
     }
@@ -382,11 +411,14 @@ void Codec<bool>::Write(const bool& value, Json& json) {
     json = value;
 }
 
-void Codec<int>::Read(const Json& json, int& value, const ReadContext&) {
+void Codec<int>::Read(const Json& json, int& value, const ReadContext& context) {
     const int64_t wide = ReadInteger(json);
-    if (wide != math::SaturateToInt(wide))
+    value = math::SaturateToInt(wide);
+    if (wide == value)
+        return;
+    if (!context.Repairs)
         FailExpected("a 32-bit number", json);
-    value = static_cast<int>(wide);
+    context.Repairs->Repaired(wide, value);
 }
 
 void Codec<int>::Write(const int& value, Json& json) {

@@ -52,8 +52,42 @@ public:
 /// Authored data refuses unknown keys, matches `fontSize` to `_fontSize` or `FontSize`, and may write a
 /// list as text ("a, b") and a list, record or map as JSON inside a text. Numbers, flags and vectors ("1 2 3") read
 /// from text in both.
+/// For stored data that a player may have edited: a whole number beyond the range of its field is brought into that
+/// range, in place of failing the whole read, and told with the place that it was read from, such as
+/// "Resources._resources[Gold]". Map keys are not repaired: a key out of range names nothing.
+class NumberRepairs {
+public:
+    using Report = std::function<void(const std::string& place, int64_t read, int repaired)>;
+
+    explicit NumberRepairs(Report report) : _report(std::move(report)) {}
+
+    /// Kept by the readers while they read a field (`isField`), a map's value or a list's element.
+    class Place {
+    public:
+        Place(NumberRepairs* repairs, std::string_view name, bool isField);
+        Place(const Place&) = delete;
+        Place& operator=(const Place&) = delete;
+        ~Place();
+
+    private:
+        NumberRepairs* _repairs;
+    };
+
+    void Repaired(int64_t read, int repaired) const;
+
+private:
+    struct Part {
+        std::string Name;
+        bool IsField = false;
+    };
+
+    Report _report;
+    std::vector<Part> _place;
+};
+
 struct ReadContext {
     IAssetNames* Names = nullptr;
+    NumberRepairs* Repairs = nullptr;
 
     bool IsAuthored() const { return Names != nullptr; }
 };
@@ -122,6 +156,8 @@ concept Record = requires(T& value, FieldList& fields) { value.VisitFields(field
 namespace json {
 
 bool IsNull(const Json& json);
+/// The text of a member's name.
+std::string_view KeyText(const Json& name);
 int ReadEnum(const Json& json, const EnumTable& table, const ReadContext& context);
 void ReadElements(const Json& json, const ReadContext& context, const std::function<void(const Json&)>& read);
 void ReadMembers(const Json& json, const ReadContext& context,
@@ -224,7 +260,8 @@ struct MapCodec {
         map.clear();
         json::ReadMembers(json, context, [&](const Json& name, const Json& value) {
             K key{};
-            ReadValue(name, key, context);
+            ReadValue(name, key, ReadContext{context.Names});
+            const NumberRepairs::Place place(context.Repairs, json::KeyText(name), false);
             ReadValue(value, map[key], context);
         });
     }

@@ -96,6 +96,9 @@ bool FilePreferences::Judge(const std::string& key, const std::function<bool(con
     if (held == _heldInSpare.end() || !held->second || !isSound(*held->second))
         return false;
 
+    Log::Error("[Preferences] The '{0}' in '{1}' will not serve; the one in '{2}' takes its place, and '{1}' is kept "
+               "beside it as the start found it",
+               key, _file.string(), _spareFile.string());
     Values restored = WithHeldValues(_values);
     // The player's own file as the start found it is kept, not what the writes since then made of it.
     _damagedText = std::move(_textAtStart);
@@ -210,7 +213,7 @@ EncipheredPreferences::EncipheredPreferences(std::shared_ptr<IPreferences> store
     RemoveLeftoverTemporaries(_keyFile, true);
     try {
         _key = ReadFileIfExists(_keyFile).value_or("");
-    } catch (const NotRegularFileError& error) {
+    } catch (const UnreadableFileError& error) {
         // As with a damaged key, a new one takes its place at the next write.
         Log::Error("[Preferences] {0}", error.what());
     }

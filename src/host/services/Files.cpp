@@ -147,18 +147,44 @@ bool FileError::IsRefused() const {
     return _code == EACCES || _code == EPERM || _code == EROFS;
 }
 
-NotRegularFileError::NotRegularFileError(const fs::path& file)
-    : FileError(fmt::format("Cannot read '{0}': it is not a regular file", file.string()), EINVAL) {}
+UnreadableFileError::UnreadableFileError(const fs::path& file, std::string_view reason)
+    : FileError(fmt::format("Cannot read '{0}': {1}", file.string(), reason), EINVAL) {}
 
 namespace {
 
+constexpr std::string_view NotRegular = "it is not a regular file";
+
 /// Refuses what was opened unless it is a regular file, such as a pipe or a device of the file's name.
-void RequireRegularFile(const Descriptor& opened, std::string_view action, const fs::path& file) {
+struct stat RequireRegularFile(const Descriptor& opened, std::string_view action, const fs::path& file) {
     struct stat status{};
     if (fstat(opened.Get(), &status) != 0)
         FailOn(action, file, errno);
     if (!S_ISREG(status.st_mode))
-        throw NotRegularFileError(file);
+        throw UnreadableFileError(file, NotRegular);
+    return status;
+}
+
+[[noreturn]] void FailOnLinkLoop(const fs::path& file) {
+    throw UnreadableFileError(file, "it is a loop of links that leads to no file");
+}
+
+/// The file that the path names once every link on the way is followed, which may not exist yet. A path that is no
+/// link is its own.
+fs::path LinkTarget(const fs::path& file) {
+    fs::path target = file;
+    // As many links as the system itself follows before it gives up.
+    constexpr int MostLinks = 40;
+    for (int links = 0;; ++links) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(target, error)))
+            return target;
+        if (links == MostLinks)
+            FailOnLinkLoop(file);
+        const fs::path next = fs::read_symlink(target, error);
+        if (error)
+            FailOn("write", file, error.value());
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
 }
 
 } // namespace
@@ -169,9 +195,14 @@ std::optional<std::string> ReadFileIfExists(const fs::path& file) {
     if (!input.IsOpen()) {
         if (errno == ENOENT)
             return std::nullopt;
+        if (errno == ELOOP)
+            FailOnLinkLoop(file);
         FailOn("read", file, errno);
     }
-    RequireRegularFile(input, "read", file);
+    const struct stat status = RequireRegularFile(input, "read", file);
+    if (static_cast<uintmax_t>(status.st_size) > LargestDataFile)
+        throw UnreadableFileError(
+            file, fmt::format("at {0} MiB it is larger than any save, and is left unread", status.st_size >> 20));
 
     std::string content;
     std::array<char, 16384> buffer{};
@@ -192,7 +223,7 @@ std::optional<std::string> ReadDataFile(const fs::path& file, const std::functio
         if (text)
             parse(*text);
         return text;
-    } catch (const NotRegularFileError& error) {
+    } catch (const UnreadableFileError& error) {
         engine::Log::Error(error.what());
     } catch (const FileError&) {
         throw;
@@ -215,7 +246,15 @@ std::string TemporaryNameOf(const fs::path& file) {
     return fmt::format("{0}.{1}{2}-{3}", file.string(), TemporaryMark, MachineTag(), UniquePart);
 }
 
-void RemoveLeftoverTemporaries(const fs::path& file, bool holdsFolder) {
+void RemoveLeftoverTemporaries(const fs::path& linkOrFile, bool holdsFolder) {
+    // The temporaries of a link's file are beside that file, in a folder that may be another's too.
+    fs::path file = linkOrFile;
+    try {
+        file = LinkTarget(linkOrFile);
+    } catch (const FileError&) {
+        return;
+    }
+    holdsFolder = holdsFolder && file == linkOrFile;
     const std::string prefix = fmt::format("{0}.{1}", file.filename().string(), TemporaryMark);
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error)) {
@@ -243,7 +282,7 @@ void AppendToFile(const fs::path& file, std::string_view content) {
         open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR));
     // A pipe that no one reads refuses the flag at once.
     if (!output.IsOpen() && errno == ENXIO)
-        throw NotRegularFileError(file);
+        throw UnreadableFileError(file, NotRegular);
     if (!output.IsOpen())
         FailOn("write", file, errno);
     RequireRegularFile(output, "write", file);
@@ -252,18 +291,22 @@ void AppendToFile(const fs::path& file, std::string_view content) {
 }
 
 void WriteFileAtomically(const fs::path& file, std::string_view content) {
+    // A player may keep the file elsewhere, such as in a folder that another program keeps in step, and link to it.
+    // Renaming over the link would cut it, so the file that it leads to is the one replaced.
+    const fs::path target = LinkTarget(file);
     // The name is unique because two installations may share a cloud folder.
     std::string temporary;
-    const Descriptor output = CreateLockedTemporary(file, temporary);
+    const Descriptor output = CreateLockedTemporary(target, temporary);
 
-    if (!WriteAll(output.Get(), content) || fsync(output.Get()) != 0 || rename(temporary.c_str(), file.c_str()) != 0) {
+    if (!WriteAll(output.Get(), content) || fsync(output.Get()) != 0 ||
+        rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = errno;
         unlink(temporary.c_str());
         FailOn("write", file, error);
     }
 
     // The rename itself is durable only once the folder is synced. Some file systems cannot, which is no failure.
-    const Descriptor folder(open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor folder(open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.IsOpen())
         fsync(folder.Get());
 }
@@ -286,10 +329,21 @@ void CreatePrivateDirectory(const fs::path& folder) {
         FailOn("create", folder, error.value());
 }
 
+void FailOnDataFolder(std::string_view action, const fs::path& folder, int error) {
+    const FileError failure(fmt::format("Cannot {0} '{1}': {2}", action, folder.string(), std::strerror(error)), error);
+    if (!failure.IsRefused())
+        throw failure;
+    throw FileError(fmt::format("{0}. The game keeps its saves in that folder and must be able to write there: give "
+                                "your user the right to write to it, or start the game with --data-dir and a folder "
+                                "that can be written.",
+                                failure.what()),
+                    error);
+}
+
 DataDirectoryLock::DataDirectoryLock(const fs::path& folder)
     : _descriptor(open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
     if (_descriptor < 0)
-        FailOn("use", folder, errno);
+        FailOnDataFolder("use", folder, errno);
     if (flock(_descriptor, LOCK_EX | LOCK_NB) == 0)
         return;
 

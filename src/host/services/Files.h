@@ -16,19 +16,25 @@ public:
 
     /// The folder or the file may not be written, which no amount of free space mends.
     bool IsRefused() const;
+    int Code() const { return _code; }
 
 private:
     int _code;
 };
 
-/// A pipe, a folder or a device where a file should be. It is never read, as a read could wait for ever.
-class NotRegularFileError : public FileError {
+/// What stands where a file should be but is never read: a pipe, a folder or a device, which a read could wait on for
+/// ever; a loop of links, which leads to no file; or a file far larger than any that the game writes, which would take
+/// the memory of the machine. It counts as a damaged file of its name.
+class UnreadableFileError : public FileError {
 public:
-    explicit NotRegularFileError(const std::filesystem::path& file);
+    UnreadableFileError(const std::filesystem::path& file, std::string_view reason);
 };
 
-/// None when there is no such file; throws when there is one that cannot be read, `NotRegularFileError` when it is no
-/// regular file.
+/// No data file of the game comes near this size, not even a progress of 100,000 entries.
+constexpr uintmax_t LargestDataFile = uintmax_t{256} << 20;
+
+/// None when there is no such file; throws when there is one that cannot be read, `UnreadableFileError` when it is one
+/// that is never read.
 std::optional<std::string> ReadFileIfExists(const std::filesystem::path& file);
 
 /// The text of a data file that `parse` accepts, for a file whose damage only its reader can see: `parse` throws on a
@@ -40,11 +46,12 @@ std::optional<std::string> ReadDataFile(const std::filesystem::path& file,
 /// Renames a damaged file to `FreeDamagedName`, which is logged. False, with the reason in `error`, when it cannot.
 bool SetAsideDamaged(const std::filesystem::path& file, std::error_code& error);
 
-/// Adds the content at the end of the file, made owner-only where there is none. Throws, `NotRegularFileError` when it
+/// Adds the content at the end of the file, made owner-only where there is none. Throws, `UnreadableFileError` when it
 /// is no regular file; it never waits on one.
 void AppendToFile(const std::filesystem::path& file, std::string_view content);
 
-/// Replaces the file, owner-only, so that after any crash it holds either its old content or the new. Throws.
+/// Replaces the file, owner-only, so that after any crash it holds either its old content or the new. Throws. A file
+/// that is a link stays one: the file that it leads to is replaced, through a temporary beside that one.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
 
 /// The name that `WriteFileAtomically` gives its temporary on this machine, ending in the six letters that make it
@@ -63,6 +70,10 @@ std::filesystem::path FreeDamagedName(const std::filesystem::path& file);
 
 /// Creates the folder, and any missing parents, for its owner alone. Throws.
 void CreatePrivateDirectory(const std::filesystem::path& folder);
+
+/// Fails on the data folder. One that may not be written stops the start, since a game that cannot save must not let
+/// a player play for nothing; the message says what helps.
+[[noreturn]] void FailOnDataFolder(std::string_view action, const std::filesystem::path& folder, int error);
 
 /// Keeps a second process off the data directory. The system lifts the lock when its holder dies.
 class DataDirectoryLock {

@@ -42,7 +42,7 @@ struct CloudFolder {
 std::optional<std::string> ReadSession(const fs::path& file) {
     try {
         return ReadFileIfExists(file);
-    } catch (const NotRegularFileError& error) {
+    } catch (const UnreadableFileError& error) {
         Log::Error(error.what());
         return "";
     }

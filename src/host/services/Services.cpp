@@ -79,7 +79,11 @@ fs::path DefaultDataDirectory() {
 
 void InstallServices(const ServiceOptions& options) {
     const fs::path data = fs::absolute(options.DataDirectory);
-    CreatePrivateDirectory(data);
+    try {
+        CreatePrivateDirectory(data);
+    } catch (const FileError& error) {
+        FailOnDataFolder("create", data, error.Code());
+    }
     Platform::Install(std::make_shared<DataDirectoryLock>(data));
 
     const Settings settings = LoadSettings(data, options.SettingsFile);

@@ -43,10 +43,64 @@ public:
         value = nearest;
     }
 
+    /// No save was written before this day. A saved time of something that happened before it was never set, or was
+    /// edited by hand.
+    static DateTime FirstSavedDay() { return DateTime::FromParts(2000, 1, 1); }
+
+    /// A saved time of something that has happened, such as the last mining: one before any save was written, or ahead
+    /// of the game's time `now`, counts as now.
+    static void Happened(DateTime& value, DateTime now, std::string_view field) {
+        if (value >= FirstSavedDay() && value <= now)
+            return;
+        Report(field, value.ToIso(), now.ToIso());
+        value = now;
+    }
+
     /// Logs a repair that the helpers above can't make, such as one that takes a value from elsewhere.
     static void Report(std::string_view field, const std::string& read, const std::string& repaired) {
-        Log::Warning("[ProgressRepair] {0} was {1}, out of its range, and is now {2}", field, read, repaired);
+        std::string stored = read;
+        if (_reading) {
+            // A number that the reading brought into 32 bits is told once, as the save held it.
+            if (const auto found = _reading->_beyond32Bits.find(std::string(field));
+                found != _reading->_beyond32Bits.end()) {
+                stored = std::to_string(found->second);
+                _reading->_beyond32Bits.erase(found);
+            }
+        }
+        Log::Warning("[ProgressRepair] {0} was {1}, out of its range, and is now {2}", field, stored, repaired);
     }
+
+    /// Spans the reading and the repair of one progress. A whole number beyond 32 bits is brought into them as it is
+    /// read, rather than losing the whole progress to it; the repair of its field, if it has one, then brings it into
+    /// its own range. Either way it is told once, with the number as it was stored.
+    class Reading {
+    public:
+        Reading()
+            : _repairs([this](const std::string& place, int64_t read, int) { _beyond32Bits.emplace(place, read); }),
+              _outer(std::exchange(_reading, this)) {}
+        Reading(const Reading&) = delete;
+        Reading& operator=(const Reading&) = delete;
+        ~Reading() { _reading = _outer; }
+
+        /// How the progress is to be read.
+        ReadContext Context() { return {.Repairs = &_repairs}; }
+        /// Tells the numbers that no repair of their fields took up, each as 32 bits hold it.
+        void ReportTheRest() {
+            for (const auto& [field, read] : std::exchange(_beyond32Bits, {}))
+                Log::Warning("[ProgressRepair] {0} was {1}, out of its range, and is now {2}", field, read,
+                             read < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max());
+        }
+
+    private:
+        friend class SavedRange;
+
+        engine::NumberRepairs _repairs;
+        std::map<std::string, int64_t> _beyond32Bits;
+        Reading* _outer;
+    };
+
+private:
+    static inline Reading* _reading = nullptr;
 };
 
 } // namespace services

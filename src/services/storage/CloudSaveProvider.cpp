@@ -109,12 +109,19 @@ std::optional<StoredValues> CloudSaveProvider::LoadReadableLocalProgress(const P
     const std::string text = Device().GetString(DocumentKey);
     // The device's own text is read once, as a large progress takes its time.
     const bool isSound = text.empty() || isReadable(text);
+    // A store without a progress, or with an empty one, is as good as lost when the spare holds one: a new game would
+    // soon be written over it.
+    const bool holdsProgress = isSound && !ProgressParser::HoldsNoProgress(text);
     if (!Device().Judge(DocumentKey, [&](const std::string& value) {
-            return value == text ? isSound : value.empty() || isReadable(value);
+            return value == text ? holdsProgress : !ProgressParser::HoldsNoProgress(value) && isReadable(value);
         }))
-        return std::nullopt;
+        return isSound ? std::optional(LoadLocalProgress()) : std::nullopt;
     if (!isSound)
-        Log::Error("[CloudSaveProvider] The progress on the device is damaged; its spare copy serves in its place");
+        Log::Error("[CloudSaveProvider] The progress on the device cannot be read; the copy in its spare serves in its "
+                   "place, and the damaged store is kept beside it");
+    else if (!holdsProgress)
+        Log::Error("[CloudSaveProvider] The store on the device holds no progress, but its spare does; the spare's "
+                   "serves, and the store is kept beside it as it was");
     return LoadLocalProgress();
 }
 

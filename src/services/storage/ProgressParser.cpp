@@ -21,18 +21,26 @@ std::unique_ptr<PlayerProgress> ProgressParser::Parse(const StoredValues& values
 }
 
 std::unique_ptr<PlayerProgress> ProgressParser::TryParse(const std::string& text) const {
-    std::optional<PlayerProgress> read = FromJson(text);
+    SavedRange::Reading reading;
+    std::optional<PlayerProgress> read = FromJson(text, reading.Context());
     if (!read)
         return nullptr;
     auto progress = std::make_unique<PlayerProgress>(std::move(*read));
     Repair(*progress);
+    reading.ReportTheRest();
     return progress;
 }
 
-std::optional<PlayerProgress> ProgressParser::FromJson(const std::string& text) {
+bool ProgressParser::HoldsNoProgress(std::string_view text) {
+    const std::string_view trimmed = strings::Trim(text);
+    return trimmed.empty() || (trimmed.starts_with('{') && trimmed.ends_with('}') &&
+                               strings::IsBlank(trimmed.substr(1, trimmed.size() - 2)));
+}
+
+std::optional<PlayerProgress> ProgressParser::FromJson(const std::string& text, const ReadContext& context) {
     if (text.empty())
         return PlayerProgress{};
-    return data::JsonUtils::ToDeserialized<PlayerProgress>(text);
+    return data::JsonUtils::ToDeserialized<PlayerProgress>(text, context);
 }
 
 void ProgressParser::Repair(PlayerProgress& progress) const {

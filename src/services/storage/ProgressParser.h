@@ -44,9 +44,11 @@ public:
     std::unique_ptr<PlayerProgress> Parse(const StoredValues& values, const std::string& key) const;
     /// None when the text is not a progress.
     std::unique_ptr<PlayerProgress> TryParse(const std::string& text) const;
+    /// Whether the text is no progress, or one with nothing in it, from which a new game begins.
+    static bool HoldsNoProgress(std::string_view text);
 
 private:
-    static std::optional<PlayerProgress> FromJson(const std::string& text);
+    static std::optional<PlayerProgress> FromJson(const std::string& text, const ReadContext& context);
     void Repair(PlayerProgress& progress) const;
     std::optional<int> HighestLevel(meta::BuildingType type) const;
 

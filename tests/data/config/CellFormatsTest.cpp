@@ -127,7 +127,9 @@ TEST_F(CellFormatsTest, JsonNeverThrowsAndReportsOnlyWhatIsBroken) {
     Check(P::ParseJson<std::vector<int>>, {{"[1, 2]", "[1,2]"}, {"", "null"}, {"null", "null"}});
     EXPECT_TRUE(Logs.Entries().empty());
     Check(P::ParseJson<std::vector<int>>, {{"[1, \"x\"]", "null"}, {"[1", "null"}});
-    EXPECT_EQ(Logs.Messages(LogLevel::Exception).size(), 2u);
+    EXPECT_THAT(Logs.Messages(LogLevel::Error),
+                ::testing::ElementsAre(::testing::HasSubstr("The text cannot be read: 1: expected a whole number"),
+                                       ::testing::HasSubstr("The text cannot be read: line 1 is not valid JSON")));
     Logs.Clear();
 
     EXPECT_EQ(JsonUtils::ToJson("a\"b", "c\\\n"), R"({"a\"b":"c\\\n"})");

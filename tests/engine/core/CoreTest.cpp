@@ -100,13 +100,16 @@ TEST(FieldsTest, TheReaderAgreesWithTheLibrarysReader) {
     }
 }
 
-TEST(DateTimeTest, ReadsZonesAndRefusesOverflow) {
+TEST(DateTimeTest, ReadsZonesStopsAtTheEndsOfTheCalendarAndRefusesOverflowingSpans) {
     const DateTime noon = DateTime::FromParts(2027, 1, 4, 12);
     EXPECT_EQ(noon.Weekday(), DayOfWeek::Monday);
     EXPECT_EQ(DateTime::ParseIso("2027-01-04T07:00:00-05:00"), noon);
     EXPECT_EQ(DateTime::ParseIso(DateTime::MaxValue().ToIso()), DateTime::MaxValue());
     EXPECT_EQ(DateTime().ToIso(), "0001-01-01T00:00:00");
-    EXPECT_THROW(noon.AddDays(4e6), Error);
+    // A stored date however far off is no reason to stop.
+    EXPECT_EQ(noon.AddDays(4e6), DateTime::MaxValue());
+    EXPECT_EQ(noon.AddDays(-4e6), DateTime::MinValue());
+    EXPECT_EQ(DateTime::MaxValue() + TimeSpan{std::numeric_limits<int64_t>::max()}, DateTime::MaxValue());
     EXPECT_THROW(TimeSpan::FromHours(1e300), Error);
 }
 

@@ -112,8 +112,8 @@ TEST_F(GiftsTest, BadRemoteGiftsAreLoggedAndSkipped) {
         "server_reward_half": {"unlocks": "", "rewards": "Resource:10:Gem,Champion:1:999"},
         "server_reward_negative": {"unlocks": "", "rewards": "Resource:10:Gold,Resource:-5000:Gem"}})");
     BootWith();
-    EXPECT_TRUE(Logs.Contains("missed 'unlocks' in server reward data: {oops"));
-    EXPECT_TRUE(Logs.Contains("missed 'rewards' in server reward data: "));
+    EXPECT_TRUE(Logs.Contains("Skipped the server reward 'text': it is not JSON"));
+    EXPECT_TRUE(Logs.Contains("Skipped the server reward 'empty': missed 'rewards' in server reward data: "));
     EXPECT_TRUE(Logs.Contains("Skipped the server reward 'half'"));
     EXPECT_TRUE(Logs.Contains("Skipped the server reward 'negative'"));
     Logs.Clear();
@@ -128,14 +128,17 @@ TEST_F(GiftsTest, ARemoteGiftOfTheWrongShapeIsOneErrorNamingIt) {
         "server_reward_list": {"unlocks": "", "rewards": ["Resource:1:Gem"]},
         "server_reward_array": ["Resource:1:Gem"],
         "server_reward_number": 7,
+        "server_reward_text": "{oops",
         "server_reward_good": {"unlocks": "", "rewards": "Resource:3:Gem"}})");
     BootWith();
     EXPECT_THAT(Logs.Messages(engine::LogLevel::Exception), ::testing::IsEmpty());
     EXPECT_THAT(
         Logs.Messages(engine::LogLevel::Error),
-        ::testing::UnorderedElementsAre(HasSubstr("Skipped the server reward 'list': its 'rewards' is not a text"),
-                                        HasSubstr("Skipped the server reward 'array': it is not an object"),
-                                        HasSubstr("Skipped the server reward 'number': it is not an object")));
+        ::testing::UnorderedElementsAre(
+            HasSubstr("Skipped the server reward 'list': its 'rewards' is not a text"),
+            HasSubstr("Skipped the server reward 'array': it is not an object"),
+            HasSubstr("Skipped the server reward 'number': it is not an object"),
+            HasSubstr("Skipped the server reward 'text': it is not JSON (line 1 is not valid JSON (column 2))")));
     Logs.Clear();
     EXPECT_TRUE(Get<ServerRewardsService>().HasRewardsToClaim());
     EXPECT_FALSE(Progress().ServerRewards.IsRewardClaimed("list"));

@@ -61,6 +61,15 @@ TEST_F(OfferGroupsTest, AGroupThatRunsOutGivesWayToTheNextWithSomethingToSell) {
     EXPECT_THAT(ActiveAfter(1), IsEmpty());
 }
 
+TEST_F(OfferGroupsTest, AGroupThatAClockSetBackLeftAheadRunsNoLongerThanItsOwnTime) {
+    Start(Chain);
+    SkipHours(-45 * 24);
+    Updater.UpdateActualGroups(true);
+    EXPECT_GT(Updater.GetGroupEndTime("A"), TimeSpan());
+    EXPECT_LE(Updater.GetGroupEndTime("A"), TimeSpan::FromDays(2));
+    EXPECT_THAT(ActiveAfter(49), ElementsAre("B")) << "and it runs out then";
+}
+
 TEST_F(OfferGroupsTest, TheSearchForASuccessorEndsAfterTwoGroups) {
     Start(Chain);
     for (const char* offerId : {"b", "c", "c"})

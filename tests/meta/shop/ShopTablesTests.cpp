@@ -38,6 +38,18 @@ TEST_F(ShopTablesTest, ADatedPromotionWaitsForItsDateRecursAndEndsWithItsUnlock)
     EXPECT_FALSE(IsActiveAfter(0, "sale"));
 }
 
+TEST_F(ShopTablesTest, APromotionThatAClockSetBackLeftAheadRunsNoLongerThanItsOwnTime) {
+    tests::FillTable(Actions, "sale | g | 1 | StartUnlock |  | MinBattleLevel:1 | 1 | MinBattleLevel:1");
+    Progress->Battles.BattleLevel = 1;
+    ASSERT_TRUE(IsActiveAfter(0, "sale"));
+    SkipHours(-45 * 24);
+    RunFrames();
+    Promotions.CheckActionsRefresh();
+    const TimeSpan left = Promotions.ExpiresIn(Actions["sale"]);
+    EXPECT_GT(left, TimeSpan());
+    EXPECT_LE(left, TimeSpan::FromDays(1));
+}
+
 TEST_F(ShopTablesTest, ABetterPromotionWaitsUntilTheRunningOneExpires) {
     tests::FillTable(Actions, R"(low  | g | 1 | StartUnlock |  | MinBattleLevel:1 | 1 | MinBattleLevel:1
                                  high | g | 2 | StartUnlock |  | MinBattleLevel:5 | 1 | MinBattleLevel:1)");

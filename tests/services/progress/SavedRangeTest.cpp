@@ -172,5 +172,85 @@ TEST_F(SavedRangeTest, TheGamesOwnSavesAreLeftAsTheyWere) {
     }
 }
 
+TEST_F(SavedRangeTest, ANumberBeyondThirtyTwoBitsIsBroughtIntoItsRangeWithOneWarningAndTheRestIsKept) {
+    // In the store and in its spare alike, as a player who edits one file by hand edits the other.
+    StoreProgress(playtest::PreparedSave("mid-game", R"({
+        "Resources": {"_resources": {"Gold": 3000000000, "Gem": -3000000000}},
+        "Player": {"CastleLevel": 99999999999},
+        "RuneStones": {"_collection": {"1_Epic_4": {"Uid": "1_Epic_4", "FormId": 1, "Rarity": 4, "BuffIds": [4],
+                                                    "Quantity": 10000000000}}}})"));
+    Boot();
+    EXPECT_GT(Progress().Battles.BattleLevel, 1) << "the rest of the progress is kept";
+
+    struct Case {
+        std::string Field;
+        double Stored;
+        std::function<double(const PlayerProgress&)> Read;
+        double Repaired;
+    };
+    const std::vector<Case> cases = {
+        {"Resources._resources[Gold]", 3e9, [](auto& p) { return p.Resources.GetAmount(ResourceType::Gold); },
+         std::numeric_limits<int>::max()},
+        {"Resources._resources[Gem]", -3e9, [](auto& p) { return p.Resources.GetAmount(ResourceType::Gem); }, 0},
+        {"Player.CastleLevel", 99999999999, [](auto& p) { return p.Player.CastleLevel; }, 1},
+        {"RuneStones._collection[1_Epic_4].Quantity", 1e10,
+         [](auto& p) { return p.RuneStones.Collection().at("1_Epic_4").Quantity; }, std::numeric_limits<int>::max()},
+    };
+    const std::vector<std::string> warnings = Logs.Messages(LogLevel::Warning);
+    for (const Case& test : cases) {
+        if (test.Field != "Player.CastleLevel")
+            EXPECT_EQ(test.Read(Progress()), test.Repaired) << test.Field;
+        else
+            EXPECT_GE(test.Read(Progress()), test.Repaired) << test.Field;
+        const std::string line = fmt::format("] {0} was {1}, out of its range", test.Field, int64_t(test.Stored));
+        EXPECT_THAT(warnings, Contains(HasSubstr(line)).Times(1)) << test.Field;
+        EXPECT_THAT(warnings, Contains(HasSubstr("] " + test.Field + " was ")).Times(1)) << test.Field;
+    }
+}
+
+TEST_F(SavedRangeTest, AMineWithDatesOutOfRangeStartsAndDigsAgain) {
+    const std::string cases[] = {
+        R"({"AccumulatedGold": 100})",
+        R"({"LastMineTime": "0001-01-01T00:00:00Z", "LastClaimTime": "0001-01-01T00:00:00Z", "AccumulatedGold": 10})",
+        R"({"LastMineTime": "2027-01-04T11:00:00Z", "LastClaimTime": "0001-01-01T00:00:00Z", "AccumulatedGold": 10})",
+        R"({"LastMineTime": "9999-12-31T23:59:59Z", "LastClaimTime": "9999-12-31T23:59:59Z", "AccumulatedGold": 10})",
+        R"({"LastMineTime": "2027-01-04T11:00:00Z", "LastClaimTime": "9999-12-31T23:59:59Z", "AccumulatedGold": 10})",
+    };
+    for (const std::string& mine : cases) {
+        Relaunch();
+        StoreProgress(playtest::PreparedSave(
+            "mid-game", fmt::format(R"({{"City": {{"_buildingLevels": {{"GoldMine": 1}}, "Mine": {0}}}}})", mine)));
+        Boot();
+        ThePlayer.Wait(1);
+        ASSERT_TRUE(Progress().City.Mine) << mine;
+        const float gold = Progress().City.Mine->AccumulatedGold;
+        const engine::DateTime now = engine::Time::UtcNow();
+        EXPECT_LE(Progress().City.Mine->LastMineTime, now) << mine;
+        EXPECT_LE(Progress().City.Mine->LastClaimTime, now) << mine;
+        EXPECT_GT(Progress().City.Mine->LastClaimTime, now.AddDays(-1)) << mine;
+        ThePlayer.Wait(60);
+        EXPECT_GT(Progress().City.Mine->AccumulatedGold, gold) << mine << ": the mine digs again";
+        EXPECT_THAT(Logs.Messages(LogLevel::Exception), ::testing::IsEmpty()) << mine;
+    }
+}
+
+TEST_F(SavedRangeTest, RuneStonesRepairedInTwoSlotsKeepAStackEachOfTheirSlotsForm) {
+    StoreProgress(R"({"RuneStones": {
+        "_collection": {"7_Epic_4": {"Uid": "7_Epic_4", "FormId": 7, "Rarity": 4, "BuffIds": [4], "Quantity": 1},
+                        "5_Epic_4": {"Uid": "5_Epic_4", "FormId": 5, "Rarity": 99, "BuffIds": [4], "Quantity": 2}},
+        "_filledRows": {"0": {"Slots": {"3": "7_Epic_4", "5": "5_Epic_4"}}}}})");
+    Boot();
+    const services::RuneStoneSaveData& runes = Progress().RuneStones;
+    for (const int form : {3, 5}) {
+        const RuneSave* slotted = runes.TryGetRuneInSlot(form);
+        ASSERT_TRUE(slotted) << form;
+        EXPECT_EQ(slotted->FormId, form);
+        EXPECT_EQ(slotted->Rarity, meta::RuneStoneRarity::Epic);
+        EXPECT_EQ(slotted->Uid, fmt::format("{0}_Epic_4", form));
+    }
+    EXPECT_EQ(runes.Collection().at("3_Epic_4").Quantity, 1);
+    EXPECT_EQ(runes.Collection().at("5_Epic_4").Quantity, 2);
+}
+
 } // namespace
 } // namespace tests

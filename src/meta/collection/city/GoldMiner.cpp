@@ -54,6 +54,12 @@ bool GoldMiner::ClaimDurationEnded(const MineSaveData& mine) const {
 void GoldMiner::BringBackToNow(MineSaveData& mine) const {
     // A mine counted ahead of now goes on from now, with the gold it holds and the room it had left.
     const DateTime now = _time.UtcNow();
+    // A mine saved without its times, or with times from before any save, starts from now.
+    for (auto [time, field] : {std::pair{&mine.LastMineTime, "City.Mine.LastMineTime"},
+                               std::pair{&mine.LastClaimTime, "City.Mine.LastClaimTime"}}) {
+        if (*time < services::SavedRange::FirstSavedDay())
+            services::SavedRange::Happened(*time, now, field);
+    }
     if (const DateTime minedUntil = NoLaterThanNow(mine.LastMineTime, now); minedUntil < mine.LastMineTime) {
         const TimeSpan ahead = mine.LastMineTime - minedUntil;
         mine.LastMineTime = minedUntil;

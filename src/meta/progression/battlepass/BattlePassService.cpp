@@ -33,8 +33,20 @@ bool BattlePassService::HasPremium() const {
     return _battlePassSaveData.PassType() == BattlePassType::Premium;
 }
 
-TimeSpan BattlePassService::TimeToNextSeason() const {
+TimeSpan BattlePassService::TimeToNextSeason() {
+    KeepSeasonWithinItsPeriod();
     return _commonConstantsConfig.BattlePassDuration() - (_time.UtcNow() - _battlePassSaveData.BattlePassStartTime);
+}
+
+void BattlePassService::KeepSeasonWithinItsPeriod() {
+    const TimeSpan season = _commonConstantsConfig.BattlePassDuration();
+    const DateTime now = _time.UtcNow();
+    DateTime& start = _battlePassSaveData.BattlePassStartTime;
+    const DateTime end = start + season;
+    if (end <= now)
+        return;
+    const int64_t seasonsAhead = ((end - now).Ticks - 1) / season.Ticks;
+    start = NextTimeWithinPeriod(end, now, season, end - season * seasonsAhead) - season;
 }
 
 int BattlePassService::SeasonLevels() const {

@@ -28,7 +28,7 @@ public:
 
     bool HasPremium() const override;
     bool SeasonEnded() const override { return _seasonEnded; }
-    TimeSpan TimeToNextSeason() const override;
+    TimeSpan TimeToNextSeason() override;
     int SeasonLevels() const override;
 
     void Initialize() override;
@@ -37,7 +37,10 @@ public:
     data::RewardList GetAllPremiumRewards() const override;
 
 private:
-    bool IsSeasonOver() const { return TimeToNextSeason() <= TimeSpan(); }
+    bool IsSeasonOver() { return TimeToNextSeason() <= TimeSpan(); }
+    /// The end of a season more than a season ahead of now, which a clock that has since gone back left there, comes
+    /// back by whole seasons to the end of the season that holds now, as the seasons follow one another.
+    void KeepSeasonWithinItsPeriod();
     Task<> WatchSeason();
 
     data::CommonConstantsConfig& _commonConstantsConfig;

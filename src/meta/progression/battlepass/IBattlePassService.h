@@ -13,7 +13,9 @@ public:
     /// True from the end of a season until `CompleteNewSeason`.
     virtual bool SeasonEnded() const = 0;
     /// Negative while an ended season has not been rolled over.
-    virtual TimeSpan TimeToNextSeason() const = 0;
+    /// Not const: a season that a clock set back has left more than a season ahead is brought within one first, and
+    /// stored so.
+    virtual TimeSpan TimeToNextSeason() = 0;
     virtual int SeasonLevels() const = 0;
 
     /// Sets up the first season if need be, and starts watching for the season's end.

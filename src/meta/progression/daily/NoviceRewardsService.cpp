@@ -35,8 +35,12 @@ bool NoviceRewardsService::HasActiveReward() const {
     return _saveData.NoviceClaimedRewards().size() < _configRewards.size();
 }
 
-TimeSpan NoviceRewardsService::GetTimeToClaim() const {
-    return _constants.FirstNoviceRewardDelayHours() - (_timeService.UtcNow() - _playerSaveData.RegistrationDate);
+TimeSpan NoviceRewardsService::GetTimeToClaim() {
+    const TimeSpan wait = _constants.FirstNoviceRewardDelayHours();
+    const DateTime now = _timeService.UtcNow();
+    DateTime& registration = _playerSaveData.RegistrationDate;
+    registration = NextTimeWithinPeriod(registration + wait, now, wait, now + wait) - wait;
+    return registration + wait - now;
 }
 
 const DailyRewardData& NoviceRewardsService::GetRewardToClaim() const {

@@ -51,8 +51,10 @@ public:
 
     /// Whether a gift is left.
     bool HasActiveReward() const;
-    TimeSpan GetTimeToClaim() const;
-    bool CanClaim() const { return GetTimeToClaim() <= TimeSpan(); }
+    /// Not const: a wait that a clock set back since the first start has left longer than the whole wait starts again
+    /// from now, and the first start is stored so.
+    TimeSpan GetTimeToClaim();
+    bool CanClaim() { return GetTimeToClaim() <= TimeSpan(); }
     /// An error when none is left.
     const DailyRewardData& GetRewardToClaim() const;
     /// Takes the next gift, if it can be taken.
@@ -61,7 +63,7 @@ public:
 private:
     std::vector<DailyRewardData> _configRewards;
     services::DailyRewardsSaveData& _saveData;
-    const services::PlayerSaveData& _playerSaveData;
+    services::PlayerSaveData& _playerSaveData;
     data::CommonConstantsConfig& _constants;
     ITimeService& _timeService;
     data::RewardClaimer& _rewardClaimer;

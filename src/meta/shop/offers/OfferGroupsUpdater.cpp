@@ -89,7 +89,13 @@ OfferGroupsUpdater::GroupsByType OfferGroupsUpdater::GetActiveGroups() {
     for (const std::string& type : _groups.GetGroupTypes()) {
         if (Section().IsGroupTypeStarted(type)) {
             // A copy, since the check may remove the entry.
-            const services::OfferGroupCacheData saved = Section().GetActiveGroups().at(type);
+            services::OfferGroupCacheData saved = Section().GetActiveGroups().at(type);
+            // A start that a clock set back since has left ahead of now counts as a start now, and is stored so, so
+            // that the group runs for no longer than its own time.
+            if (const DateTime now = _time.UtcNow(); saved.StartedDate > now) {
+                saved.StartedDate = NoLaterThanNow(saved.StartedDate, now);
+                Section().SetActiveGroup(type, saved);
+            }
             CheckGroupTimeout(type, saved.Id, saved.StartedDate);
         } else {
             TryStartOfferGroup(type);

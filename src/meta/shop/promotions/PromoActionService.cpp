@@ -62,6 +62,9 @@ const PromoActionData* PromoActionService::FindBestAvailable(const std::string& 
 }
 
 void PromoActionService::RefreshGroup(const std::string& groupId) {
+    // As with an offer group, a start that a clock set back has left ahead of now is a start now.
+    if (const auto* ahead = Section().TryGetAction(groupId); ahead && ahead->StartedDate > _time.UtcNow())
+        Section().ActivateAction(groupId, {ahead->Id, NoLaterThanNow(ahead->StartedDate, _time.UtcNow())});
     const auto* saved = Section().TryGetAction(groupId);
     const PromoActionData* current = saved ? _config.Find(saved->Id) : nullptr;
     if (current && !IsExpired(*current) && !current->EndUnlock->IsLocked())

@@ -14,14 +14,13 @@
 namespace meta {
 namespace {
 
-/// What is wrong with a gift that is JSON but not an object of texts; none for a gift of that shape, or one that is
-/// not JSON at all, which the reader reports as it reads it.
+/// What is wrong with a gift that is not JSON, or JSON but not an object of texts; none for a gift of that shape.
 std::optional<std::string> ShapeFault(const std::string& value) {
     Json gift;
     try {
-        gift = json::Parse(value);
-    } catch (const std::exception&) {
-        return std::nullopt;
+        gift = json::ParseWithoutQuoting(value);
+    } catch (const std::exception& error) {
+        return fmt::format("it is not JSON ({0})", error.what());
     }
     if (gift.is_null())
         return std::nullopt;
@@ -43,13 +42,13 @@ data::RewardList ReadOpenRewards(const std::string& id, const std::string& value
     }
     const auto members = data::JsonUtils::ToDeserialized<OrderedMap<std::string, std::string>>(value);
     if (!members || !members->contains("unlocks")) {
-        Log::Error("missed 'unlocks' in server reward data: {0}", value);
+        Log::Error("Skipped the server reward '{0}': missed 'unlocks' in server reward data: {1}", id, value);
         return {};
     }
     if (data::UnlocksFactory::ParseUnlock(members->at("unlocks"))->IsLocked())
         return {};
     if (!members->contains("rewards")) {
-        Log::Error("missed 'rewards' in server reward data: {0}", value);
+        Log::Error("Skipped the server reward '{0}': missed 'rewards' in server reward data: {1}", id, value);
         return {};
     }
     return data::RewardFactory::CreateRewardList(members->at("rewards"));

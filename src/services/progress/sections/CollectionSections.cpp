@@ -84,6 +84,17 @@ void RuneStoneSaveData::RenameUid(const std::string& from, const std::string& to
     }
 }
 
+std::optional<int> RuneStoneSaveData::SlotOf(const std::string& uid) const {
+    const SlotsRow* row = _filledRows.Find(FirstRowId);
+    if (!row)
+        return std::nullopt;
+    for (const auto& [formId, slotted] : row->Slots) {
+        if (slotted == uid)
+            return formId;
+    }
+    return std::nullopt;
+}
+
 void RuneStoneSaveData::RepairRanges(int formsCount) {
     const std::vector<meta::RuneStoneRarity> rarities = engine::EnumValues<meta::RuneStoneRarity>();
     OrderedMap<std::string, RuneSave> repaired;
@@ -93,8 +104,11 @@ void RuneStoneSaveData::RepairRanges(int formsCount) {
         const std::vector<std::string> uidParts = engine::strings::Split(uid, '_');
         bool isMoved = false;
         if (rune.FormId < 1 || rune.FormId > formsCount) {
-            const std::optional<int64_t> named =
-                uidParts.empty() ? std::nullopt : engine::strings::ParseInteger(uidParts[0]);
+            // A slot holds a stone of its own form, so a slotted stone takes the form of its slot. Two stones slotted
+            // in two slots thus never become one stack.
+            std::optional<int64_t> named = SlotOf(uid);
+            if (!named || *named < 1 || *named > formsCount)
+                named = uidParts.empty() ? std::nullopt : engine::strings::ParseInteger(uidParts[0]);
             if (named && *named >= 1 && *named <= formsCount) {
                 SavedRange::Report(field + ".FormId", std::to_string(rune.FormId), std::to_string(*named));
                 rune.FormId = static_cast<int>(*named);

@@ -101,11 +101,14 @@ public:
     bool IsRuneNew(const std::string& uid) const { return Contains(_newRunes, uid); }
     void SetRuneSeen(std::string uid) { std::erase(_newRunes, uid); }
     void ClearNewRunes() { _newRunes.clear(); }
-    /// Brings forms to 1 to `formsCount` and rarities to defined ones, each as the uid names it if it names one in
-    /// range, and keeps the uid in step; quantities become at least one, since an emptied stack is never kept.
+    /// Brings forms to 1 to `formsCount` and rarities to defined ones, and keeps the uid in step: a form as the slot
+    /// that holds the stack names it, else as the uid does, if either names one in range; a rarity as the uid names
+    /// it. Quantities become at least one, since an emptied stack is never kept.
     void RepairRanges(int formsCount);
 
 private:
+    /// The form of the slot that holds the stack, if one does.
+    std::optional<int> SlotOf(const std::string& uid) const;
     /// Points the slots and the marks that name a stack at its new uid.
     void RenameUid(const std::string& from, const std::string& to);
 

@@ -1,0 +1,53 @@
+#include "data/constants/CommonConstantsConfig.h"
+#include "meta/progression/battlepass/IBattlePassService.h"
+#include "meta/progression/daily/NoviceRewardsService.h"
+#include "meta/progression/quests/IQuestsService.h"
+#include "services/progress/PlayerProgress.h"
+#include "support/GameTest.h"
+
+namespace tests {
+namespace {
+
+using engine::TimeSpan;
+
+class ProgressionTimersTest : public GameTest {};
+
+// A progress written while the clock ran ahead, as on a device whose clock was wrong, or an old progress.
+TEST_F(ProgressionTimersTest, AfterTheClockGoesFortyFiveDaysBackNoTimerIsLongerThanItsPeriod) {
+    Boot();
+    ThePlayer.Wait(2);
+    SkipHours(-45 * 24);
+    Restart();
+
+    const auto& constants = Get<data::CommonConstantsConfig>();
+    const engine::DateTime now = engine::Time::UtcNow();
+    const auto& quests = Get<meta::IQuestsService>();
+    const struct {
+        const char* Timer;
+        std::function<TimeSpan()> Left;
+        TimeSpan Period;
+    } timers[] = {
+        {"the season", [] { return Get<meta::IBattlePassService>().TimeToNextSeason(); },
+         constants.BattlePassDuration()},
+        {"the first gift", [] { return Get<meta::NoviceRewardsService>().GetTimeToClaim(); },
+         constants.FirstNoviceRewardDelayHours()},
+        {"the day's quests", [&] { return quests.DailyQuestsStart().AddDays(1) - now; }, TimeSpan::FromDays(1)},
+        {"the week's quests", [&] { return quests.WeeklyQuestsStart().AddDays(7) - now; }, TimeSpan::FromDays(7)},
+    };
+    for (const auto& timer : timers) {
+        EXPECT_GT(timer.Left(), TimeSpan()) << timer.Timer;
+        EXPECT_LE(timer.Left(), timer.Period) << timer.Timer;
+    }
+
+    // What was brought within its period is stored so, and runs down with the time that passes.
+    const TimeSpan season = Get<meta::IBattlePassService>().TimeToNextSeason();
+    const TimeSpan gift = Get<meta::NoviceRewardsService>().GetTimeToClaim();
+    ThePlayer.RunFrames(2);
+    SkipHours(1);
+    Restart();
+    EXPECT_NEAR((season - Get<meta::IBattlePassService>().TimeToNextSeason()).TotalHours(), 1, 0.01);
+    EXPECT_NEAR((gift - Get<meta::NoviceRewardsService>().GetTimeToClaim()).TotalHours(), 1, 0.01);
+}
+
+} // namespace
+} // namespace tests
