@@ -1,6 +1,8 @@
 #include "MenuTest.h"
 
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
+#include "framework/time/ITimeService.h"
 #include "meta/collection/city/GoldMiner.h"
 
 namespace tests {
@@ -94,6 +96,25 @@ TEST_F(ClockTest, TimeThatPassesWhileTheGameIsClosedOrTheMachineSleepsCounts) {
     playtest::ReachMainWindow(ThePlayer);
     ThePlayer.Wait(10);
     EXPECT_EQ(Amount(ResourceType::BattleEnergy), 15);
+}
+
+TEST_F(ClockTest, AKeptTimeThatNoClockReadsGivesWayToTheDeviceClock) {
+    // Far ahead, long before any clock, and a boot clock below zero on this very boot. The bar was last filled an hour
+    // before the device clock, and fills again.
+    for (const char* kept : {R"({"_latestSeen": "9999-12-31T23:59:59Z"})",
+                             R"({"_latestSeen": "0001-01-01T00:00:00Z", "_bootId": "virtual-boot-1", "_bootClock": 0})",
+                             R"({"_latestSeen": "2027-01-04T12:00:00Z", "_bootId": "virtual-boot-1",
+                                 "_bootClock": -3000000000000000000})"}) {
+        SCOPED_TRACE(kept);
+        Open(fmt::format(R"({{"Resources": {{"_resources": {{"BattleEnergy": 0}}, "_lastRestoreDates": {1}}},
+                             "Core": {{"Clock": {0}}}}})",
+                         kept, R"({"BattleEnergy": "2027-01-04T11:00:00Z"})"));
+        ThePlayer.Wait(10);
+        const engine::TimeSpan off = Get<framework::ITimeService>().UtcNow() - engine::Time::UtcNow();
+        EXPECT_LT(std::abs(off.TotalMinutes()), 1.0) << Get<framework::ITimeService>().UtcNow().ToIso();
+        EXPECT_GT(Amount(ResourceType::BattleEnergy), 0);
+        Relaunch();
+    }
 }
 
 } // namespace
