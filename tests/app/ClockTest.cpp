@@ -117,5 +117,27 @@ TEST_F(ClockTest, AKeptTimeThatNoClockReadsGivesWayToTheDeviceClock) {
     }
 }
 
+TEST_F(ClockTest, QuestsThatLostTheirStartsTakeTheGamesDayNotTheDeviceClocks) {
+    // The day's quests are under way, and the progress lost when their day and week began. The device clock is set
+    // back a day and a half on the same boot: no day has passed in the game's time, so the day's points stay.
+    OpenEmpty();
+    SetAmount(ResourceType::DailyActivityPoint, 20);
+    ThePlayer.Wait(1);
+    std::string stored = StoredProgress();
+    for (const std::string key : {"DailyQuestsStartsTime", "WeeklyQuestsStartsTime"}) {
+        const size_t at = stored.find(fmt::format("\"{0}\":", key));
+        ASSERT_NE(at, std::string::npos) << key;
+        stored.erase(at, stored.find(',', at) + 1 - at);
+    }
+    Relaunch();
+    StoreProgress(stored);
+    SkipHours(-36);
+    Boot();
+    playtest::ReachMainWindow(ThePlayer);
+    ThePlayer.Wait(2);
+    EXPECT_EQ(Amount(ResourceType::DailyActivityPoint), 20);
+    EXPECT_EQ(Progress().Quests.DailyQuestsStartsTime.Date(), Get<framework::ITimeService>().UtcNow().Date());
+}
+
 } // namespace
 } // namespace tests
