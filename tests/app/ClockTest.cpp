@@ -139,5 +139,24 @@ TEST_F(ClockTest, QuestsThatLostTheirStartsTakeTheGamesDayNotTheDeviceClocks) {
     EXPECT_EQ(Progress().Quests.DailyQuestsStartsTime.Date(), Get<framework::ITimeService>().UtcNow().Date());
 }
 
+TEST_F(ClockTest, AFirstSeasonWithoutAConfiguredStartBeginsAtTheGamesTime) {
+    // The table leaves the first start open. The pass starts on a progress kept on this boot, after the device clock
+    // was set ten days ahead: the season begins now in the game's time, and lasts its own length.
+    OpenEmpty();
+    Relaunch();
+    std::string stored = StoredProgress();
+    const std::string initialized = R"("_battlePassInitialized":true)";
+    ASSERT_NE(stored.find(initialized), std::string::npos);
+    stored.replace(stored.find(initialized), initialized.size(), R"("_battlePassInitialized":false)");
+    StoreProgress(stored);
+    SkipHours(240);
+    Boot();
+    playtest::ReachMainWindow(ThePlayer);
+    const engine::TimeSpan sinceStart =
+        Get<framework::ITimeService>().UtcNow() - Progress().BattlePass.BattlePassStartTime;
+    EXPECT_GE(sinceStart.TotalMinutes(), 0.0);
+    EXPECT_LT(sinceStart.TotalMinutes(), 1.0);
+}
+
 } // namespace
 } // namespace tests
