@@ -117,6 +117,24 @@ TEST_F(OnlineTest, TheProbeUsesConfiguredAddressesAndRemembersTheOneThatAnswered
     EXPECT_EQ(server.Requests.size(), 3U);
 }
 
+TEST_F(OnlineTest, AProbeBeforeTheProgressResumedTheGamesTimeCoolsDownForItsOwnLengthOnly) {
+    // The start probes while the game's time still reads the device clock, set a day ahead on the same boot. The
+    // progress then takes the time back to what it kept; ten seconds later a probe runs again.
+    LoopbackServer server;
+    WriteFile("device/settings.json", fmt::format(R"({{"ConnectivityEndpoints": [{{"Url": "{0}a"}}]}})", server.Url()));
+    Relaunch();
+    server.Serve();
+    Boot();
+    Relaunch();
+    server.Serve();
+    SkipHours(24);
+    Boot();
+    const size_t probed = server.Requests.size();
+    ThePlayer.Wait(11);
+    EXPECT_TRUE(Await(Get<InternetChecker>().CheckConnection(false)));
+    EXPECT_EQ(server.Requests.size(), probed + 1);
+}
+
 /// Keeps each request instead of sending it, and answers it as the chat bot's server would.
 class RecordingHttpClient final : public IHttpClient {
 public:

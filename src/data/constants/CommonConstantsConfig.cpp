@@ -222,9 +222,9 @@ TimeSpan CommonConstantsConfig::BattlePassDuration() const {
     return TimeSpan::FromDays(Int("battle_pass_duration"));
 }
 
-DateTime CommonConstantsConfig::BattlePassStartDate() const {
+DateTime CommonConstantsConfig::BattlePassStartDate(DateTime now) const {
     return Read("battle_pass_start_date",
-                [](const std::string& text) { return ParseUtils::ParseDateTime(text, Time::UtcNow()); });
+                [now](const std::string& text) { return ParseUtils::ParseDateTime(text, now); });
 }
 
 TimeSpan CommonConstantsConfig::DailyLotRefreshCooldown() const {

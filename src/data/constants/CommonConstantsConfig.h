@@ -82,8 +82,8 @@ public:
     // Calendar
     TimeSpan ShiftOfGameDayStart() const;
     TimeSpan BattlePassDuration() const;
-    /// The time of the first read, if the table gives no date.
-    DateTime BattlePassStartDate() const;
+    /// `now`, the game's time, at the first read, if the table gives no date.
+    DateTime BattlePassStartDate(DateTime now) const;
     TimeSpan DailyLotRefreshCooldown() const;
     TimeSpan FirstNoviceRewardDelayHours() const;
 

@@ -56,7 +56,7 @@ inline DateTime PeriodStartNoLaterThanNow(DateTime start, DateTime now, DateTime
 }
 
 /// The next time of something that comes back every `period`, such as the day's new deals or the end of a cooldown.
-/// One that lies more than a period ahead was set by a clock that has since gone back, and gives way to `setNow`, the
+/// One that lies more than a period ahead of now was never set by the game's time, and gives way to `setNow`, the
 /// time that setting it now would give.
 inline DateTime NextTimeWithinPeriod(DateTime next, DateTime now, TimeSpan period, DateTime setNow) {
     return next > now && next - now > period ? setNow : next;

@@ -6,8 +6,11 @@ void PlayerProgress::Repair(DateTime now) {
     Player.Repair();
     if (Battles.BattleLevel == 0)
         Battles.BattleLevel = 1;
-    if (Core.LastQuestSimulationTime == DateTime())
-        Core.LastQuestSimulationTime = now;
+    for (DateTime* started :
+         {&Core.LastQuestSimulationTime, &Quests.DailyQuestsStartsTime, &Quests.WeeklyQuestsStartsTime}) {
+        if (*started == DateTime())
+            *started = now;
+    }
 }
 
 } // namespace services

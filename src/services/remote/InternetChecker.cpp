@@ -37,7 +37,9 @@ Task<> InternetChecker::WaitForInternetAndPushError() {
 
 Task<bool> InternetChecker::CheckConnection(bool forceCheck) {
     // The probe is this object's own task, so that it ends properly even if its first caller gives up.
-    if (!_isPinging && (forceCheck || _timeService.UtcNow() - _lastPingTime >= PingCooldown))
+    // A probe ahead of now ran before the progress took the game's time back to what it kept.
+    const DateTime now = _timeService.UtcNow();
+    if (!_isPinging && (forceCheck || _lastPingTime > now || now - _lastPingTime >= PingCooldown))
         Launch(Probe());
     if (_isPinging)
         co_await WaitUntil([self = Ref<InternetChecker>(this)] { return !self || !self->_isPinging; });

@@ -123,9 +123,9 @@ TEST_F(TablesTest, AConstantIsParsedOnFirstUseAndFailsAlone) {
     EXPECT_EQ(constants.DailyLotRefreshCooldown(), TimeSpan::FromMinutes(6));
     EXPECT_EQ(constants.BattleCardsOnlyHireChampDraws().at(1).MaxOccupiedSlots, 2);
 
-    const DateTime firstRead = constants.BattlePassStartDate();
-    SleepHours(1);
-    EXPECT_EQ(constants.BattlePassStartDate(), firstRead);
+    const DateTime firstRead = DateTime::FromParts(2027, 1, 4, 12);
+    EXPECT_EQ(constants.BattlePassStartDate(firstRead), firstRead);
+    EXPECT_EQ(constants.BattlePassStartDate(firstRead.AddHours(1)), firstRead);
 }
 
 // The load never looks at a constant, so a mistake in one would otherwise wait for the first player who needs it.
@@ -135,8 +135,15 @@ TEST_F(TablesTest, EveryConstantOfTheGameParses) {
     ConfigsLoader::Load(constants);
 
     using C = CommonConstantsConfig;
+    const auto readOne = [&](auto getter) {
+        // A constant with a fallback is given the time of its first read.
+        if constexpr (std::is_invocable_v<decltype(getter), const C&>)
+            (constants.*getter)();
+        else
+            (constants.*getter)(DateTime::FromParts(2027, 1, 4, 12));
+    };
     const auto read = [&](auto... getters) {
-        ((constants.*getters)(), ...);
+        (readOne(getters), ...);
         return sizeof...(getters);
     };
     const size_t count = read(

@@ -55,7 +55,7 @@ int BattlePassService::SeasonLevels() const {
 
 void BattlePassService::Initialize() {
     if (!_battlePassSaveData.IsBattlePassInitialized()) {
-        _battlePassSaveData.BattlePassStartTime = _commonConstantsConfig.BattlePassStartDate();
+        _battlePassSaveData.BattlePassStartTime = _commonConstantsConfig.BattlePassStartDate(_time.UtcNow());
         _battlePassSaveData.BattlePassSeason = 1;
         CompleteNewSeason();
         _battlePassSaveData.InitializeBattlePass();

@@ -14,8 +14,8 @@ public:
     virtual void UpdateQuestsState() = 0;
     /// Whether some quest is ready to be claimed.
     virtual bool HasCompletedTask() const = 0;
-    /// When the current day and week of quests began. After the clock was set back behind a stored start, these are
-    /// the day and week that held now then, until the clock reaches the stored start again.
+    /// When the current day and week of quests began. While a stored start lies ahead of the game's time, these are
+    /// the day and week that held now when it was first seen, until the game's time reaches the stored start.
     virtual DateTime DailyQuestsStart() const = 0;
     virtual DateTime WeeklyQuestsStart() const = 0;
 

@@ -49,8 +49,9 @@ void QuestsService::UpdatePeriods() {
         section.WeeklyQuestsStartsTime = LastMonday();
         section.DailyQuestsStartsTime = Today();
     }
-    // A start that the clock was set back behind stays as it is; until the clock reaches it again, the day and week
-    // that held now when it was first seen count in its place. Only a renewal stores a new start.
+    // A start ahead of the game's time (an edit, or a run whose time cheats were undone) stays as it is; until the
+    // game's time reaches it, the day and week that held now when it was first seen count in its place. Only a
+    // renewal stores a new start.
     const DateTime now = _time.UtcNow();
     HoldWhileAhead(_heldWeekStart, section.WeeklyQuestsStartsTime, now, LastMonday());
     HoldWhileAhead(_heldDayStart, section.DailyQuestsStartsTime, now, Today());

@@ -42,8 +42,8 @@ private:
     void TryRefreshCycle();
     void TryGiveNextToken();
     void OnRewardClaimed();
-    /// A timer left further ahead than its cooldown by a clock set back since is brought back to the cooldown from
-    /// now, and stored so, before the timers are asked about.
+    /// A timer further ahead of the game's time than its cooldown is brought back to the cooldown from now, and stored
+    /// so, before the timers are asked about.
     void KeepTimersWithinTheirPeriods();
     bool IsRunning(const std::string& timer) const;
     bool HasTokensLeft() const;

@@ -38,8 +38,8 @@ public:
     bool CanClaimFreeReward();
     void SetBought(const std::string& lotId);
 
-    // The times left, and the questions that they answer, may store: a next refresh that a clock set back has left
-    // more than its period ahead is brought within it first, so that the answer and the saved date agree.
+    // The times left, and the questions that they answer, may store: a next refresh more than its period ahead of the
+    // game's time is brought within it first, so that the answer and the saved date agree.
     TimeSpan NewDayRefreshRemainTime();
     bool ShouldRefreshOnNewDay() { return NewDayRefreshRemainTime() <= TimeSpan(); }
     /// It is written by the save that the day's draw asks for.

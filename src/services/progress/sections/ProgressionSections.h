@@ -102,8 +102,9 @@ public:
 
     OrderedMap<int, QuestSaveData> Quests;
     OrderedMap<int, ChestSaveData> Chests;
-    DateTime DailyQuestsStartsTime = Time::UtcNow();
-    DateTime WeeklyQuestsStartsTime = DailyQuestsStartsTime;
+    /// A section that has none takes the game's time when the progress is repaired.
+    DateTime DailyQuestsStartsTime;
+    DateTime WeeklyQuestsStartsTime;
     int DailyActivityPoints = 0;
 
     FIELDS(Quests, Chests, DailyQuestsStartsTime, WeeklyQuestsStartsTime, DailyActivityPoints)
