@@ -66,9 +66,8 @@ private:
     OrderedMap<int, DefeatedEnemyData> _defeatedEnemies;
 
     FIELDS(BattleSpeedUp, BattleLevel, StartedLevelsCount, IsBattleStarted, MaxEverDeathGold, ResultTriggers,
-           _lastFullStarsLevel,
-           _uncompletedStarsCountOnLevels, _lastFullChestClaimedLevel, _uncompletedChestClaimOnLevels, _lastBattleAd,
-           _defeatedEnemies)
+           _lastFullStarsLevel, _uncompletedStarsCountOnLevels, _lastFullChestClaimedLevel,
+           _uncompletedChestClaimOnLevels, _lastBattleAd, _defeatedEnemies)
 };
 
 } // namespace services
