@@ -13,6 +13,7 @@
 #include "battle/abilities/damage/ScaleDataService.h"
 #include "battle/frame/presets/StaticDataService.h"
 #include "battle/session/battlefield/BattlefieldService.h"
+#include "battle/session/states/BattleEndStates.h"
 #include "battle/session/states/MenuStates.h"
 #include "battle/session/testing/LevelTestDebugger.h"
 #include "battle/session/testing/TestLevelsConfig.h"
@@ -115,6 +116,9 @@ Task<> MainEnvironment::Load(ProgressNode /*progressNode*/) {
     Resolve<meta::OfferGroupsUpdater>().UpdateActualGroups();
     Resolve<meta::ServerRewardsService>().CheckRewardsToClaim();
 
+    // A result that the game was closed on still tells the tutorials how its battle ended, before the menu shows
+    // as it would have on closing it.
+    battle::SendResultTriggers(Resolve<services::ISaveLoadService>());
     Resolve<IMainWindowService>().Show();
     Resolve<ui::InputBlocker>().RemoveBlocker(InputBlockKey);
 }

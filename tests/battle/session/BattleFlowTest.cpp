@@ -102,9 +102,12 @@ TEST_F(BattleFlowTest, EveryOutcomeIsStoredBeforeItsResultShows) {
     EXPECT_EQ(stored().at("BattleLevel"), 2);
     EXPECT_EQ(stored().at("_lastFullStarsLevel"), 1);
     EXPECT_EQ(stored().at("IsBattleStarted"), false);
+    // What its closing owes the tutorials is kept too, until it closes.
+    EXPECT_EQ(stored().at("ResultTriggers"), nlohmann::json({"BattleEnded_1", "BattleEnded", "BattleWon_1"}));
     ThePlayer.Tap("ContinueButton");
     WaitForMenu();
     EXPECT_EQ(Progress().Battles.BattleLevel, 2) << "closing the result does not raise the level again";
+    EXPECT_EQ(stored().at("ResultTriggers"), nlohmann::json::array());
 
     for (const BattleResult result : {BattleResult::Loose, BattleResult::Cancel}) {
         StartBattle(3);

@@ -113,6 +113,8 @@ TEST_F(CityTest, ALockedBuildingLooksLockedAndSaysWhatOpensIt) {
 
     Open<Forge>();
     EXPECT_TRUE(isGrey("ActionButton"));
+    EXPECT_TRUE(Player::Sees("Locked")) << "not an offer to build what opens it";
+    EXPECT_FALSE(Player::Sees("Build"));
     ThePlayer.Tap("ActionButton");
     ThePlayer.Wait(0.5f);
     EXPECT_TRUE(Player::Sees("Upgrade the Town Hall to level 2 to unlock"));
@@ -121,6 +123,7 @@ TEST_F(CityTest, ALockedBuildingLooksLockedAndSaysWhatOpensIt) {
     Progress().City.UpgradeBuilding(TownHall);
     Open<Forge>();
     EXPECT_FALSE(isGrey("ActionButton"));
+    EXPECT_TRUE(Player::Sees("Build"));
 }
 
 TEST_F(CityTest, ATownHallPastTheUnlockTablesLocksNothing) {

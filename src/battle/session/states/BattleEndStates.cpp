@@ -37,10 +37,12 @@ void EnterOutcome(BattleResult result, IGameStateMachine& states) {
     }
 }
 
-void SendEndTriggers(int level, std::string_view outcome) {
-    TutorialService::SendTrigger(fmt::format("BattleEnded_{0}", level));
-    TutorialService::SendTrigger("BattleEnded");
-    TutorialService::SendTrigger(fmt::format("{0}_{1}", outcome, level));
+// What closing the result tells the tutorials; a battle left early reports only that it ended.
+std::vector<std::string> ResultTriggers(BattleResult result, int level) {
+    if (result == BattleResult::Cancel)
+        return {"BattleEnded"};
+    const std::string_view outcome = result == BattleResult::Win ? "BattleWon" : "BattleLost";
+    return {fmt::format("BattleEnded_{0}", level), "BattleEnded", fmt::format("{0}_{1}", outcome, level)};
 }
 
 } // namespace
@@ -86,6 +88,7 @@ void EndBattleState::SaveKills() {
 }
 
 void EndBattleState::SaveOutcome(BattleResult result) {
+    _saves.Progress().Battles.ResultTriggers = ResultTriggers(result, _battle.CurrentBattleLevel());
     switch (result) {
     case BattleResult::Win: return SaveWin();
     case BattleResult::Loose: return SaveUnwon("lose", SaveReason::BattleLost);
@@ -126,18 +129,18 @@ void EndBattleState::SaveUnwon(const std::string& reason, SaveReason saveReason)
     _saves.SaveProgress(saveReason, fmt::format("BattleLevel: {0}", level));
 }
 
-void BattleWinState::Enter() {
-    SendEndTriggers(_battle.CurrentBattleLevel(), "BattleWon");
-    _states.Enter<EnterMenuState>();
+void SendResultTriggers(services::ISaveLoadService& saves) {
+    services::BattlesSaveData& battles = saves.Progress().Battles;
+    if (battles.ResultTriggers.empty())
+        return;
+    const std::vector<std::string> triggers = std::exchange(battles.ResultTriggers, {});
+    battles.Save(SaveReason::BattleEnded, "Result closed");
+    for (const std::string& trigger : triggers)
+        TutorialService::SendTrigger(trigger);
 }
 
-void BattleLooseState::Enter() {
-    SendEndTriggers(_battle.CurrentBattleLevel(), "BattleLost");
-    _states.Enter<EnterMenuState>();
-}
-
-void BattleCancelState::Enter() {
-    TutorialService::SendTrigger("BattleEnded");
+void BattleOutcomeState::Enter() {
+    SendResultTriggers(_saves);
     _states.Enter<EnterMenuState>();
 }
 

@@ -83,40 +83,40 @@ private:
     data::MaxResourceService& _maxResources;
 };
 
+/// Tells the tutorials how the last battle ended, if its result has not been closed yet: as it closes, and at a start
+/// after the game was closed on it.
+void SendResultTriggers(services::ISaveLoadService& saves);
+
 /// The base of the three states that, once the result is closed, tell the tutorials how the battle ended and go back
 /// to the menu. What the battle won was saved before.
 class BattleOutcomeState : public SimpleState {
 public:
-    INJECT(BattleOutcomeState(IGameStateMachine& states, BattleLifetimeAnalyzer& battle))
-        : _states(states), _battle(battle) {}
+    INJECT(BattleOutcomeState(IGameStateMachine& states, services::ISaveLoadService& saves))
+        : _states(states), _saves(saves) {}
 
-protected:
+    void Enter() override;
+
+private:
     IGameStateMachine& _states;
-    BattleLifetimeAnalyzer& _battle;
+    services::ISaveLoadService& _saves;
 };
 
 class BattleWinState final : public BattleOutcomeState {
 public:
-    INJECT(BattleWinState(IGameStateMachine& states, BattleLifetimeAnalyzer& battle))
-        : BattleOutcomeState(states, battle) {}
-
-    void Enter() override;
+    INJECT(BattleWinState(IGameStateMachine& states, services::ISaveLoadService& saves))
+        : BattleOutcomeState(states, saves) {}
 };
 
 class BattleLooseState final : public BattleOutcomeState {
 public:
-    INJECT(BattleLooseState(IGameStateMachine& states, BattleLifetimeAnalyzer& battle))
-        : BattleOutcomeState(states, battle) {}
-
-    void Enter() override;
+    INJECT(BattleLooseState(IGameStateMachine& states, services::ISaveLoadService& saves))
+        : BattleOutcomeState(states, saves) {}
 };
 
 class BattleCancelState final : public BattleOutcomeState {
 public:
-    INJECT(BattleCancelState(IGameStateMachine& states, BattleLifetimeAnalyzer& battle))
-        : BattleOutcomeState(states, battle) {}
-
-    void Enter() override;
+    INJECT(BattleCancelState(IGameStateMachine& states, services::ISaveLoadService& saves))
+        : BattleOutcomeState(states, saves) {}
 };
 
 } // namespace battle

@@ -49,11 +49,12 @@ void BaseBuildingInfoWindow::SetUpgradeButton(int price) {
     _actionButton->Localize("#upgrade").SetClickAction([this] { _eventReceiver->TryUpgrade(); });
 }
 
-// A level that is still locked shows grey, and what opens it in place of its price. A tap says it in full.
+// A level that is still locked shows grey, and what opens it in place of its price. A tap says it in full. Its
+// caption says that it is locked, since "Build" over "Town Hall Lvl 2" would read as an offer to build the Town Hall.
 void BaseBuildingInfoWindow::SetActionButtonLock(const std::optional<std::string>& lock) {
     _actionButton->SetLocked(lock.has_value());
     if (lock)
-        _actionButton->SetPrice(*lock);
+        _actionButton->SetPrice(*lock).Localize("#building_locked");
 }
 
 void BaseBuildingInfoWindow::VisualizeUpgrade() {

@@ -52,6 +52,9 @@ public:
     /// Still set at the next start when the game was closed during a battle.
     bool IsBattleStarted = false;
     int MaxEverDeathGold = 0;
+    /// What closing the result of the last battle tells the tutorials. It is kept until that result is closed, so
+    /// that a start after the game was closed on the result tells them instead.
+    std::vector<std::string> ResultTriggers;
 
 private:
     // Every level up to a "last full" one counts 3, and its map holds only the levels above.
@@ -62,9 +65,9 @@ private:
     std::optional<DateTime> _lastBattleAd;
     OrderedMap<int, DefeatedEnemyData> _defeatedEnemies;
 
-    FIELDS(BattleSpeedUp, BattleLevel, StartedLevelsCount, IsBattleStarted, MaxEverDeathGold, _lastFullStarsLevel,
-           _uncompletedStarsCountOnLevels, _lastFullChestClaimedLevel, _uncompletedChestClaimOnLevels, _lastBattleAd,
-           _defeatedEnemies)
+    FIELDS(BattleSpeedUp, BattleLevel, StartedLevelsCount, IsBattleStarted, MaxEverDeathGold, ResultTriggers,
+           _lastFullStarsLevel, _uncompletedStarsCountOnLevels, _lastFullChestClaimedLevel,
+           _uncompletedChestClaimOnLevels, _lastBattleAd, _defeatedEnemies)
 };
 
 } // namespace services
