@@ -186,20 +186,22 @@ TEST_F(SavedRangeTest, ANumberBeyondThirtyTwoBitsIsBroughtIntoItsRangeWithOneWar
 
     struct Case {
         std::string Field;
-        double Stored;
+        /// As the save holds it.
+        std::string Stored;
         std::function<double(const PlayerProgress&)> Read;
         double Repaired;
     };
     const std::vector<Case> cases = {
-        {"Resources._resources[Gold]", 3e9, [](auto& p) { return p.Resources.GetAmount(ResourceType::Gold); },
+        {"Resources._resources[Gold]", "3000000000", [](auto& p) { return p.Resources.GetAmount(ResourceType::Gold); },
          std::numeric_limits<int>::max()},
-        {"Resources._resources[Scroll]", 1e20, [](auto& p) { return p.Resources.GetAmount(ResourceType::Scroll); },
+        {"Resources._resources[Scroll]", "1e+20", [](auto& p) { return p.Resources.GetAmount(ResourceType::Scroll); },
          std::numeric_limits<int>::max()},
-        {"Resources._resources[RerollCube]", 18446744073709551615.0,
+        {"Resources._resources[RerollCube]", "18446744073709551615",
          [](auto& p) { return p.Resources.GetAmount(ResourceType::RerollCube); }, std::numeric_limits<int>::max()},
-        {"Resources._resources[Gem]", -3e9, [](auto& p) { return p.Resources.GetAmount(ResourceType::Gem); }, 0},
-        {"Player.CastleLevel", 99999999999, [](auto& p) { return p.Player.CastleLevel; }, 1},
-        {"RuneStones._collection[1_Epic_4].Quantity", 1e10,
+        {"Resources._resources[Gem]", "-3000000000", [](auto& p) { return p.Resources.GetAmount(ResourceType::Gem); },
+         0},
+        {"Player.CastleLevel", "99999999999", [](auto& p) { return p.Player.CastleLevel; }, 1},
+        {"RuneStones._collection[1_Epic_4].Quantity", "10000000000",
          [](auto& p) { return p.RuneStones.Collection().at("1_Epic_4").Quantity; }, std::numeric_limits<int>::max()},
     };
     const std::vector<std::string> warnings = Logs.Messages(LogLevel::Warning);
@@ -208,16 +210,14 @@ TEST_F(SavedRangeTest, ANumberBeyondThirtyTwoBitsIsBroughtIntoItsRangeWithOneWar
             EXPECT_EQ(test.Read(Progress()), test.Repaired) << test.Field;
         else
             EXPECT_GE(test.Read(Progress()), test.Repaired) << test.Field;
-        const std::string stored = test.Stored < 1e19 ? std::to_string(int64_t(test.Stored))
-                                   : test.Stored < 1e20 ? "18446744073709551615"
-                                                        : "1e+20";
-        const std::string line = fmt::format("] {0} was {1}, out of its range", test.Field, stored);
+        const std::string line = fmt::format("] {0} was {1}, out of its range", test.Field, test.Stored);
         EXPECT_THAT(warnings, Contains(HasSubstr(line)).Times(1)) << test.Field;
         EXPECT_THAT(warnings, Contains(HasSubstr("] " + test.Field + " was ")).Times(1)) << test.Field;
     }
     // A key beyond them names nothing: its entry alone is left out.
-    EXPECT_THAT(warnings, Contains(HasSubstr("] Battles._uncompletedStarsCountOnLevels[3000000000] was out of range for "
-                                             "a key")));
+    EXPECT_THAT(warnings,
+                Contains(HasSubstr("] Battles._uncompletedStarsCountOnLevels[3000000000] was out of range for "
+                                   "a key")));
     EXPECT_EQ(Progress().Battles.GetAchievedStarsCount(std::numeric_limits<int>::max()), 0);
 }
 
