@@ -60,6 +60,14 @@ double ReadReal(const Json& json) {
     FailExpected("a number", json);
 }
 
+/// A number whose size no whole number of 64 bits holds, as a whole number of its own or as one written with an
+/// exponent.
+bool IsBeyondWholeNumbers(const Json& json) {
+    if (json.is_number_unsigned())
+        return json.get<uint64_t>() > INT64_MAX;
+    return json.is_number_float() && std::abs(json.get<double>()) >= 9e18;
+}
+
 int64_t ReadInteger(const Json& json) {
     if (json.is_number_integer() && (!json.is_number_unsigned() || json.get<uint64_t>() <= INT64_MAX))
         return json.get<int64_t>();
@@ -143,7 +151,7 @@ NumberRepairs::Place::~Place() {
         _repairs->_place.pop_back();
 }
 
-void NumberRepairs::Repaired(int64_t read, int repaired) const {
+std::string NumberRepairs::PlaceText() const {
     std::string place;
     for (const Part& part : _place) {
         if (!part.IsField)
@@ -151,7 +159,16 @@ void NumberRepairs::Repaired(int64_t read, int repaired) const {
         else
             place += place.empty() ? part.Name : "." + part.Name;
     }
-    _report(place, read, repaired);
+    return place;
+}
+
+void NumberRepairs::Repaired(const std::string& stored, int repaired) const {
+    _report(PlaceText(), stored, repaired);
+}
+
+void NumberRepairs::Dropped() const {
+    if (_dropped)
+        _dropped(PlaceText());
 }
 
 void FieldList::Write(Json& json) const {
@@ -164,6 +181,19 @@ namespace json {
 
 std::string_view KeyText(const Json& name) {
     return Text(name);
+}
+
+bool ReadKey(const ReadContext& context, const std::function<void(const ReadContext&)>& read) {
+    if (!context.Repairs) {
+        read(ReadContext{context.Names});
+        return true;
+    }
+    bool isBeyond = false;
+    NumberRepairs beyond([&](const std::string&, const std::string&, int) { isBeyond = true; });
+    read(ReadContext{context.Names, &beyond});
+    if (isBeyond)
+        context.Repairs->Dropped();
+    return !isBeyond;
 }
 
 bool IsNull(const Json& json) {
@@ -412,13 +442,19 @@ void Codec<bool>::Write(const bool& value, Json& json) {
 }
 
 void Codec<int>::Read(const Json& json, int& value, const ReadContext& context) {
+    if (context.Repairs && IsBeyondWholeNumbers(json)) {
+        // Beyond even 64 bits, such as 1e20: as far out of range as any.
+        value = json.get<double>() < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+        context.Repairs->Repaired(json.dump(), value);
+        return;
+    }
     const int64_t wide = ReadInteger(json);
     value = math::SaturateToInt(wide);
     if (wide == value)
         return;
     if (!context.Repairs)
         FailExpected("a 32-bit number", json);
-    context.Repairs->Repaired(wide, value);
+    context.Repairs->Repaired(json.is_string() ? std::to_string(wide) : json.dump(), value);
 }
 
 void Codec<int>::Write(const int& value, Json& json) {

@@ -54,12 +54,16 @@ public:
 /// from text in both.
 /// For stored data that a player may have edited: a whole number beyond the range of its field is brought into that
 /// range, in place of failing the whole read, and told with the place that it was read from, such as
-/// "Resources._resources[Gold]". Map keys are not repaired: a key out of range names nothing.
+/// "Resources._resources[Gold]". A map key out of range names nothing that the game holds: its entry is dropped, and
+/// told so.
 class NumberRepairs {
 public:
-    using Report = std::function<void(const std::string& place, int64_t read, int repaired)>;
+    /// `stored` is the number as the text held it.
+    using Report = std::function<void(const std::string& place, const std::string& stored, int repaired)>;
+    using DropReport = std::function<void(const std::string& place)>;
 
-    explicit NumberRepairs(Report report) : _report(std::move(report)) {}
+    explicit NumberRepairs(Report report, DropReport dropped = {})
+        : _report(std::move(report)), _dropped(std::move(dropped)) {}
 
     /// Kept by the readers while they read a field (`isField`), a map's value or a list's element.
     class Place {
@@ -73,15 +77,20 @@ public:
         NumberRepairs* _repairs;
     };
 
-    void Repaired(int64_t read, int repaired) const;
+    void Repaired(const std::string& stored, int repaired) const;
+    /// The entry being read is left out.
+    void Dropped() const;
 
 private:
+    std::string PlaceText() const;
+
     struct Part {
         std::string Name;
         bool IsField = false;
     };
 
     Report _report;
+    DropReport _dropped;
     std::vector<Part> _place;
 };
 
@@ -158,6 +167,9 @@ namespace json {
 bool IsNull(const Json& json);
 /// The text of a member's name.
 std::string_view KeyText(const Json& name);
+/// Reads a map's key. False where the key is a whole number that its type cannot hold, which in stored data drops the
+/// entry (told through the repairs) in place of failing the read.
+bool ReadKey(const ReadContext& context, const std::function<void(const ReadContext&)>& read);
 int ReadEnum(const Json& json, const EnumTable& table, const ReadContext& context);
 void ReadElements(const Json& json, const ReadContext& context, const std::function<void(const Json&)>& read);
 void ReadMembers(const Json& json, const ReadContext& context,
@@ -260,8 +272,9 @@ struct MapCodec {
         map.clear();
         json::ReadMembers(json, context, [&](const Json& name, const Json& value) {
             K key{};
-            ReadValue(name, key, ReadContext{context.Names});
             const NumberRepairs::Place place(context.Repairs, json::KeyText(name), false);
+            if (!json::ReadKey(context, [&](const ReadContext& keyContext) { ReadValue(name, key, keyContext); }))
+                return;
             ReadValue(value, map[key], context);
         });
     }

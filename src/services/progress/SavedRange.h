@@ -63,7 +63,7 @@ public:
             // A number that the reading brought into 32 bits is told once, as the save held it.
             if (const auto found = _reading->_beyond32Bits.find(std::string(field));
                 found != _reading->_beyond32Bits.end()) {
-                stored = std::to_string(found->second);
+                stored = found->second.first;
                 _reading->_beyond32Bits.erase(found);
             }
         }
@@ -76,7 +76,13 @@ public:
     class Reading {
     public:
         Reading()
-            : _repairs([this](const std::string& place, int64_t read, int) { _beyond32Bits.emplace(place, read); }),
+            : _repairs([this](const std::string& place, const std::string& stored,
+                              int repaired) { _beyond32Bits.emplace(place, std::pair(stored, repaired)); },
+                       [](const std::string& place) {
+                           Log::Warning("[ProgressRepair] {0} was out of range for a key, which names nothing that the "
+                                        "game holds, and is left out",
+                                        place);
+                       }),
               _outer(std::exchange(_reading, this)) {}
         Reading(const Reading&) = delete;
         Reading& operator=(const Reading&) = delete;
@@ -87,15 +93,16 @@ public:
         /// Tells the numbers that no repair of their fields took up, each as 32 bits hold it.
         void ReportTheRest() {
             for (const auto& [field, read] : std::exchange(_beyond32Bits, {}))
-                Log::Warning("[ProgressRepair] {0} was {1}, out of its range, and is now {2}", field, read,
-                             read < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max());
+                Log::Warning("[ProgressRepair] {0} was {1}, out of its range, and is now {2}", field, read.first,
+                             read.second);
         }
 
     private:
         friend class SavedRange;
 
         engine::NumberRepairs _repairs;
-        std::map<std::string, int64_t> _beyond32Bits;
+        /// The number as stored, and what 32 bits made of it.
+        std::map<std::string, std::pair<std::string, int>> _beyond32Bits;
         Reading* _outer;
     };
 

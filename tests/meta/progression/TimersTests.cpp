@@ -1,4 +1,5 @@
 #include "data/constants/CommonConstantsConfig.h"
+#include "framework/time/ITimeService.h"
 #include "meta/progression/battlepass/IBattlePassService.h"
 #include "meta/progression/daily/NoviceRewardsService.h"
 #include "meta/progression/quests/IQuestsService.h"
@@ -13,14 +14,14 @@ using engine::TimeSpan;
 class ProgressionTimersTest : public GameTest {};
 
 // A progress written while the clock ran ahead, as on a device whose clock was wrong, or an old progress.
-TEST_F(ProgressionTimersTest, AfterTheClockGoesFortyFiveDaysBackNoTimerIsLongerThanItsPeriod) {
+TEST_F(ProgressionTimersTest, WithTimesStoredFortyFiveDaysAheadNoTimerIsLongerThanItsPeriod) {
     Boot();
     ThePlayer.Wait(2);
-    SkipHours(-45 * 24);
-    Restart();
+    // Every time stored so far now lies 45 days ahead of the game's time.
+    CheatHours(-45 * 24);
 
     const auto& constants = Get<data::CommonConstantsConfig>();
-    const engine::DateTime now = engine::Time::UtcNow();
+    const engine::DateTime now = Get<framework::ITimeService>().UtcNow();
     const auto& quests = Get<meta::IQuestsService>();
     const struct {
         const char* Timer;
@@ -43,8 +44,7 @@ TEST_F(ProgressionTimersTest, AfterTheClockGoesFortyFiveDaysBackNoTimerIsLongerT
     const TimeSpan season = Get<meta::IBattlePassService>().TimeToNextSeason();
     const TimeSpan gift = Get<meta::NoviceRewardsService>().GetTimeToClaim();
     ThePlayer.RunFrames(2);
-    SkipHours(1);
-    Restart();
+    SleepHours(1);
     EXPECT_NEAR((season - Get<meta::IBattlePassService>().TimeToNextSeason()).TotalHours(), 1, 0.01);
     EXPECT_NEAR((gift - Get<meta::NoviceRewardsService>().GetTimeToClaim()).TotalHours(), 1, 0.01);
 }

@@ -61,9 +61,10 @@ TEST_F(OfferGroupsTest, AGroupThatRunsOutGivesWayToTheNextWithSomethingToSell) {
     EXPECT_THAT(ActiveAfter(1), IsEmpty());
 }
 
-TEST_F(OfferGroupsTest, AGroupThatAClockSetBackLeftAheadRunsNoLongerThanItsOwnTime) {
+TEST_F(OfferGroupsTest, AGroupStartedAheadOfNowRunsNoLongerThanItsOwnTime) {
     Start(Chain);
-    SkipHours(-45 * 24);
+    // As a progress written while a clock ran ahead holds it.
+    Progress->Offers.SetActiveGroup("t", {"A", Progress.Clock.UtcNow().AddDays(45)});
     Updater.UpdateActualGroups(true);
     EXPECT_GT(Updater.GetGroupEndTime("A"), TimeSpan());
     EXPECT_LE(Updater.GetGroupEndTime("A"), TimeSpan::FromDays(2));

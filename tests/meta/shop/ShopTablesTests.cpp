@@ -38,11 +38,12 @@ TEST_F(ShopTablesTest, ADatedPromotionWaitsForItsDateRecursAndEndsWithItsUnlock)
     EXPECT_FALSE(IsActiveAfter(0, "sale"));
 }
 
-TEST_F(ShopTablesTest, APromotionThatAClockSetBackLeftAheadRunsNoLongerThanItsOwnTime) {
+TEST_F(ShopTablesTest, APromotionStartedAheadOfNowRunsNoLongerThanItsOwnTime) {
     tests::FillTable(Actions, "sale | g | 1 | StartUnlock |  | MinBattleLevel:1 | 1 | MinBattleLevel:1");
     Progress->Battles.BattleLevel = 1;
     ASSERT_TRUE(IsActiveAfter(0, "sale"));
-    SkipHours(-45 * 24);
+    // As a progress written while a clock ran ahead holds it.
+    Progress->PromoActions.ActivateAction("g", {"sale", Progress.Clock.UtcNow().AddDays(45)});
     RunFrames();
     Promotions.CheckActionsRefresh();
     const TimeSpan left = Promotions.ExpiresIn(Actions["sale"]);

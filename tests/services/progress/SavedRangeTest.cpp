@@ -175,7 +175,9 @@ TEST_F(SavedRangeTest, TheGamesOwnSavesAreLeftAsTheyWere) {
 TEST_F(SavedRangeTest, ANumberBeyondThirtyTwoBitsIsBroughtIntoItsRangeWithOneWarningAndTheRestIsKept) {
     // In the store and in its spare alike, as a player who edits one file by hand edits the other.
     StoreProgress(playtest::PreparedSave("mid-game", R"({
-        "Resources": {"_resources": {"Gold": 3000000000, "Gem": -3000000000}},
+        "Resources": {"_resources": {"Gold": 3000000000, "Gem": -3000000000, "Scroll": 1e20,
+                                     "RerollCube": 18446744073709551615}},
+        "Battles": {"_uncompletedStarsCountOnLevels": {"3000000000": 3}},
         "Player": {"CastleLevel": 99999999999},
         "RuneStones": {"_collection": {"1_Epic_4": {"Uid": "1_Epic_4", "FormId": 1, "Rarity": 4, "BuffIds": [4],
                                                     "Quantity": 10000000000}}}})"));
@@ -184,16 +186,22 @@ TEST_F(SavedRangeTest, ANumberBeyondThirtyTwoBitsIsBroughtIntoItsRangeWithOneWar
 
     struct Case {
         std::string Field;
-        double Stored;
+        /// As the save holds it.
+        std::string Stored;
         std::function<double(const PlayerProgress&)> Read;
         double Repaired;
     };
     const std::vector<Case> cases = {
-        {"Resources._resources[Gold]", 3e9, [](auto& p) { return p.Resources.GetAmount(ResourceType::Gold); },
+        {"Resources._resources[Gold]", "3000000000", [](auto& p) { return p.Resources.GetAmount(ResourceType::Gold); },
          std::numeric_limits<int>::max()},
-        {"Resources._resources[Gem]", -3e9, [](auto& p) { return p.Resources.GetAmount(ResourceType::Gem); }, 0},
-        {"Player.CastleLevel", 99999999999, [](auto& p) { return p.Player.CastleLevel; }, 1},
-        {"RuneStones._collection[1_Epic_4].Quantity", 1e10,
+        {"Resources._resources[Scroll]", "1e+20", [](auto& p) { return p.Resources.GetAmount(ResourceType::Scroll); },
+         std::numeric_limits<int>::max()},
+        {"Resources._resources[RerollCube]", "18446744073709551615",
+         [](auto& p) { return p.Resources.GetAmount(ResourceType::RerollCube); }, std::numeric_limits<int>::max()},
+        {"Resources._resources[Gem]", "-3000000000", [](auto& p) { return p.Resources.GetAmount(ResourceType::Gem); },
+         0},
+        {"Player.CastleLevel", "99999999999", [](auto& p) { return p.Player.CastleLevel; }, 1},
+        {"RuneStones._collection[1_Epic_4].Quantity", "10000000000",
          [](auto& p) { return p.RuneStones.Collection().at("1_Epic_4").Quantity; }, std::numeric_limits<int>::max()},
     };
     const std::vector<std::string> warnings = Logs.Messages(LogLevel::Warning);
@@ -202,10 +210,15 @@ TEST_F(SavedRangeTest, ANumberBeyondThirtyTwoBitsIsBroughtIntoItsRangeWithOneWar
             EXPECT_EQ(test.Read(Progress()), test.Repaired) << test.Field;
         else
             EXPECT_GE(test.Read(Progress()), test.Repaired) << test.Field;
-        const std::string line = fmt::format("] {0} was {1}, out of its range", test.Field, int64_t(test.Stored));
+        const std::string line = fmt::format("] {0} was {1}, out of its range", test.Field, test.Stored);
         EXPECT_THAT(warnings, Contains(HasSubstr(line)).Times(1)) << test.Field;
         EXPECT_THAT(warnings, Contains(HasSubstr("] " + test.Field + " was ")).Times(1)) << test.Field;
     }
+    // A key beyond them names nothing: its entry alone is left out.
+    EXPECT_THAT(warnings,
+                Contains(HasSubstr("] Battles._uncompletedStarsCountOnLevels[3000000000] was out of range for "
+                                   "a key")));
+    EXPECT_EQ(Progress().Battles.GetAchievedStarsCount(std::numeric_limits<int>::max()), 0);
 }
 
 TEST_F(SavedRangeTest, AMineWithDatesOutOfRangeStartsAndDigsAgain) {
