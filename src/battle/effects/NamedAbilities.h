@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/config/MissingNames.h"
 #include "framework/Prelude.h"
 
 namespace battle {
@@ -13,9 +14,10 @@ class NamedAbilities {
 public:
     NamedAbilities(IStatsFactory& stats, IAbilityFactory& abilities) : _stats(stats), _abilities(abilities) {}
 
-    /// A name that is no ability is logged, and gives null.
+    /// A name that is no ability is logged, and gives null. `namedBy` is the row that gave the name, when it is known.
     GameEntity* Create(const std::string& name, const GameEntity& unit, Vector3 position,
-                       std::optional<Vector3> armamentSpawnPosition = std::nullopt) const;
+                       std::optional<Vector3> armamentSpawnPosition = std::nullopt,
+                       const std::optional<data::NameSource>& namedBy = std::nullopt) const;
 
 private:
     IStatsFactory& _stats;

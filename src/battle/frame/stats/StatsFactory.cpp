@@ -42,8 +42,9 @@ AbilityStatsPtr StatsFactory::GetAbilityStats(const std::string& abilityName, in
     return AbilityOfUnit(abilityName, level, unitRarity, statsUnit);
 }
 
-EnemyStats StatsFactory::GetEnemyStats(int enemyId, int enemyLevel, std::optional<int> gameLevel) const {
-    const MonsterData& monster = _monsters[enemyId];
+EnemyStats StatsFactory::GetEnemyStats(int enemyId, int enemyLevel, std::optional<int> gameLevel,
+                                       const data::NameSource& namedBy) const {
+    const MonsterData& monster = _monsters.Named(enemyId, namedBy);
     const float healthScale = gameLevel ? _levels[*gameLevel].HealthScale : 1;
     return {.Name = monster.Name,
             .ConfigId = monster.Id,
