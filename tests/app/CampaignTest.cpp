@@ -96,6 +96,8 @@ struct MisspeltName {
     std::string Misspelt;
     std::optional<int> Card;
     std::string Finding;
+    /// On the wall, for a name that its attack leads to.
+    int Champion = 1;
 };
 
 void PrintTo(const MisspeltName& name, std::ostream* out) {
@@ -109,10 +111,14 @@ TEST_P(MisspeltNameTest, IsToldByTheRowThatNamesIt) {
     MountMisspeltTable(name.Table, name.Name, name.Misspelt);
     std::vector<std::string> told;
     try {
-        StartWith(1);
+        StartWith(name.Champion);
         if (name.Card)
             playtest::ApplyCard(*name.Card);
-        ThePlayer.RunFrames(60);
+        const auto missed = [&] {
+            return !Logs.Messages(engine::LogLevel::Error).empty() ||
+                   !Logs.Messages(engine::LogLevel::Exception).empty();
+        };
+        ThePlayer.WaitUntil(missed, "a miss", 20);
     } catch (const std::exception& failure) {
         told.emplace_back(failure.what());
     }
@@ -137,7 +143,23 @@ INSTANTIATE_TEST_SUITE_P(
         MisspeltName{"WavePatterns", "1201\t2,2,2,2", "1201\t2,99,2,2", std::nullopt,
                      "Has in WavePatterns config, but missed in Monsters config: wave Id: 1201, MonsterIds: 99"},
         MisspeltName{"Levels", "\t1201,1202,", "\t1291,1202,", std::nullopt,
-                     "Has in Levels config, but missed in WavePatterns config: level Id: 12, WavePatternIds: 1291"}),
+                     "Has in Levels config, but missed in WavePatterns config: level Id: 12, WavePatternIds: 1291"},
+        MisspeltName{"Effects", "\tcinder_explosion\t", "\tcinder_explosionn\t", std::nullopt,
+                     "Has in Effects config, but missed in Abilities config: effect Id: cinder_burst, StringValue: "
+                     "cinder_explosionn",
+                     2},
+        MisspeltName{"Effects", "\tfizz_embers\t", "\tfizz_embres\t", std::nullopt,
+                     "Has in Effects config, but missed in Abilities config: effect Id: fizz_shrapnel, StringValue: "
+                     "fizz_embres",
+                     14},
+        MisspeltName{"Effects", "\tnyx_soul_burst\t", "\tnyx_sol_burst\t", std::nullopt,
+                     "Has in Effects config, but missed in Abilities config: effect Id: nyx_curse, StringValue: "
+                     "nyx_sol_burst",
+                     9},
+        MisspeltName{"Statuses", "\tbramble_poison_tick\t", "\tbramble_poisn_tick\t", std::nullopt,
+                     "Has in Statuses config, but missed in Abilities config: status Id: bramble_poison, "
+                     "StringValueData: bramble_poisn_tick",
+                     5}),
     [](const testing::TestParamInfo<MisspeltName>& info) { return info.param.Table + std::to_string(info.index); });
 
 // A goblin that marks itself, as it appears, to call up two slimes where it dies.
