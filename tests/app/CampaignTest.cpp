@@ -144,6 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "Has in WavePatterns config, but missed in Monsters config: wave Id: 1201, MonsterIds: 99"},
         MisspeltName{"Levels", "\t1201,1202,", "\t1291,1202,", std::nullopt,
                      "Has in Levels config, but missed in WavePatterns config: level Id: 12, WavePatternIds: 1291"},
+        MisspeltName{
+            "Quests", "\"watch_ad\"", "\"wach_ad\"", std::nullopt,
+            "Has in Quests config, but missed in QuestConditions config: quest Id: 1, ConditionsData: wach_ad"},
         MisspeltName{"ChampionsConfig", "\twren_attack\t", "\twren_atack\t", std::nullopt,
                      "Has in Champions config, but missed in Abilities config: champion Id: 1, Attack: wren_atack"},
         MisspeltName{"Effects", "\tcinder_explosion\t", "\tcinder_explosionn\t", std::nullopt,
