@@ -41,6 +41,10 @@ build() {
     local preset=$1 jobs
     shift
     jobs=$(build_jobs)
-    [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
+    # The linker takes the same cap, so a link does not spread over every core either.
+    if [[ ! -f build/$preset/build.ninja ]] ||
+        ! grep -qx "CASTLE_LINK_THREADS:STRING=$jobs" "build/$preset/CMakeCache.txt"; then
+        cmake --preset "$preset" -DCASTLE_LINK_THREADS="$jobs"
+    fi
     ninja -C "build/$preset" -j "$jobs" "$@"
 }

@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace tests {
 namespace {
@@ -88,18 +89,83 @@ TEST_F(CampaignTest, SkillsPlaceTheirTrapAndAllies) {
     ExpectNoErrors();
 }
 
-// A plain start does not look for names that lead nowhere, so the cast that needs one says which row gave it.
-TEST_F(CampaignTest, AMisspeltAbilityOfASkillIsToldByTheRowThatNamesIt) {
-    MountMisspeltTable("BattleSkillsConfig", "\tmeteor\t", "\tmeteorr\t");
-    StartWith(1);
-    playtest::ApplyCard(-1001);
-    ThePlayer.RunFrames(60);
+// A plain start does not look for names that lead nowhere, so the lookup that misses says which row gave the name.
+struct MisspeltName {
+    std::string Table;
+    std::string Name;
+    std::string Misspelt;
+    std::optional<int> Card;
+    std::string Finding;
+    /// On the wall, for a name that its attack leads to.
+    int Champion = 1;
+};
 
-    EXPECT_THAT(Logs.Messages(engine::LogLevel::Exception),
-                testing::Contains(testing::HasSubstr("Has in BattleSkills config, but missed in Abilities config: "
-                                                     "battle skill Id: 1, AbilityIds: meteorr")));
+void PrintTo(const MisspeltName& name, std::ostream* out) {
+    *out << name.Table << " with " << testing::PrintToString(name.Misspelt);
+}
+
+class MisspeltNameTest : public CampaignTest, public testing::WithParamInterface<MisspeltName> {};
+
+TEST_P(MisspeltNameTest, IsToldByTheRowThatNamesIt) {
+    const MisspeltName& name = GetParam();
+    MountMisspeltTable(name.Table, name.Name, name.Misspelt);
+    std::vector<std::string> told;
+    try {
+        StartWith(name.Champion);
+        if (name.Card)
+            playtest::ApplyCard(*name.Card);
+        const auto missed = [&] {
+            return !Logs.Messages(engine::LogLevel::Error).empty() ||
+                   !Logs.Messages(engine::LogLevel::Exception).empty();
+        };
+        ThePlayer.WaitUntil(missed, "a miss", 20);
+    } catch (const std::exception& failure) {
+        told.emplace_back(failure.what());
+    }
+    for (const engine::LogLevel level : {engine::LogLevel::Exception, engine::LogLevel::Error})
+        for (const std::string& message : Logs.Messages(level))
+            told.push_back(message);
+
+    EXPECT_THAT(told, testing::Contains(testing::HasSubstr(name.Finding)));
     Logs.Clear();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lookups, MisspeltNameTest,
+    testing::Values(
+        MisspeltName{"BattleSkillsConfig", "\tmeteor\t", "\tmeteorr\t", -1001,
+                     "Has in BattleSkills config, but missed in Abilities config: battle skill Id: 1, AbilityIds: "
+                     "meteorr"},
+        MisspeltName{"BattleCards", "\tcastle_heal\t", "\tcastle_heall\t", 1,
+                     "Has in BattleCards config, but missed in Abilities config: card Id: 1, AbilityIds: castle_heall"},
+        MisspeltName{"BattleCards", "\tdamage_40\t", "\tdamage_4O\t", 101,
+                     "Has in BattleCards config, but missed in Buffs config: card Id: 101, AbilityIds: damage_4O"},
+        MisspeltName{"WavePatterns", "1201\t2,2,2,2", "1201\t2,99,2,2", std::nullopt,
+                     "Has in WavePatterns config, but missed in Monsters config: wave Id: 1201, MonsterIds: 99"},
+        MisspeltName{"Levels", "\t1201,1202,", "\t1291,1202,", std::nullopt,
+                     "Has in Levels config, but missed in WavePatterns config: level Id: 12, WavePatternIds: 1291"},
+        MisspeltName{
+            "Quests", "\"watch_ad\"", "\"wach_ad\"", std::nullopt,
+            "Has in Quests config, but missed in QuestConditions config: quest Id: 1, ConditionsData: wach_ad"},
+        MisspeltName{"ChampionsConfig", "\twren_attack\t", "\twren_atack\t", std::nullopt,
+                     "Has in Champions config, but missed in Abilities config: champion Id: 1, Attack: wren_atack"},
+        MisspeltName{"Effects", "\tcinder_explosion\t", "\tcinder_explosionn\t", std::nullopt,
+                     "Has in Effects config, but missed in Abilities config: effect Id: cinder_burst, StringValue: "
+                     "cinder_explosionn",
+                     2},
+        MisspeltName{"Effects", "\tfizz_embers\t", "\tfizz_embres\t", std::nullopt,
+                     "Has in Effects config, but missed in Abilities config: effect Id: fizz_shrapnel, StringValue: "
+                     "fizz_embres",
+                     14},
+        MisspeltName{"Effects", "\tnyx_soul_burst\t", "\tnyx_sol_burst\t", std::nullopt,
+                     "Has in Effects config, but missed in Abilities config: effect Id: nyx_curse, StringValue: "
+                     "nyx_sol_burst",
+                     9},
+        MisspeltName{"Statuses", "\tbramble_poison_tick\t", "\tbramble_poisn_tick\t", std::nullopt,
+                     "Has in Statuses config, but missed in Abilities config: status Id: bramble_poison, "
+                     "StringValueData: bramble_poisn_tick",
+                     5}),
+    [](const testing::TestParamInfo<MisspeltName>& info) { return info.param.Table + std::to_string(info.index); });
 
 // A goblin that marks itself, as it appears, to call up two slimes where it dies.
 TEST_F(CampaignTest, AMonsterThatMarksItselfCastsItsDeathAbilityWhereItDied) {

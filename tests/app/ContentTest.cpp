@@ -384,5 +384,17 @@ TEST_F(ContentTest, ADebugStartNamesTheMisspeltAttacksOfTurretsAndSkillsTogether
     Logs.Clear();
 }
 
+TEST_F(ContentTest, ADebugStartNamesTheMisspeltConditionOfAQuest) {
+    Options.IsDebug = true;
+    Relaunch();
+    MountMisspeltTable("Quests", "\"watch_ad\"", "\"wach_ad\"");
+
+    EXPECT_FAILS_WITH(Boot(), "QuestsConfigValidator failed");
+    EXPECT_THAT(Logs.Messages(LogLevel::Error),
+                testing::Contains(testing::HasSubstr("Has in Quests config, but missed in QuestConditions config: 1\n"
+                                                     " - quest Id: 1, ConditionsData: wach_ad")));
+    Logs.Clear();
+}
+
 } // namespace
 } // namespace tests

@@ -353,8 +353,9 @@ void BattleTest::Step(int count) {
 }
 
 GameEntity& BattleTest::Spawn(Monster monster, Vector3 position) {
-    GameEntity& enemy =
-        Get<IEnemyFactory>().CreateEnemy(position, Get<IStatsFactory>().GetEnemyStats(monster, 1, std::nullopt));
+    GameEntity& enemy = Get<IEnemyFactory>().CreateEnemy(
+        position,
+        Get<IStatsFactory>().GetEnemyStats(monster, 1, std::nullopt, {"WavePatterns", "wave", "1", "MonsterIds"}));
     Step();
     return enemy;
 }

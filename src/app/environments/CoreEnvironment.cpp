@@ -19,6 +19,7 @@
 #include "meta/collection/runes/RuneStoneBuffsConfig.h"
 #include "meta/collection/summons/SummonsConfig.h"
 #include "meta/collection/units/UnitRewardsConfigValidator.h"
+#include "meta/progression/quests/QuestsConfigValidator.h"
 #include "meta/shop/purchases/InAppLotsConfig.h"
 #include "meta/shop/purchases/ShopConfigValidators.h"
 #include "services/ads/IAdsService.h"
@@ -56,7 +57,8 @@ void RunSetupValidators() {
     Validate<meta::InAppLotsConfigValidator, meta::OfferGroupsConfigValidator, battle::MonstersConfigValidator,
              battle::MonsterAbilitiesConfigValidator, battle::AbilitiesConfigValidator, battle::ZonesConfigValidator,
              battle::UnitAbilitiesConfigValidator, battle::EffectNamesConfigValidator, battle::WavesConfigValidator,
-             meta::RuneStoneBuffsConfigValidator, meta::SummonsConfigValidator, meta::UnitRewardsConfigValidator>();
+             meta::RuneStoneBuffsConfigValidator, meta::SummonsConfigValidator, meta::UnitRewardsConfigValidator,
+             meta::QuestsConfigValidator>();
 }
 
 /// Goes no further: the pop-up that is showing ends the run.

@@ -15,6 +15,7 @@
 #include "battle/frame/lifetime/LifetimeFeature.h"
 #include "battle/frame/presets/StaticDataService.h"
 #include "battle/frame/stats/IStatsFactory.h"
+#include "battle/frame/tables/EffectsConfig.h"
 #include "framework/systems/SystemFactory.h"
 
 #include <algorithm>
@@ -186,26 +187,32 @@ private:
 /// Casts a further ability for the attacker, at the point of the hit.
 class ProcessCastAbilityEffectSystem final : public EffectSystem {
 public:
-    INJECT(ProcessCastAbilityEffectSystem(GameContext& game, IStatsFactory& stats, IAbilityFactory& abilities))
-        : EffectSystem(game, M::AllOf(M::CastAbilityEffect, M::EffectStringValue)), _abilities(stats, abilities) {}
+    INJECT(ProcessCastAbilityEffectSystem(GameContext& game, IStatsFactory& stats, IAbilityFactory& abilities,
+                                          EffectsConfig& effects))
+        : EffectSystem(game, M::AllOf(M::CastAbilityEffect, M::EffectStringValue)),
+          _abilities(stats, abilities),
+          _effects(effects) {}
 
 private:
     void Process(const GameEntity& effect) override {
         const GameEntity* unit = AbilityProducer(effect);
         if (unit && Producer(effect))
-            _abilities.Create(effect.EffectStringValue(), *unit,
-                              effect.HasTargetPosition() ? effect.TargetPosition() : PositionOf(*unit));
+            _abilities.CreateForEffect(_effects, EffectTypeId::CastAbility, effect.EffectStringValue(), *unit,
+                                       effect.HasTargetPosition() ? effect.TargetPosition() : PositionOf(*unit));
     }
 
     NamedAbilities _abilities;
+    EffectsConfig& _effects;
 };
 
 /// Launches a further ability from the point of the hit, sparing the unit that was struck.
 class ProcessFragmentEffectSystem final : public EffectSystem {
 public:
-    INJECT(ProcessFragmentEffectSystem(GameContext& game, IStatsFactory& stats, IAbilityFactory& abilities))
+    INJECT(ProcessFragmentEffectSystem(GameContext& game, IStatsFactory& stats, IAbilityFactory& abilities,
+                                       EffectsConfig& effects))
         : EffectSystem(game, M::AllOf(M::FragmentsEffect, M::TargetPosition, M::EffectStringValue, M::TargetId)),
-          _abilities(stats, abilities) {}
+          _abilities(stats, abilities),
+          _effects(effects) {}
 
 private:
     void Process(const GameEntity& effect) override {
@@ -214,7 +221,8 @@ private:
             return;
 
         const Vector3 point = effect.TargetPosition();
-        GameEntity* fragments = _abilities.Create(effect.EffectStringValue(), *unit, point, point);
+        GameEntity* fragments = _abilities.CreateForEffect(_effects, EffectTypeId::Fragments,
+                                                           effect.EffectStringValue(), *unit, point, point);
         if (!fragments)
             return;
         if (!fragments->HasProcessedTargetBuffer())
@@ -223,6 +231,7 @@ private:
     }
 
     NamedAbilities _abilities;
+    EffectsConfig& _effects;
 };
 
 } // namespace

@@ -4,11 +4,23 @@
 #include "battle/frame/tables/MonstersConfig.h"
 
 namespace services {
+namespace {
+
+data::NameSource LevelRow(int levelId) {
+    return {"Levels", "level", std::to_string(levelId), "WavePatternIds"};
+}
+
+data::NameSource WaveRow(int patternId) {
+    return {"WavePatterns", "wave", std::to_string(patternId), "MonsterIds"};
+}
+
+} // namespace
 
 BattleLevelType LevelAnalyzer::GetBattleLevelType(int levelId) const {
-    for (const auto& [monsterId, count] : GetEnemiesCount(levelId)) {
-        if (_monstersConfig[monsterId].MonsterType == battle::MonsterType::Boss)
-            return BattleLevelType::Boss;
+    for (const int patternId : _levelsConfig[levelId].WavePatternIds) {
+        for (const int monsterId : _wavePatternConfig.Named(patternId, LevelRow(levelId)).MonsterIds)
+            if (_monstersConfig.Named(monsterId, WaveRow(patternId)).MonsterType == battle::MonsterType::Boss)
+                return BattleLevelType::Boss;
     }
     return BattleLevelType::Normal;
 }
@@ -16,8 +28,11 @@ BattleLevelType LevelAnalyzer::GetBattleLevelType(int levelId) const {
 OrderedMap<int, int> LevelAnalyzer::GetEnemiesCount(int levelId) const {
     OrderedMap<int, int> counts;
     for (const int patternId : _levelsConfig[levelId].WavePatternIds) {
-        for (const int monsterId : _wavePatternConfig[patternId].MonsterIds)
+        for (const int monsterId : _wavePatternConfig.Named(patternId, LevelRow(levelId)).MonsterIds) {
+            // Whoever reads the counts looks the monsters up, so a miss is told here, with the wave that named it.
+            _monstersConfig.Named(monsterId, WaveRow(patternId));
             ++counts[monsterId];
+        }
     }
     return counts;
 }
@@ -26,8 +41,11 @@ int LevelAnalyzer::GetTotalDeathGold(int levelId) const {
     const battle::LevelData& level = _levelsConfig[levelId];
     int64_t sum = 0;
     for (size_t wave = 0; wave < level.MonsterLevels.size(); ++wave) {
-        for (const int monsterId : _wavePatternConfig[level.WavePatternIds.at(wave)].MonsterIds)
-            sum += math::TruncateToInt(_monstersConfig[monsterId].DeathGold.GetByLevel(level.MonsterLevels[wave]));
+        const int patternId = level.WavePatternIds.at(wave);
+        for (const int monsterId : _wavePatternConfig.Named(patternId, LevelRow(levelId)).MonsterIds) {
+            const battle::MonsterData& monster = _monstersConfig.Named(monsterId, WaveRow(patternId));
+            sum += math::TruncateToInt(monster.DeathGold.GetByLevel(level.MonsterLevels[wave]));
+        }
     }
     return math::SaturateToInt(sum);
 }

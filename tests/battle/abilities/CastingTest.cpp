@@ -241,7 +241,8 @@ TEST_F(CastingTest, AHitAreasEffectHasItsSizeOnlyUntilItIsPooled) {
 
 TEST_F(CastingTest, APassiveAttackStartsSoonAfterItsEnemyAppears_IfThatIsStillThere) {
     Define({.Id = "wail", .Targets = "Castle"});
-    EnemyStats stats = Get<IStatsFactory>().GetEnemyStats(Dummy, 1, std::nullopt);
+    EnemyStats stats =
+        Get<IStatsFactory>().GetEnemyStats(Dummy, 1, std::nullopt, {"WavePatterns", "wave", "1", "MonsterIds"});
     stats.PassiveAttack = Get<IStatsFactory>().GetAbilityStats("wail", Enemy);
     Get<IEnemyFactory>().CreateEnemy({-3, 0, 5}, stats);
     GameEntity& fleeting = Get<IEnemyFactory>().CreateEnemy({3, 0, 5}, stats);

@@ -249,7 +249,7 @@ TEST_F(EffectsTest, ASkillOutlastsTheDelayOfItsZone) {
     Fill<ZonesConfig>("1 | infect | 2 | | 0.75 | | EnemyMelee | 2 | 0 | 0 | 0 | 0 | Spores |");
     Define({.Id = "sow", .Effects = "spores"});
     Spawn(Dummy);
-    Get<IBattleSkillsFactory>().CastNonConfigBattleSkill({"sow"});
+    Get<IBattleSkillsFactory>().CastNonConfigBattleSkill({"sow"}, {"BattleCards", "card", "1", "AbilityIds"});
     Wait(2);
     EXPECT_EQ(Count(M::Zone), 0);
     Wait(0.75f);

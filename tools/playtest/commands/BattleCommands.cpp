@@ -34,7 +34,7 @@ const Command ChooseCardsUntil("choose-cards-until WINDOW", "play the battle unt
                                    }
                                });
 
-const Command GiveCard("give-card ID", "apply a battle card at once; -N hires champion N, -100N casts skill N",
+const Command GiveCard("give-card ID", "apply a battle card at once; -N hires champion N, -(1000+N) casts skill N",
                        [](Session&, Arguments& arguments) { ApplyCard(arguments.Integer()); });
 
 const Command TestLevel("test-level ID SPEED", "run a scripted test battle and print its report",

@@ -47,8 +47,9 @@ GameComponent TypeFlagOf(BuffType type) {
 
 } // namespace
 
-GameEntity& BuffsFactory::CreateBuff(const std::string& buffId, int producerId, int targetId) {
-    const BuffData& row = _buffs[buffId];
+GameEntity& BuffsFactory::CreateBuff(const std::string& buffId, const data::NameSource& namedBy, int producerId,
+                                     int targetId) {
+    const BuffData& row = _buffs.Named(buffId, namedBy);
     return CreateBuff(row.BuffType, row.Value, row.StringValue, producerId, targetId);
 }
 

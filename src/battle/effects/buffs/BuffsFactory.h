@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/effects/buffs/BuffType.h"
+#include "data/config/MissingNames.h"
 
 namespace battle {
 
@@ -12,7 +13,9 @@ class IBuffsFactory {
 public:
     virtual ~IBuffsFactory() = default;
 
-    virtual GameEntity& CreateBuff(const std::string& buffId, int producerId, int targetId) = 0;
+    /// `namedBy` is the row that gave the buff's name, for a miss to name.
+    virtual GameEntity& CreateBuff(const std::string& buffId, const data::NameSource& namedBy, int producerId,
+                                   int targetId) = 0;
     virtual GameEntity& CreateBuff(BuffType type, float value, const std::string& stringValue, int producerId,
                                    int targetId) = 0;
 };
@@ -21,7 +24,8 @@ class BuffsFactory final : public IBuffsFactory {
 public:
     INJECT(BuffsFactory(BuffsConfig& buffs)) : _buffs(buffs) {}
 
-    GameEntity& CreateBuff(const std::string& buffId, int producerId, int targetId) override;
+    GameEntity& CreateBuff(const std::string& buffId, const data::NameSource& namedBy, int producerId,
+                           int targetId) override;
     GameEntity& CreateBuff(BuffType type, float value, const std::string& stringValue, int producerId,
                            int targetId) override;
 

@@ -21,6 +21,10 @@ int LevelOf(const GameEntity& summoner) {
     return 1;
 }
 
+data::NameSource SummonedBy(const SummonSetup& setup) {
+    return {"Effects", "effect", setup.EffectId, "SummonData"};
+}
+
 meta::UnitRarity RarityOf(const GameEntity& summoner) {
     if (summoner.HasUnitRarity())
         return summoner.UnitRarity();
@@ -99,7 +103,7 @@ std::vector<Vector3> ProcessSummonEffectSystem::FindSpots(const Call& call, Summ
     const auto radius = [&] {
         // The id of a summoned enemy is a monster's, which the allies' table knows nothing of.
         if (setup.SummonType == SummonUnitType::Enemy)
-            return _stats.GetEnemyStats(setup.SummonId, call.Level, std::nullopt).HitRadius;
+            return _stats.GetEnemyStats(setup.SummonId, call.Level, std::nullopt, SummonedBy(setup)).HitRadius;
         return _allies.GetHitRadius(setup.SummonId, call.Level, call.Rarity);
     };
 
@@ -121,7 +125,10 @@ void ProcessSummonEffectSystem::Spawn(const Call& call, Vector3 spot) {
     if (type == SummonUnitType::AllyKnight || type == SummonUnitType::AllyStone)
         SpawnAlly(call, spot);
     else if (type == SummonUnitType::Enemy)
-        _enemies.CreateEnemy(spot, _stats.GetEnemyStats(call.Setup.SummonId, call.Level, std::nullopt)).SetSummon();
+        _enemies
+            .CreateEnemy(spot,
+                         _stats.GetEnemyStats(call.Setup.SummonId, call.Level, std::nullopt, SummonedBy(call.Setup)))
+            .SetSummon();
 }
 
 void ProcessSummonEffectSystem::SpawnAlly(const Call& call, Vector3 spot) {

@@ -3,6 +3,7 @@
 #include "battle/abilities/AbilityFactory.h"
 #include "battle/effects/EffectEntityExtensions.h"
 #include "battle/frame/stats/IStatsFactory.h"
+#include "battle/frame/tables/StatusesConfig.h"
 #include "framework/time/ITimeService.h"
 
 namespace battle {
@@ -34,12 +35,13 @@ void ZoneDurationSystem::Execute() {
 }
 
 PeriodicDamageStatusSystem::PeriodicDamageStatusSystem(GameContext& game, ITimeService& time, IStatsFactory& stats,
-                                                       IAbilityFactory& abilities)
+                                                       IAbilityFactory& abilities, StatusesConfig& statusRows)
     : _statuses(game.GetGroup(M::AllOf(M::Status, M::Period, M::TimeSinceLastTick, M::EffectStringValue, M::ProducerId,
                                        M::TargetId, M::AbilityProducerId))),
       _time(time),
       _stats(stats),
-      _abilities(abilities) {}
+      _abilities(abilities),
+      _statusRows(statusRows) {}
 
 void PeriodicDamageStatusSystem::Execute() {
     for (GameEntity& status : _statuses) {
@@ -72,7 +74,15 @@ bool PeriodicDamageStatusSystem::TryTick(GameEntity& status) {
 void PeriodicDamageStatusSystem::RememberCaster(GameEntity& status, const GameEntity& caster) const {
     const AbilityStatsPtr tick = _stats.GetAbilityStats(status.EffectStringValue(), caster);
     if (!tick) {
-        Log::Error("Can't find ability '{0}'", status.EffectStringValue());
+        const std::string& name = status.EffectStringValue();
+        // A miss names the first row of the statuses' table that gives the name, as the validators do.
+        for (const auto& [id, row] : _statusRows.Data())
+            if (row.SetupData.StringValueData == name) {
+                Log::Error("{0}",
+                           data::MissingNameText({"Statuses", "status", id, "StringValueData"}, "Abilities", name));
+                return;
+            }
+        Log::Error("Can't find ability '{0}'", name);
         return;
     }
 

@@ -6,6 +6,7 @@ namespace battle {
 
 class IAbilityFactory;
 class IStatsFactory;
+class StatusesConfig;
 
 /// Counts timed statuses down and ends them in the step after their time went negative.
 class StatusDurationSystem final : public IExecuteSystem {
@@ -35,7 +36,7 @@ private:
 class PeriodicDamageStatusSystem final : public IExecuteSystem {
 public:
     INJECT(PeriodicDamageStatusSystem(GameContext& game, ITimeService& time, IStatsFactory& stats,
-                                      IAbilityFactory& abilities));
+                                      IAbilityFactory& abilities, StatusesConfig& statusRows));
 
     void Execute() override;
 
@@ -47,6 +48,7 @@ private:
     ITimeService& _time;
     IStatsFactory& _stats;
     IAbilityFactory& _abilities;
+    StatusesConfig& _statusRows;
 };
 
 } // namespace battle

@@ -2,6 +2,7 @@
 
 #include "battle/frame/stats/Stats.h"
 #include "battle/frame/stats/UnitStats.h"
+#include "data/config/MissingNames.h"
 #include "meta/collection/units/UnitRarity.h"
 
 namespace meta {
@@ -25,7 +26,9 @@ public:
     virtual AbilityStatsPtr GetAbilityStats(const std::string& abilityName, int level, meta::UnitRarity unitRarity,
                                             StatsUnit statsUnit) const = 0;
 
-    virtual EnemyStats GetEnemyStats(int enemyId, int enemyLevel, std::optional<int> gameLevel) const = 0;
+    /// `namedBy` is the row that gave the monster's id, for a miss to name.
+    virtual EnemyStats GetEnemyStats(int enemyId, int enemyLevel, std::optional<int> gameLevel,
+                                     const data::NameSource& namedBy) const = 0;
     virtual ChampionStats GetChampionStats(int championId, int championLevel, meta::UnitRarity rarity) const = 0;
     virtual TurretStats GetTurretStats(int turretId, int turretLevel, meta::UnitRarity rarity) const = 0;
     virtual SummonAllyStats GetSummonAllyStats(int allyId, int allyLevel, meta::UnitRarity unitRarity) const = 0;

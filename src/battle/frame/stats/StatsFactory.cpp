@@ -30,6 +30,18 @@ void IncreaseEffectsByValue(AbilityStats& ability, EffectTypeId type, float valu
             effect.ValueData->BaseSupplement += value;
 }
 
+/// A unit's own ability, which its row names: a name that leads nowhere stops here rather than leaving the unit idle.
+std::shared_ptr<AbilityStats> Named(std::shared_ptr<AbilityStats> ability, const std::string& name,
+                                    const data::NameSource& namedBy) {
+    if (!ability && !engine::strings::IsBlank(name))
+        Fail("{0}", data::MissingNameText(namedBy, "Abilities", name));
+    return ability;
+}
+
+data::NameSource RowOf(std::string table, std::string rowLabel, int id, std::string column) {
+    return {std::move(table), std::move(rowLabel), std::to_string(id), std::move(column)};
+}
+
 } // namespace
 
 AbilityStatsPtr StatsFactory::GetAbilityStats(const std::string& abilityName, const GameEntity& producer) const {
@@ -42,16 +54,19 @@ AbilityStatsPtr StatsFactory::GetAbilityStats(const std::string& abilityName, in
     return AbilityOfUnit(abilityName, level, unitRarity, statsUnit);
 }
 
-EnemyStats StatsFactory::GetEnemyStats(int enemyId, int enemyLevel, std::optional<int> gameLevel) const {
-    const MonsterData& monster = _monsters[enemyId];
+EnemyStats StatsFactory::GetEnemyStats(int enemyId, int enemyLevel, std::optional<int> gameLevel,
+                                       const data::NameSource& namedBy) const {
+    const MonsterData& monster = _monsters.Named(enemyId, namedBy);
     const float healthScale = gameLevel ? _levels[*gameLevel].HealthScale : 1;
     return {.Name = monster.Name,
             .ConfigId = monster.Id,
             .Visual = monster.Visual,
             .RangeType = monster.Range,
             .MonsterType = monster.MonsterType,
-            .Attack = AbilityAtLevel(monster.Attack, enemyLevel),
-            .PassiveAttack = AbilityAtLevel(monster.PassiveAttack, enemyLevel),
+            .Attack = Named(AbilityAtLevel(monster.Attack, enemyLevel), monster.Attack,
+                            RowOf("Monsters", "monster", enemyId, "Attack")),
+            .PassiveAttack = Named(AbilityAtLevel(monster.PassiveAttack, enemyLevel), monster.PassiveAttack,
+                                   RowOf("Monsters", "monster", enemyId, "PassiveAttack")),
             .Health = healthScale * monster.Health.GetByLevel(enemyLevel),
             .MoveSpeed = monster.MoveSpeed.GetByLevel(enemyLevel) * _constants.BaseMovementSpeed(),
             .DeathGold = math::TruncateToInt(monster.DeathGold.GetByLevel(enemyLevel)),
@@ -70,12 +85,14 @@ EnemyStats StatsFactory::GetEnemyStats(int enemyId, int enemyLevel, std::optiona
 ChampionStats StatsFactory::GetChampionStats(int championId, int championLevel, UnitRarity rarity) const {
     const meta::ChampionData& champion = _champions[championId];
     return {.Name = champion.Name,
-            .Attack = AbilityOfUnit(champion.Attack, championLevel, rarity, StatsUnit::Champion)};
+            .Attack = Named(AbilityOfUnit(champion.Attack, championLevel, rarity, StatsUnit::Champion), champion.Attack,
+                            RowOf("Champions", "champion", championId, "Attack"))};
 }
 
 TurretStats StatsFactory::GetTurretStats(int turretId, int turretLevel, UnitRarity rarity) const {
     const TurretData& turret = _turrets[turretId];
-    const auto attack = AbilityAtLevel(turret.Attack, turretLevel);
+    const auto attack = Named(AbilityAtLevel(turret.Attack, turretLevel), turret.Attack,
+                              RowOf("Turrets", "turret", turretId, "Attack"));
     if (attack) {
         ScaleAttackByRarity(*attack, rarity);
         ScaleSkillEffectsByRarity(*attack, EffectTypeId::ManaRegen, rarity);
@@ -88,14 +105,15 @@ SummonAllyStats StatsFactory::GetSummonAllyStats(int allyId, int allyLevel, Unit
     const auto& scales = _constants.RarityScalesSummons();
     const auto attack = AbilityAtLevel(ally.Attack, allyLevel);
     if (!attack)
-        Fail("The attack '{0}' of ally {1} is no ability", ally.Attack, allyId);
+        Fail("{0}", data::MissingNameText(RowOf("Allies", "ally", allyId, "Attack"), "Abilities", ally.Attack));
     ScaleEffects(attack->Effects, EffectTypeId::Damage, AtRarity(scales.at(StatTypes::Attack), unitRarity));
 
     return {.Name = ally.Name,
             .Visual = ally.Visual,
             .Health = ally.Health.GetByLevel(allyLevel) * AtRarity(scales.at(StatTypes::Health), unitRarity),
             .Attack = attack,
-            .AbilityOnSpawn = AbilityAtLevel(ally.AbilityOnSpawn, allyLevel),
+            .AbilityOnSpawn = Named(AbilityAtLevel(ally.AbilityOnSpawn, allyLevel), ally.AbilityOnSpawn,
+                                    RowOf("Allies", "ally", allyId, "AbilityOnSpawn")),
             .Speed = ally.MoveSpeed.GetByLevel(allyLevel),
             .HitRadius = ally.HitRadius,
             .ChaseRadius = ally.ChaseRadius,

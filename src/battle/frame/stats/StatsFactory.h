@@ -44,7 +44,8 @@ public:
     AbilityStatsPtr GetAbilityStats(const std::string& abilityName, int level, meta::UnitRarity unitRarity,
                                     StatsUnit statsUnit) const override;
 
-    EnemyStats GetEnemyStats(int enemyId, int enemyLevel, std::optional<int> gameLevel) const override;
+    EnemyStats GetEnemyStats(int enemyId, int enemyLevel, std::optional<int> gameLevel,
+                             const data::NameSource& namedBy) const override;
     ChampionStats GetChampionStats(int championId, int championLevel, meta::UnitRarity rarity) const override;
     TurretStats GetTurretStats(int turretId, int turretLevel, meta::UnitRarity rarity) const override;
     SummonAllyStats GetSummonAllyStats(int allyId, int allyLevel, meta::UnitRarity unitRarity) const override;

@@ -13,6 +13,8 @@ DESCRIBE_ENUM(TurretSpawnPosition, Unknown, RandomInCenterRectangle)
 
 /// What a summon, zone or trap effect brings onto the field, and where.
 struct SummonSetup {
+    /// The row of the effects table that brings it, for a miss to name.
+    std::string EffectId;
     int SummonId = 0;
     std::optional<data::StatScaleValue> SummonAmount;
     SummonUnitType SummonType = SummonUnitType::Unknown;

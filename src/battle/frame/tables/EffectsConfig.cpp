@@ -24,11 +24,12 @@ struct TurretCell {
     FIELDS(TurretId, Position, SpawnFx)
 };
 
-std::optional<SummonSetup> ParseSummon(const std::string& text) {
+std::optional<SummonSetup> ParseSummon(const std::string& effectId, const std::string& text) {
     const auto cell = data::ParseUtils::ParseJson<SummonCell>(text);
     if (!cell)
         return std::nullopt;
-    return SummonSetup{.SummonId = cell->SummonId,
+    return SummonSetup{.EffectId = effectId,
+                       .SummonId = cell->SummonId,
                        .SummonAmount = ScaleParseUtils::ParseOptionalValue(cell->SummonAmount),
                        .SummonType = cells::LenientEnum<SummonUnitType>(cell->SummonType),
                        .SummonSpawnPosition = cells::LenientEnum<SummonSpawnPosition>(cell->Position),
@@ -65,7 +66,7 @@ EffectData EffectsConfig::ParseData(const data::ConfigRow& row) const {
                           .StringValue = row[4],
                           .NotApplyTo = cells::LenientEnums<NotApplyToType>(row[5]),
                           .EffectFx = cells::OptionalText(row[6]),
-                          .SummonData = ParseSummon(row[7]),
+                          .SummonData = ParseSummon(row[0], row[7]),
                           .TurretData = ParseTurret(row[8])}};
 }
 

@@ -58,7 +58,7 @@ void BattleCardsApplier::ApplyCard(const BattleCardData& card) {
     case BattleCardType::HireChampion: Hire(card.IntValue); break;
     case BattleCardType::ChampionBuff: Buff(card); break;
     case BattleCardType::AbilityCast:
-        _delayedCasts.Launch(CreateDelayedBattleSkill(card.IntValue, card.AbilityIds));
+        _delayedCasts.Launch(CreateDelayedBattleSkill(card.Id, card.IntValue, card.AbilityIds));
         break;
     }
 }
@@ -80,16 +80,17 @@ void BattleCardsApplier::Buff(const BattleCardData& card) {
     if (card.IsEpicCard && champion->HasEvolveValue())
         champion->EvolveValue().IsEvolvedCardPicked = true;
     for (const std::string& buffId : card.AbilityIds)
-        _buffs.CreateBuff(buffId, NoProducer, champion->Id());
+        _buffs.CreateBuff(buffId, {"BattleCards", "card", std::to_string(card.Id), "AbilityIds"}, NoProducer,
+                          champion->Id());
     ImproveCardsAppliedAmount(*champion);
 }
 
-Task<> BattleCardsApplier::CreateDelayedBattleSkill(int skillId, std::vector<std::string> abilityIds) {
+Task<> BattleCardsApplier::CreateDelayedBattleSkill(int cardId, int skillId, std::vector<std::string> abilityIds) {
     co_await Delay(AbilityCastDelay);
     if (skillId != 0)
         _skills.CastBattleSkill(skillId);
     else
-        _skills.CastNonConfigBattleSkill(abilityIds);
+        _skills.CastNonConfigBattleSkill(abilityIds, {"BattleCards", "card", std::to_string(cardId), "AbilityIds"});
 }
 
 } // namespace battle

@@ -57,7 +57,7 @@ public:
 private:
     void Hire(int championId);
     void Buff(const BattleCardData& card);
-    Task<> CreateDelayedBattleSkill(int skillId, std::vector<std::string> abilityIds);
+    Task<> CreateDelayedBattleSkill(int cardId, int skillId, std::vector<std::string> abilityIds);
 
     meta::ChampionBattleSlotCollectionService& _slots;
     InitializeChampionInBattleSystem& _initializer;

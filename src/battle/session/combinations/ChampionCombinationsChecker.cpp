@@ -52,7 +52,8 @@ void ChampionCombinationsChecker::CastCombination(const GameEntity& element, Eff
     for (const std::string& name : _combinations[group].AbilityIds) {
         if (name.empty())
             continue;
-        if (GameEntity* ability = abilities.Create(name, element, element.Position()))
+        const data::NameSource namedBy{"Combinations", "combination", fmt::format("{0}", group), "AbilityIds"};
+        if (GameEntity* ability = abilities.Create(name, element, element.Position(), std::nullopt, namedBy))
             ability->AddEffectGroup(group);
     }
 }

@@ -43,13 +43,13 @@ void BattleSkillsFactory::CastBattleSkill(int skillId) {
          data::NameSource{"BattleSkills", "battle skill", std::to_string(skillId), "AbilityIds"});
 }
 
-void BattleSkillsFactory::CastNonConfigBattleSkill(const std::vector<std::string>& abilityIds) {
-    Cast(abilityIds.at(0), services::BaseSaveData::InitialLevel, meta::UnitRarity::Common, abilityIds, std::nullopt);
+void BattleSkillsFactory::CastNonConfigBattleSkill(const std::vector<std::string>& abilityIds,
+                                                   const data::NameSource& namedBy) {
+    Cast(abilityIds.at(0), services::BaseSaveData::InitialLevel, meta::UnitRarity::Common, abilityIds, namedBy);
 }
 
 void BattleSkillsFactory::Cast(const std::string& name, int level, meta::UnitRarity rarity,
-                               const std::vector<std::string>& abilityIds,
-                               const std::optional<data::NameSource>& namedBy) {
+                               const std::vector<std::string>& abilityIds, const data::NameSource& namedBy) {
     const GameEntity& producer = CreateGameEntity::Empty()
                                      .SetBattleSkill()
                                      .AddActorName(name)
@@ -59,10 +59,8 @@ void BattleSkillsFactory::Cast(const std::string& name, int level, meta::UnitRar
                                      .AddPhysicObject(VirtualPhysicObject::At(Vector3(0)));
     for (const std::string& abilityId : abilityIds) {
         const AbilityStatsPtr stats = _stats.GetAbilityStats(abilityId, producer);
-        if (!stats && namedBy)
-            Fail("{0}", data::MissingNameText(*namedBy, "Abilities", abilityId));
         if (!stats)
-            Fail("The skill '{0}' names the unknown ability '{1}'", name, abilityId);
+            Fail("{0}", data::MissingNameText(namedBy, "Abilities", abilityId));
         _abilities.CreateAbility(stats, producer.Id(), Vector3(0));
     }
 }

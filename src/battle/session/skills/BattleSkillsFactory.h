@@ -19,8 +19,9 @@ public:
 
     /// At the level and rarity of the player's skill, which must be owned.
     virtual void CastBattleSkill(int skillId) = 0;
-    /// At the lowest level and rarity.
-    virtual void CastNonConfigBattleSkill(const std::vector<std::string>& abilityIds) = 0;
+    /// At the lowest level and rarity. `namedBy` is the row that gives the abilities, such as a card's.
+    virtual void CastNonConfigBattleSkill(const std::vector<std::string>& abilityIds,
+                                          const data::NameSource& namedBy) = 0;
 };
 
 class BattleSkillsFactory final : public IBattleSkillsFactory {
@@ -29,12 +30,11 @@ public:
         : _stats(stats), _abilities(abilities), _saves(saves) {}
 
     void CastBattleSkill(int skillId) override;
-    void CastNonConfigBattleSkill(const std::vector<std::string>& abilityIds) override;
+    void CastNonConfigBattleSkill(const std::vector<std::string>& abilityIds, const data::NameSource& namedBy) override;
 
 private:
-    /// `namedBy` is the row that gives the abilities, when there is one.
     void Cast(const std::string& name, int level, meta::UnitRarity rarity, const std::vector<std::string>& abilityIds,
-              const std::optional<data::NameSource>& namedBy);
+              const data::NameSource& namedBy);
 
     IStatsFactory& _stats;
     IAbilityFactory& _abilities;

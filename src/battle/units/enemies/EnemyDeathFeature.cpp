@@ -5,6 +5,7 @@
 #include "battle/effects/EffectEntityExtensions.h"
 #include "battle/effects/NamedAbilities.h"
 #include "battle/frame/stats/IStatsFactory.h"
+#include "battle/frame/tables/EffectsConfig.h"
 #include "battle/frame/views/ColorChanger.h"
 #include "battle/frame/views/FxContainer.h"
 #include "battle/frame/views/ViewObject.h"
@@ -85,14 +86,18 @@ private:
 
 class CastAbilityOnEnemyDeathSystem final : public UnitSystem {
 public:
-    INJECT(CastAbilityOnEnemyDeathSystem(GameContext& game, IAbilityFactory& abilities, IStatsFactory& stats))
-        : UnitSystem(game, DyingForGood().AllOf(M::DeathAbilityName, M::PhysicObject)), _abilities(stats, abilities) {}
+    INJECT(CastAbilityOnEnemyDeathSystem(GameContext& game, IAbilityFactory& abilities, IStatsFactory& stats,
+                                         EffectsConfig& effects))
+        : UnitSystem(game, DyingForGood().AllOf(M::DeathAbilityName, M::PhysicObject)),
+          _abilities(stats, abilities),
+          _effects(effects) {}
 
 private:
     void Process(GameEntity& enemy) override {
         if (const GameEntity* unit = EffectEntityExtensions::DeathAbilityProducer(enemy))
             Log::Guard([&] {
-                _abilities.Create(enemy.DeathAbilityName(), unit == &enemy ? StandIn(enemy) : *unit, enemy.Position());
+                _abilities.CreateForEffect(_effects, EffectTypeId::DeathAbility, enemy.DeathAbilityName(),
+                                           unit == &enemy ? StandIn(enemy) : *unit, enemy.Position());
             });
     }
 
@@ -110,6 +115,7 @@ private:
     }
 
     NamedAbilities _abilities;
+    EffectsConfig& _effects;
 };
 
 class EnemyVisualsDeathSystem final : public UnitSystem {

@@ -50,7 +50,8 @@ public:
                 level.SetProcessed();
 
             // The slots are dealt when the first monster needs one.
-            _spawners.CreateWave(waves.MonsterLevels.at(index), waves.WavePatternIds.at(index)).AddSpawnPositions({});
+            _spawners.CreateWave(waves.GameLevel, waves.MonsterLevels.at(index), waves.WavePatternIds.at(index))
+                .AddSpawnPositions({});
         }
     }
 
@@ -84,7 +85,9 @@ private:
 
         if (index < monsters.MonsterIds.size()) {
             const int monsterId = monsters.MonsterIds[index];
-            const EnemyStats stats = _stats.GetEnemyStats(monsterId, monsters.MonsterLevel, gameLevel);
+            const data::NameSource wavePattern{"WavePatterns", "wave", std::to_string(monsters.WavePatternId),
+                                               "MonsterIds"};
+            const EnemyStats stats = _stats.GetEnemyStats(monsterId, monsters.MonsterLevel, gameLevel, wavePattern);
             std::vector<int>& slots = wave.SpawnPositions();
             if (slots.empty())
                 slots = _positions.GenerateSpawnPositions(monsterId);

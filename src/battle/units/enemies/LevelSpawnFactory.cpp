@@ -17,8 +17,10 @@ GameEntity& LevelSpawnFactory::CreateLevel(const LevelData& levelData) {
         .SetLevelSpawner();
 }
 
-GameEntity& LevelSpawnFactory::CreateWave(int monsterLevel, int waveId) {
-    const WaveSpawnData wave{.MonsterLevel = monsterLevel, .MonsterIds = _patterns[waveId].MonsterIds};
+GameEntity& LevelSpawnFactory::CreateWave(int gameLevel, int monsterLevel, int waveId) {
+    const data::NameSource level{"Levels", "level", std::to_string(gameLevel), "WavePatternIds"};
+    const WaveSpawnData wave{
+        .WavePatternId = waveId, .MonsterLevel = monsterLevel, .MonsterIds = _patterns.Named(waveId, level).MonsterIds};
     return CreateGameEntity::Empty()
         .AddWaveSpawnData(wave)
         .AddCooldown(MonsterInterval)

@@ -15,8 +15,8 @@ public:
 
     /// The spawner that starts the level's waves.
     virtual GameEntity& CreateLevel(const LevelData& levelData) = 0;
-    /// A wave, still without its `SpawnPositions`.
-    virtual GameEntity& CreateWave(int monsterLevel, int waveId) = 0;
+    /// A wave of the level `gameLevel`, still without its `SpawnPositions`.
+    virtual GameEntity& CreateWave(int gameLevel, int monsterLevel, int waveId) = 0;
 };
 
 class LevelSpawnFactory final : public ILevelSpawnFactory {
@@ -27,7 +27,7 @@ public:
     INJECT(LevelSpawnFactory(WavePatternsConfig& patterns)) : _patterns(patterns) {}
 
     GameEntity& CreateLevel(const LevelData& levelData) override;
-    GameEntity& CreateWave(int monsterLevel, int waveId) override;
+    GameEntity& CreateWave(int gameLevel, int monsterLevel, int waveId) override;
 
 private:
     WavePatternsConfig& _patterns;

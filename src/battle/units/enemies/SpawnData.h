@@ -15,6 +15,7 @@ struct LevelSpawnData {
 
 /// The monsters of one running wave, and how many of them have spawned.
 struct WaveSpawnData {
+    int WavePatternId = 0;
     int CurrentMonsterIndex = 0;
     int MonsterLevel = 0;
     std::vector<int> MonsterIds;

@@ -47,7 +47,7 @@ std::shared_ptr<Quest> QuestFactory::CreateQuest(int questId) {
     const QuestData& row = _quests[questId];
     QuestConditions conditions;
     for (const QuestConditionData& condition : row.ConditionsData.Conditions)
-        conditions.push_back(CreateCondition(condition, 0));
+        conditions.push_back(CreateCondition(row.Id, condition, 0));
     return std::make_shared<Quest>(row, std::move(conditions), _saves);
 }
 
@@ -60,12 +60,14 @@ bool QuestFactory::CanRestore(const QuestData& row, const services::QuestSaveDat
 std::shared_ptr<Quest> QuestFactory::Restore(const QuestData& row, const services::QuestSaveData& saved) const {
     QuestConditions conditions;
     for (const services::QuestConditionSaveData& condition : saved.Conditions)
-        conditions.push_back(CreateCondition(*row.ConditionsData.Find(condition.Name), condition.Value));
+        conditions.push_back(CreateCondition(row.Id, *row.ConditionsData.Find(condition.Name), condition.Value));
     return std::make_shared<Quest>(row, std::move(conditions), _saves);
 }
 
-std::shared_ptr<QuestCondition> QuestFactory::CreateCondition(const QuestConditionData& condition, int value) const {
-    return _conditionFactory.CreateCondition(condition.Name, _conditions[condition.Name].Type, value,
+std::shared_ptr<QuestCondition> QuestFactory::CreateCondition(int questId, const QuestConditionData& condition,
+                                                              int value) const {
+    const data::NameSource quest{"Quests", "quest", std::to_string(questId), "ConditionsData"};
+    return _conditionFactory.CreateCondition(condition.Name, _conditions.Named(condition.Name, quest).Type, value,
                                              condition.TargetValue);
 }
 

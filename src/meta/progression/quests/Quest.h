@@ -60,7 +60,8 @@ public:
 private:
     bool CanRestore(const QuestData& row, const services::QuestSaveData& saved) const;
     std::shared_ptr<Quest> Restore(const QuestData& row, const services::QuestSaveData& saved) const;
-    std::shared_ptr<QuestCondition> CreateCondition(const QuestConditionData& condition, int value) const;
+    /// `questId` is the row that names the condition, for a miss to name.
+    std::shared_ptr<QuestCondition> CreateCondition(int questId, const QuestConditionData& condition, int value) const;
 
     QuestsConfig& _quests;
     QuestConditionsConfig& _conditions;

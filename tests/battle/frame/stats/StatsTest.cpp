@@ -119,6 +119,7 @@ protected:
     static float Damage(const AbilityStatsPtr& ability) { return ability->Effects.at(0).ValueData->GetValue(); }
 
     IStatsFactory& Factory = Get<IStatsFactory>();
+    const data::NameSource Wave{"WavePatterns", "wave", "1", "MonsterIds"};
 };
 
 TEST_F(StatsFactoryTest, EachUnitKindGrowsWithRarityInItsOwnWay) {
@@ -139,12 +140,12 @@ TEST_F(StatsFactoryTest, EachUnitKindGrowsWithRarityInItsOwnWay) {
 TEST_F(StatsFactoryTest, EnemiesAlliesAndTraps) {
     Fill<LevelsConfig>("3 | 1 | 1 | 1 | Resource:1:Gold | Resource:1:Gold | Resource:1:Gold | 1.3 |");
     Fill<MonstersConfig>("1 | Imp | | | Melee | Common | growing | test | | n2 | gold | Random | | | | | | | | |");
-    const EnemyStats enemy = Factory.GetEnemyStats(1, 2, 3);
+    const EnemyStats enemy = Factory.GetEnemyStats(1, 2, 3, Wave);
     EXPECT_FLOAT_EQ(enemy.Health, 130);
     EXPECT_EQ(enemy.MoveSpeed, 1);
     EXPECT_EQ(enemy.DeathGold, 12);
     EXPECT_EQ(enemy.PassiveAttack, nullptr);
-    EXPECT_EQ(Factory.GetEnemyStats(1, 2, std::nullopt).Health, 100);
+    EXPECT_EQ(Factory.GetEnemyStats(1, 2, std::nullopt, Wave).Health, 100);
 
     const SummonAllyStats ally = Factory.GetSummonAllyStats(4, 2, UnitRarity::Uncommon);
     EXPECT_EQ(ally.Health, 125);
