@@ -18,7 +18,7 @@ const Command PlayBattleCommand("play-battle [Win|Loose]",
                                         engine::Fail("The result of the battle is {0}", report.Result);
                                 });
 
-const Command ChooseCards("choose-cards COUNT", "play the battle until that many cards are chosen",
+const Command ChooseCards("choose-cards COUNT", "play the battle until that many more cards are chosen",
                           [](Session& game, Arguments& arguments) {
                               if (const auto report = PlayBattle(game, arguments.Integer()))
                                   engine::Fail("The battle ended first: {0}", report->ToString());
