@@ -1,14 +1,34 @@
 #include "battle/frame/presets/Presets.h"
 #include "battle/frame/presets/StaticDataService.h"
+#include "battle/frame/tables/LevelsConfig.h"
+#include "battle/session/skills/BattleSkillsConfig.h"
 #include "data/constants/CommonConstantsConfig.h"
 #include "data/resources/InitDefaultResourceService.h"
 #include "data/resources/MaxResourceService.h"
 #include "data/resources/RestoreResourceService.h"
+#include "data/rewards/ApplyRewardService.h"
+#include "data/rewards/RewardClaimer.h"
+#include "framework/time/EngineTimeService.h"
+#include "meta/collection/castle/CastleConfig.h"
+#include "meta/collection/champions/ChampionService.h"
+#include "meta/collection/champions/ChampionsConfig.h"
 #include "meta/collection/city/BuildingsConfig.h"
 #include "meta/collection/city/GoldMiner.h"
+#include "meta/collection/runes/RuneStoneBuffsConfig.h"
+#include "meta/collection/runes/RuneStoneRewardGenerator.h"
+#include "meta/collection/runes/RuneStonesService.h"
+#include "meta/collection/skills/BattleSkillService.h"
+#include "meta/collection/slots/SlotsConfig.h"
+#include "meta/collection/units/UnitRaritiesConfig.h"
+#include "meta/progression/daily/NoviceRewardsService.h"
+#include "meta/progression/rewards/RandomRewardGenerator.h"
+#include "meta/shop/lots/DailyLotsService.h"
+#include "services/progress/PlayerProgress.h"
+#include "services/progress/SaveLoadService.h"
+#include "services/storage/ProgressParser.h"
 #include "support/EngineTest.h"
-#include "support/FakeProgress.h"
 #include "support/Tables.h"
+#include "ui/rewards/IClaimRewardWindowService.h"
 
 #include <cstdlib>
 #include <random>
@@ -27,6 +47,10 @@ constexpr int64_t RaidPeriodMinutes = 60;
 constexpr int EnergyCap = 40;
 constexpr int RaidCap = 3;
 constexpr int MineGoldPerMinute = 10;
+constexpr int64_t GameDayShiftHours = 3;
+constexpr int64_t FirstGiftDelayHours = 20;
+constexpr int NoviceGifts = 3;
+constexpr const char* FreeLot = "free_scroll";
 
 /// The seed of a failure repeats it: GAME_TIME_SEED=N.
 uint64_t ChooseSeed() {
@@ -35,31 +59,139 @@ uint64_t ChooseSeed() {
     return std::random_device{}();
 }
 
-/// One run of the game: the services that count time, over the one progress.
-struct GameRun {
-    GameRun(FakeProgress& progress, data::CommonConstantsConfig& constants, battle::IStaticDataService& presets,
-            meta::BuildingsConfig& buildings)
-        : Wallet{progress.Saves, Time},
-          Maxes{constants, progress.Saves},
-          Restorer{Wallet, constants, Time, progress.Saves},
-          Miner{presets, progress.Saves, buildings, Time} {
-        // As the start does: the progress is read, then the game goes on from the time it kept.
-        Time.Resume(progress->Core.Clock);
-        data::InitDefaultResourceService(constants, Time, progress.Saves).InitDefaultResources();
-        Maxes.InitResourceMaxes();
+/// The machine's store of the progress, which outlives the runs of the game: a start reads what the last run wrote.
+class DeviceStore final : public services::ISaveLoadProvider {
+public:
+    std::string ProgressKey() const override { return "progress"; }
+    services::StoredValues LoadLocalProgress() override {
+        services::StoredValues values;
+        if (!Document.empty())
+            values.Add(ProgressKey(), Document);
+        return values;
+    }
+    engine::Task<services::StoredValues> Load(services::ProgressCheck isReadable) override {
+        if (!Document.empty() && !isReadable(Document))
+            engine::Fail("The stored progress cannot be read");
+        co_return LoadLocalProgress();
+    }
+    engine::Task<services::StoredValues> LoadCloudProgress() override { co_return LoadLocalProgress(); }
+    engine::Task<bool> Save(services::StoredValues values) override {
+        Document = values.at(ProgressKey());
+        co_return true;
+    }
+    engine::Task<> DeleteProgress() override {
+        Document.clear();
+        co_return;
     }
 
-    /// What the running game does within seconds of any moment: the restore's check and the menu's mining.
+    std::string Document;
+};
+
+/// Granted rewards are shown by a window of the menu, which these runs do not make.
+class NoWindow final : public ui::IClaimRewardWindowService {
+public:
+    void Show(const data::RewardList& /*rewards*/, const std::optional<std::string>& /*customTitle*/) override {}
+};
+
+/// The tables, which stay the same over all the runs.
+struct Tables {
+    data::CommonConstantsConfig Constants;
+    battle::StaticDataService Presets;
+    meta::BuildingsConfig Buildings;
+    meta::CastleConfig Castle;
+    meta::ArcherConstantsConfig Archers;
+    battle::LevelsConfig Levels;
+    meta::ChampionsConfig Champions;
+    meta::UnitRaritiesConfig Rarities;
+    meta::SlotsConfig Slots;
+    battle::BattleSkillsConfig Skills;
+    meta::RuneStoneBuffsConfig Buffs;
+    meta::DailyRewardsConfig Gifts;
+    meta::DailyLotsConfig Lots;
+};
+
+/// What a start does before it makes the features: the game day is set, then the progress is read from the store and
+/// the game's time goes on from what it kept.
+struct LoadedProgress {
+    LoadedProgress(Tables& tables, DeviceStore& store)
+        : Parser{tables.Castle,   tables.Archers,   tables.Levels, tables.Champions,
+                 tables.Rarities, tables.Buildings, Time},
+          Saves{Logger, Parser, store, Time} {
+        Time.Init(tables.Constants.ShiftOfGameDayStart());
+        engine::Task<> loading = Saves.LoadProgress();
+        if (!loading.IsDone())
+            engine::Fail("The store answers at once, so the progress loads at once");
+        loading.Result();
+        services::BaseSaveData::SetSaveAction(Saves);
+    }
+    ~LoadedProgress() { engine::Hooks::Forget(&Saves); }
+
+    framework::EngineTimeService Time;
+    services::SaveReasonLogger Logger;
+    services::ProgressParser Parser;
+    services::SaveLoadService Saves;
+};
+
+/// One run of the game: the services that count time, over the progress that the start read.
+struct GameRun {
+    GameRun(Tables& tables, DeviceStore& store)
+        : Start{tables, store},
+          Wallet{Start.Saves, Start.Time},
+          Maxes{tables.Constants, Start.Saves},
+          Restorer{Wallet, tables.Constants, Start.Time, Start.Saves},
+          Miner{tables.Presets, Start.Saves, tables.Buildings, Start.Time},
+          Champions{tables.Champions, tables.Constants, tables.Slots, Start.Saves},
+          Skills{tables.Skills, tables.Constants, Start.Saves, tables.Slots},
+          Runes{Start.Saves, tables.Buffs},
+          RuneGenerator{tables.Buffs},
+          Generator{Champions, Skills, RuneGenerator},
+          Applier{Wallet, Start.Saves, Champions, Skills, Start.Time, Runes},
+          Claimer{Applier, Generator},
+          Novice{tables.Gifts, Start.Saves, tables.Constants, Start.Time, Claimer},
+          Lots{tables.Lots, Start.Saves, tables.Constants, Start.Time, Generator} {
+        data::InitDefaultResourceService(tables.Constants, Start.Time, Start.Saves).InitDefaultResources();
+        Maxes.InitResourceMaxes();
+        Progress().Player.UpdateSession(Start.Time.UtcNow());
+    }
+
+    services::PlayerProgress& Progress() const { return Start.Saves.Progress(); }
+
+    /// What the running game does within seconds of any moment: the restore's check, the menu's mining, and a
+    /// player who takes every gift as soon as it is offered, with the bank open on its daily lots.
     void Look() {
         Restorer.TryRestoreResources();
         Miner.Simulate();
+        for (int claims = 0; claims < NoviceGifts && Novice.HasActiveReward() && Novice.CanClaim(); ++claims)
+            Novice.ClaimRewards();
+        // As the bank's page does on its timer.
+        if (Lots.ShouldRefreshOnNewDay()) {
+            Lots.RefreshRewardsOnNewGameDay();
+            Lots.UpdateNextGameDayRefreshDate();
+        }
+        if (Lots.CanClaimFreeReward()) {
+            const data::RewardList rewards = Lots.GeneratedLots().at(FreeLot);
+            Lots.SetBought(FreeLot);
+            Claimer.ClaimOnly(rewards, services::SaveReason::PurchaseLot);
+        }
     }
 
-    framework::EngineTimeService Time;
+    /// The quit writes what is pending, with the game's time, into the store.
+    void Quit() { Start.Saves.Dispose(); }
+
+    LoadedProgress Start;
     data::ResourceService Wallet;
     data::MaxResourceService Maxes;
     data::RestoreResourceService Restorer;
     meta::GoldMiner Miner;
+    meta::ChampionService Champions;
+    meta::BattleSkillService Skills;
+    meta::RuneStonesService Runes;
+    meta::RuneStoneRewardGenerator RuneGenerator;
+    meta::RandomRewardGenerator Generator;
+    data::ApplyRewardService Applier;
+    data::RewardClaimer Claimer;
+    meta::NoviceRewardsService Novice;
+    meta::DailyLotsService Lots;
 };
 
 /// What the player should have, from real time alone. Restores follow their rule: every look credits the whole periods
@@ -87,6 +219,11 @@ struct Model {
     void Look() {
         Energy.Look(GameTime);
         Raids.Look(GameTime);
+        // Every game day on which the bank is seen offers one free lot, however many days passed before it.
+        if (!LotDay || GameDay() != *LotDay) {
+            LotDay = GameDay();
+            ++FreeLots;
+        }
     }
 
     /// Whole steps of the mine dug since its claim, at most those of one claim interval.
@@ -94,8 +231,20 @@ struct Model {
         return std::min(claimSteps, (GameTime - MineStart).Ticks / step.Ticks);
     }
 
+    DateTime GameDay() const {
+        const TimeSpan shift = TimeSpan::FromHours(GameDayShiftHours);
+        return (GameTime - shift).Date() + shift;
+    }
+
+    /// The wait for the first gift, after which every gift can be taken at once.
+    TimeSpan FirstGiftIn() const { return Registered + TimeSpan::FromHours(FirstGiftDelayHours) - GameTime; }
+    int NoviceGiftsTaken() const { return FirstGiftIn() <= TimeSpan() ? NoviceGifts : 0; }
+
     DateTime GameTime;
     DateTime MineStart;
+    DateTime Registered;
+    std::optional<DateTime> LotDay;
+    int FreeLots = 0;
     Bar Energy;
     Bar Raids;
 };
@@ -103,39 +252,51 @@ struct Model {
 class GameTimeModelTest : public EngineTest {
 protected:
     GameTimeModelTest() {
-        UseLevelTables("energy | 1 | 40\nmine_income | 1 | 10");
-        FillTable(Buildings,
+        UseLevelTables("energy | 1 | 40\nmine_income | 1 | 10\ncost | 1 | 1");
+        FillTable(Game.Constants, fmt::format(R"(
+            resource_start_amounts             | Gold:0,Gem:0,Scroll:0,BattleEnergy:0,FastRaid:0
+            resource_max_limits                | FastRaid:3
+            battle_energy_limit_partlinear     | energy
+            resource_restore_cooldowns_minutes | BattleEnergy:5,FastRaid:60
+            resource_restore_amounts           | BattleEnergy:1,FastRaid:1
+            shift_of_game_day_start_hours      | {0}
+            first_novice_reward_delay_hours    | {1}
+            daily_lot_refresh_cooldown_hours   | 6)",
+                                              GameDayShiftHours, FirstGiftDelayHours));
+        FillTable(Game.Buildings,
                   "GoldMine | #name | #info | GoldMine | BackgroundHills | 1 | Gold:mine_income | mine_income "
                   "| {\"Characteristic\":\"mine_income\"}");
-        Presets.LoadAll();
+        FillTable(Game.Castle, "1 | 1 | 1 | 1 | 1 | 1 | 1");
+        FillTable(Game.Archers, "archer_upgrade_cost | cost");
+        FillTable(Game.Levels, "1 | 1 | 1 | 1 | Resource:1:Gem | Resource:1:Gem | Resource:1:Gem | 1 | Meadow");
+        // Taken in table order, whatever their day numbers say.
+        FillTable(Game.Gifts, R"(Novice | 3 | Resource:1:Gem
+                                 Novice | 1 | Resource:1:Gem
+                                 Novice | 2 | Resource:1:Gem)");
+        FillTable(Game.Lots, fmt::format("{0} | Free | Resource:1:Scroll | 1 | 1 | | ", FreeLot));
+        Game.Presets.LoadAll();
+        engine::Hooks::Set<ui::IClaimRewardWindowService>(Window);
     }
+    ~GameTimeModelTest() override { engine::Hooks::Forget(&Window); }
 
-    /// A quit writes the game's time into the progress, and the next start reads the progress as stored.
+    /// The next start reads the progress as the quit stored it.
     void Quit() {
-        static_cast<framework::KeptTime&>(Progress->Core.Clock) = Current->Time.Keep();
+        Current->Quit();
         Current.reset();
         Clocks->EndRun();
-        services::PlayerProgress stored;
-        engine::FromJsonText(engine::ToJsonText(Progress.Saves.Progress()), stored);
-        Progress.Saves.Progress() = std::move(stored);
     }
 
     void Start() {
         Clocks->BeginRun();
-        Current.emplace(Progress, Constants, Presets, Buildings);
+        Current.emplace(Game, Store);
     }
 
     int Amount(ResourceType type) const { return Current->Wallet.GetAmount(type); }
+    services::PlayerProgress& Progress() const { return Current->Progress(); }
 
-    FakeProgress Progress;
-    data::CommonConstantsConfig Constants = MakeTable<data::CommonConstantsConfig>(R"(
-        resource_start_amounts             | Gold:0,BattleEnergy:0,FastRaid:0
-        resource_max_limits                | FastRaid:3
-        battle_energy_limit_partlinear     | energy
-        resource_restore_cooldowns_minutes | BattleEnergy:5,FastRaid:60
-        resource_restore_amounts           | BattleEnergy:1,FastRaid:1)");
-    battle::StaticDataService Presets;
-    meta::BuildingsConfig Buildings;
+    Tables Game;
+    DeviceStore Store;
+    NoWindow Window;
     std::optional<GameRun> Current;
 };
 
@@ -151,7 +312,7 @@ TEST_F(GameTimeModelTest, TheGamesTimeFollowsRealTimeAndPaysNoMoreAndNoLessThanI
         return Scales.at(static_cast<size_t>(below(std::ssize(Scales)))) * static_cast<double>(below(1000)) / 1000;
     };
 
-    const battle::GoldMinerPreset& mine = Presets.GoldMinerPreset();
+    const battle::GoldMinerPreset& mine = Game.Presets.GoldMinerPreset();
     const TimeSpan step = TimeSpan::FromSeconds(mine.GainTickInterval);
     const auto claimSteps = static_cast<int64_t>(mine.ClaimInterval / mine.GainTickInterval);
     const float goldPerStep = MineGoldPerMinute / 60.0F * mine.GainTickInterval;
@@ -161,20 +322,23 @@ TEST_F(GameTimeModelTest, TheGamesTimeFollowsRealTimeAndPaysNoMoreAndNoLessThanI
         std::string moves;
         SCOPED_TRACE(testing::Message() << "sequence " << sequence);
 
-        // Each sequence starts with empty bars and a mine just claimed.
-        Progress->City.AddBuilding(meta::BuildingType::GoldMine);
-        Current->Wallet.AddResource(ResourceType::BattleEnergy, -Amount(ResourceType::BattleEnergy),
-                                    services::SaveReason::Util_Cheated);
-        Current->Wallet.AddResource(ResourceType::FastRaid, -Amount(ResourceType::FastRaid),
-                                    services::SaveReason::Util_Cheated);
+        // Each sequence starts with empty bars, a mine just claimed, a player just registered and a bank not yet seen.
+        Progress().City.AddBuilding(meta::BuildingType::GoldMine);
+        for (const ResourceType type :
+             {ResourceType::BattleEnergy, ResourceType::FastRaid, ResourceType::Gem, ResourceType::Scroll})
+            Current->Wallet.AddResource(type, -Amount(type), services::SaveReason::Util_Cheated);
         Current->Miner.OnGoldClaimed();
         Model model;
-        model.GameTime = Current->Time.UtcNow();
+        model.GameTime = Current->Start.Time.UtcNow();
         model.MineStart = model.GameTime;
+        model.Registered = model.GameTime;
         model.Energy = {0, EnergyCap, TimeSpan::FromMinutes(EnergyPeriodMinutes), model.GameTime};
         model.Raids = {0, RaidCap, TimeSpan::FromMinutes(RaidPeriodMinutes), model.GameTime};
-        Progress->Resources.SetLastRestoreDate(ResourceType::BattleEnergy, model.GameTime);
-        Progress->Resources.SetLastRestoreDate(ResourceType::FastRaid, model.GameTime);
+        Progress().Resources.SetLastRestoreDate(ResourceType::BattleEnergy, model.GameTime);
+        Progress().Resources.SetLastRestoreDate(ResourceType::FastRaid, model.GameTime);
+        Progress().Player.RegistrationDate = model.GameTime;
+        Progress().DailyRewards = {};
+        Progress().DailyLots = {};
         TimeSpan real = Clocks->RealTime();
 
         for (int move = 0; move < MovesPerSequence; ++move) {
@@ -219,16 +383,22 @@ TEST_F(GameTimeModelTest, TheGamesTimeFollowsRealTimeAndPaysNoMoreAndNoLessThanI
             real = Clocks->RealTime();
             if (moves.ends_with("reboot"))
                 model.GameTime = std::max(model.GameTime, Clocks->UtcNow());
-            ASSERT_EQ(Current->Time.UtcNow().ToIso(), model.GameTime.ToIso());
+            ASSERT_EQ(Current->Start.Time.UtcNow().ToIso(), model.GameTime.ToIso());
+            ASSERT_EQ(Current->Start.Time.StartOfGameDay().ToIso(), model.GameDay().ToIso());
 
             Current->Look();
             model.Look();
             ASSERT_EQ(Amount(ResourceType::BattleEnergy), model.Energy.Amount);
             ASSERT_EQ(Amount(ResourceType::FastRaid), model.Raids.Amount);
             const float gold = static_cast<float>(model.MineSteps(step, claimSteps)) * goldPerStep;
-            ASSERT_NEAR(Progress->City.Mine->AccumulatedGold, gold, 1e-3 * goldPerStep * claimSteps);
-            // The day gifts and resets count by the game day, which follows the game's time.
-            ASSERT_EQ(Current->Time.StartOfGameDay(), model.GameTime.Date());
+            ASSERT_NEAR(Progress().City.Mine->AccumulatedGold, gold, 1e-3 * goldPerStep * claimSteps);
+            // The novice gifts wait for their delay, then are all taken, each paid once.
+            ASSERT_EQ(std::ssize(Progress().DailyRewards.NoviceClaimedRewards()), model.NoviceGiftsTaken());
+            ASSERT_EQ(Amount(ResourceType::Gem), model.NoviceGiftsTaken());
+            if (Current->Novice.HasActiveReward())
+                ASSERT_EQ(Current->Novice.GetTimeToClaim().Ticks, model.FirstGiftIn().Ticks);
+            // One free daily lot for each game day on which the bank was seen.
+            ASSERT_EQ(Amount(ResourceType::Scroll), model.FreeLots);
         }
     }
 }
