@@ -427,6 +427,30 @@ TEST_F(StorageTest, ASignInBesideADamagedCloudCopyKeepsItAsideAndTheDevicesServe
     Logs.Clear();
 }
 
+TEST_F(StorageTest, ACloudCopyThatHoldsNoProgressCountsAsNoneAndTheDevicesServes) {
+    BootSignedIn(1);
+    const std::string file = "cloud/" + CloudFile().filename().string();
+    for (const std::string empty : {R"({"progress": "{}"})", R"({"progress": " { } "})"}) {
+        // At a start while signed in.
+        Relaunch();
+        WriteFile(file, empty);
+        Boot();
+        EXPECT_EQ(Mark(), 1) << empty;
+        SaveMark(1);
+        EXPECT_THAT(Cloud(), HasMark(1)) << empty;
+
+        // At a sign-in: nothing to choose, and the device's copy goes to the cloud.
+        Press(&AuthView::SignOutButton);
+        WriteFile(file, empty);
+        Press(&AuthView::SignInButton);
+        ASSERT_TRUE(IsSignedIn()) << empty;
+        EXPECT_FALSE(Player::Sees("Local: stage 3")) << empty;
+        EXPECT_THAT(Cloud(), HasMark(1)) << empty;
+        EXPECT_EQ(Mark(), 1) << empty;
+    }
+    Logs.Clear();
+}
+
 TEST_F(StorageTest, ADamagedCloudCopyGivesWayToTheDevicesAndIsKept) {
     BootSignedIn(1);
     Relaunch();

@@ -145,7 +145,11 @@ Color ParseUtils::ParseColor(std::string_view text) {
 }
 
 DateTime ParseUtils::ParseDateTime(std::string_view text, DateTime fallback) {
-    return DateTime::ParseIso(ToIsoForm(strings::Trim(text))).value_or(fallback);
+    return TryParseDateTime(text).value_or(fallback);
+}
+
+std::optional<DateTime> ParseUtils::TryParseDateTime(std::string_view text) {
+    return DateTime::ParseIso(ToIsoForm(strings::Trim(text)));
 }
 
 std::optional<CronSchedule> ParseUtils::ParseCrontab(std::string_view text) {

@@ -59,6 +59,7 @@ public:
     static Color ParseColor(std::string_view text);
     /// "2024-05-01" or "05/01/2024", with an optional time. Anything else gives `fallback`.
     static DateTime ParseDateTime(std::string_view text, DateTime fallback);
+    static std::optional<DateTime> TryParseDateTime(std::string_view text);
     /// A cron expression, or "d1" (daily), "d7" (Mondays), "m1" (monthly). Anything else gives none.
     static std::optional<CronSchedule> ParseCrontab(std::string_view text);
 

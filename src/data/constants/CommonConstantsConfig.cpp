@@ -227,6 +227,11 @@ DateTime CommonConstantsConfig::BattlePassStartDate(DateTime now) const {
                 [now](const std::string& text) { return ParseUtils::ParseDateTime(text, now); });
 }
 
+bool CommonConstantsConfig::HasBattlePassStartDate() const {
+    const std::string key = "battle_pass_start_date";
+    return Data().contains(key) && ParseUtils::TryParseDateTime(Data().at(key));
+}
+
 TimeSpan CommonConstantsConfig::DailyLotRefreshCooldown() const {
     return Hours("daily_lot_refresh_cooldown_hours");
 }

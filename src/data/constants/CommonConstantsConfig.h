@@ -84,6 +84,8 @@ public:
     TimeSpan BattlePassDuration() const;
     /// `now`, the game's time, at the first read, if the table gives no date.
     DateTime BattlePassStartDate(DateTime now) const;
+    /// Whether the table gives a date of its own for the first season.
+    bool HasBattlePassStartDate() const;
     TimeSpan DailyLotRefreshCooldown() const;
     TimeSpan FirstNoviceRewardDelayHours() const;
 

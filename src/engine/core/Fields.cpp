@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <unordered_map>
 
@@ -448,6 +449,12 @@ void Codec<int>::Read(const Json& json, int& value, const ReadContext& context) 
         context.Repairs->Repaired(json.dump(), value);
         return;
     }
+    if (context.Repairs && json.is_number_float() && json.get<double>() != std::trunc(json.get<double>())) {
+        // A fraction, such as 2.5, where a whole number belongs: the nearest one.
+        value = math::SaturateToInt(std::llround(json.get<double>()));
+        context.Repairs->Repaired(json.dump(), value);
+        return;
+    }
     const int64_t wide = ReadInteger(json);
     value = math::SaturateToInt(wide);
     if (wide == value)
@@ -539,8 +546,41 @@ void Codec<Color>::Write(const Color& value, Json& json) {
     json = "#" + value.ToHex(true);
 }
 
-void Codec<DateTime>::Read(const Json& json, DateTime& value, const ReadContext&) {
-    const auto parsed = json.is_string() ? DateTime::ParseIso(Text(json)) : std::nullopt;
+namespace {
+
+/// A date beyond the calendar, such as one in year 99999 or one that its zone takes past the last day, as the last
+/// moment that dates hold; one before year 1 as the first.
+std::optional<DateTime> ParseIsoBeyondCalendar(std::string_view text) {
+    const bool isBeforeYearZero = text.starts_with('-');
+    if (isBeforeYearZero)
+        text.remove_prefix(1);
+    const size_t digits = std::min(text.find_first_not_of("0123456789"), text.size());
+    if (digits < 4)
+        return std::nullopt;
+    // The rest must make a date, in a year within the calendar.
+    if (!DateTime::ParseIso(fmt::format("2000{0}", text.substr(digits))))
+        return std::nullopt;
+    if (isBeforeYearZero)
+        return DateTime::MinValue();
+    const size_t significant = std::min(text.find_first_not_of('0'), digits);
+    int64_t year = 0;
+    if (digits - significant > 9)
+        return DateTime::MaxValue();
+    std::from_chars(text.data() + significant, text.data() + digits, year);
+    // Year 9999 or year 1 fails only when its zone takes it past the end of the calendar.
+    if (year >= 9999)
+        return DateTime::MaxValue();
+    if (year <= 1)
+        return DateTime::MinValue();
+    return std::nullopt;
+}
+
+} // namespace
+
+void Codec<DateTime>::Read(const Json& json, DateTime& value, const ReadContext& context) {
+    auto parsed = json.is_string() ? DateTime::ParseIso(Text(json)) : std::nullopt;
+    if (!parsed && context.Repairs && json.is_string())
+        parsed = ParseIsoBeyondCalendar(Text(json));
     if (!parsed)
         FailExpected("a date", json);
     value = *parsed;

@@ -80,7 +80,7 @@ Task<StoredValues> CloudSaveProvider::Load(ProgressCheck isReadable) {
     } catch (const CloudValuesDamagedError&) {
         // As damaged as a progress that cannot be read, and treated alike.
     }
-    if (cloud && cloud->GetOr(DocumentKey).empty())
+    if (cloud && ProgressParser::HoldsNoProgress(cloud->GetOr(DocumentKey)))
         co_return LoadReadableLocalProgress(isReadable).value_or(LoadLocalProgress());
     if (cloud && isReadable(cloud->GetOr(DocumentKey)))
         co_return *cloud;

@@ -49,5 +49,21 @@ TEST_F(ProgressionTimersTest, WithTimesStoredFortyFiveDaysAheadNoTimerIsLongerTh
     EXPECT_NEAR((gift - Get<meta::NoviceRewardsService>().GetTimeToClaim()).TotalHours(), 1, 0.01);
 }
 
+// The table may set the first season to begin later; the time left runs past one season until that date.
+TEST_F(ProgressionTimersTest, AFirstSeasonThatTheTableSetsAheadWaitsForItsDate) {
+    const engine::DateTime start = Clocks->UtcNow().AddDays(40);
+    for (int run = 0; run < 2; ++run) {
+        if (run > 0)
+            Relaunch();
+        MountMisspeltTable("CommonConstantsConfig", "battle_pass_start_date\t",
+                           "battle_pass_start_date\t" + start.ToIso());
+        Boot();
+        const TimeSpan left = Get<meta::IBattlePassService>().TimeToNextSeason();
+        const TimeSpan season = Get<data::CommonConstantsConfig>().BattlePassDuration();
+        EXPECT_GT(left, season) << run;
+        EXPECT_NEAR((start + season - Get<framework::ITimeService>().UtcNow() - left).TotalHours(), 0, 0.01) << run;
+    }
+}
+
 } // namespace
 } // namespace tests

@@ -176,7 +176,7 @@ TEST_F(SavedRangeTest, ANumberBeyondThirtyTwoBitsIsBroughtIntoItsRangeWithOneWar
     // In the store and in its spare alike, as a player who edits one file by hand edits the other.
     StoreProgress(playtest::PreparedSave("mid-game", R"({
         "Resources": {"_resources": {"Gold": 3000000000, "Gem": -3000000000, "Scroll": 1e20,
-                                     "RerollCube": 18446744073709551615}},
+                                     "RerollCube": 18446744073709551615, "BattlePassPoint": 2.5}},
         "Battles": {"_uncompletedStarsCountOnLevels": {"3000000000": 3}},
         "Player": {"CastleLevel": 99999999999},
         "RuneStones": {"_collection": {"1_Epic_4": {"Uid": "1_Epic_4", "FormId": 1, "Rarity": 4, "BuffIds": [4],
@@ -201,6 +201,8 @@ TEST_F(SavedRangeTest, ANumberBeyondThirtyTwoBitsIsBroughtIntoItsRangeWithOneWar
         {"Resources._resources[Gem]", "-3000000000", [](auto& p) { return p.Resources.GetAmount(ResourceType::Gem); },
          0},
         {"Player.CastleLevel", "99999999999", [](auto& p) { return p.Player.CastleLevel; }, 1},
+        {"Resources._resources[BattlePassPoint]", "2.5",
+         [](auto& p) { return p.Resources.GetAmount(ResourceType::BattlePassPoint); }, 3},
         {"RuneStones._collection[1_Epic_4].Quantity", "10000000000",
          [](auto& p) { return p.RuneStones.Collection().at("1_Epic_4").Quantity; }, std::numeric_limits<int>::max()},
     };
@@ -228,6 +230,10 @@ TEST_F(SavedRangeTest, AMineWithDatesOutOfRangeStartsAndDigsAgain) {
         R"({"LastMineTime": "2027-01-04T11:00:00Z", "LastClaimTime": "0001-01-01T00:00:00Z", "AccumulatedGold": 10})",
         R"({"LastMineTime": "9999-12-31T23:59:59Z", "LastClaimTime": "9999-12-31T23:59:59Z", "AccumulatedGold": 10})",
         R"({"LastMineTime": "2027-01-04T11:00:00Z", "LastClaimTime": "9999-12-31T23:59:59Z", "AccumulatedGold": 10})",
+        R"({"LastMineTime": "99999-01-01T00:00:00Z", "LastClaimTime": "99999-01-01T00:00:00Z", "AccumulatedGold": 10})",
+        R"({"LastMineTime": "-0044-03-15T00:00:00Z", "LastClaimTime": "-0044-03-15T00:00:00Z", "AccumulatedGold": 10})",
+        R"({"LastMineTime": "9999-12-31T23:00:00-05:00", "LastClaimTime": "0001-01-01T01:00:00+05:00",
+            "AccumulatedGold": 10})",
     };
     for (const std::string& mine : cases) {
         Relaunch();

@@ -47,6 +47,9 @@ void BattlePassService::KeepSeasonWithinItsPeriod() {
         return;
     const int64_t seasonsAhead = ((end - now).Ticks - 1) / season.Ticks;
     start = NextTimeWithinPeriod(end, now, season, end - season * seasonsAhead) - season;
+    // A first season that the table sets to begin later still waits for that date.
+    if (_commonConstantsConfig.HasBattlePassStartDate())
+        start = std::max(start, std::min(end - season, _commonConstantsConfig.BattlePassStartDate(now)));
 }
 
 int BattlePassService::SeasonLevels() const {
