@@ -338,7 +338,8 @@ std::optional<DateTime> KeptMoment(const std::string& document) {
 std::string WithClock(const std::string& document, const std::optional<DateTime>& moment) {
     engine::Json progress = engine::json::Parse(document);
     if (moment)
-        progress["Core"]["Clock"] = {{"_latestSeen", moment->ToIso()}, {"_bootId", "another machine"},
+        progress["Core"]["Clock"] = {{"_latestSeen", moment->ToIso()},
+                                     {"_bootId", "another machine"},
                                      {"_bootClock", TimeSpan::FromHours(1000).Ticks}};
     else
         progress["Core"].erase("Clock");

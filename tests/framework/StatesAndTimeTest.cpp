@@ -1,5 +1,5 @@
-#include "framework/states/GameStateMachine.h"
 #include "engine/platform/Platform.h"
+#include "framework/states/GameStateMachine.h"
 #include "framework/time/EngineTimeService.h"
 #include "support/EngineTest.h"
 
@@ -211,9 +211,10 @@ TEST_F(StatesAndTimeTest, ARecordThatIsDamagedIsNoneAndTheTimeStartsAsOnANewInst
     const auto record = std::make_shared<MemoryRecord>();
     Platform::Install<ITimeRecord>(record);
     Clocks->SetDeviceClockBy(TimeSpan::FromHours(-30));
-    for (const char* damaged : {"", "{", "[]", R"({"_latestSeen":"20x7"})", R"({"_latestSeen":"9999-01-01T00:00:00Z"})",
-                                R"({"_latestSeen":"1969-12-31T00:00:00Z","_bootId":"virtual-boot-1"})",
-                                R"({"_latestSeen":"2027-01-05T12:00:00Z","_bootId":"virtual-boot-1","_bootClock":-1})"}) {
+    for (const char* damaged :
+         {"", "{", "[]", R"({"_latestSeen":"20x7"})", R"({"_latestSeen":"9999-01-01T00:00:00Z"})",
+          R"({"_latestSeen":"1969-12-31T00:00:00Z","_bootId":"virtual-boot-1"})",
+          R"({"_latestSeen":"2027-01-05T12:00:00Z","_bootId":"virtual-boot-1","_bootClock":-1})"}) {
         SCOPED_TRACE(damaged);
         Logs.Clear();
         record->Text = damaged;
