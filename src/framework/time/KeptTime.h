@@ -4,8 +4,9 @@
 
 namespace framework {
 
-/// What the progress keeps of the game's time, so that a start goes on from where the last run left it: the latest
-/// moment that the game showed, with the boot of the machine and the reading of its boot clock at that moment.
+/// What the installation's record and each copy of the progress keep of the game's time, so that a start goes on from
+/// where the last run left it: the latest moment that the game showed, with the boot of the machine and the reading of
+/// its boot clock at that moment.
 class KeptTime {
 public:
     KeptTime() = default;
