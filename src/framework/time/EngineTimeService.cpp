@@ -36,12 +36,17 @@ std::optional<KeptTime> ReadRecord() {
     }
     // A damaged record is no record: with its boot forgotten, it would believe the device clock on this very boot.
     const std::optional<DateTime> latest = read.LatestShown();
-    if (!latest || !KeptTime::CanBeShown(*latest) || read.HoldsBootClockThatNoneReads()) {
-        Log::Warning("[GameTime] The game's record of its time, {0}, holds what no clock reads, and is taken as none",
-                     *text);
-        return std::nullopt;
-    }
-    return read;
+    std::string flaw;
+    if (!latest)
+        flaw = "no moment";
+    else if (!KeptTime::CanBeShown(*latest))
+        flaw = fmt::format("the moment {0}, which no clock reads", latest->ToIso());
+    else if (read.HoldsBootClockThatNoneReads())
+        flaw = fmt::format("a boot clock of {0}, which no boot clock reads", read.BootClock().Ticks);
+    if (flaw.empty())
+        return read;
+    Log::Warning("[GameTime] The game's record of its time holds {0}, and is taken as none", flaw);
+    return std::nullopt;
 }
 
 } // namespace
