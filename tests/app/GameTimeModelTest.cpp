@@ -8,6 +8,8 @@
 #include "data/resources/RestoreResourceService.h"
 #include "data/rewards/ApplyRewardService.h"
 #include "data/rewards/RewardClaimer.h"
+#include "engine/platform/Clocks.h"
+#include "engine/platform/Platform.h"
 #include "framework/time/EngineTimeService.h"
 #include "meta/collection/castle/CastleConfig.h"
 #include "meta/collection/champions/ChampionService.h"
@@ -29,6 +31,8 @@
 #include "support/EngineTest.h"
 #include "support/Tables.h"
 #include "ui/rewards/IClaimRewardWindowService.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <random>
@@ -76,7 +80,9 @@ public:
     }
     engine::Task<services::StoredValues> LoadCloudProgress() override { co_return LoadLocalProgress(); }
     engine::Task<bool> Save(services::StoredValues values) override {
-        Document = values.at(ProgressKey());
+        // Once a copy from the cloud has been chosen, the running game's saves are dropped.
+        if (!IsClosed)
+            Document = values.at(ProgressKey());
         co_return true;
     }
     engine::Task<> DeleteProgress() override {
@@ -85,6 +91,16 @@ public:
     }
 
     std::string Document;
+    bool IsClosed = false;
+};
+
+/// The installation's own record of the game's time, which outlives the runs as the store does.
+class InstallationRecord final : public engine::ITimeRecord {
+public:
+    std::optional<std::string> Read() const override { return Text; }
+    void Write(const std::string& text) override { Text = text; }
+
+    std::optional<std::string> Text;
 };
 
 /// Granted rewards are shown by a window of the menu, which these runs do not make.
@@ -276,6 +292,7 @@ protected:
         FillTable(Game.Lots, fmt::format("{0} | Free | Resource:1:Scroll | 1 | 1 | | ", FreeLot));
         Game.Presets.LoadAll();
         engine::Hooks::Set<ui::IClaimRewardWindowService>(Window);
+        engine::Platform::Install<engine::ITimeRecord>(Record);
     }
     ~GameTimeModelTest() override { engine::Hooks::Forget(&Window); }
 
@@ -296,9 +313,38 @@ protected:
 
     Tables Game;
     DeviceStore Store;
+    const std::shared_ptr<InstallationRecord> Record = std::make_shared<InstallationRecord>();
     NoWindow Window;
     std::optional<GameRun> Current;
 };
+
+/// A copy of the progress that the cloud holds, with what the player had when it was kept.
+struct CloudCopy {
+    std::string Document;
+    Model Kept;
+};
+
+/// The moment that a stored progress kept, none in one without a record.
+std::optional<DateTime> KeptMoment(const std::string& document) {
+    const engine::Json kept = engine::json::Parse(document).at("Core").value("Clock", engine::Json::object());
+    if (!kept.contains("_latestSeen"))
+        return std::nullopt;
+    DateTime moment;
+    engine::ReadValue(kept.at("_latestSeen"), moment);
+    return moment;
+}
+
+/// The copy with the clock record that another machine would have kept, or with none, as an older version kept.
+std::string WithClock(const std::string& document, const std::optional<DateTime>& moment) {
+    engine::Json progress = engine::json::Parse(document);
+    if (moment)
+        progress["Core"]["Clock"] = {{"_latestSeen", moment->ToIso()},
+                                     {"_bootId", "another machine"},
+                                     {"_bootClock", TimeSpan::FromHours(1000).Ticks}};
+    else
+        progress["Core"].erase("Clock");
+    return engine::json::Dump(progress);
+}
 
 TEST_F(GameTimeModelTest, TheGamesTimeFollowsRealTimeAndPaysNoMoreAndNoLessThanItAllows) {
     const uint64_t seed = ChooseSeed();
@@ -318,6 +364,7 @@ TEST_F(GameTimeModelTest, TheGamesTimeFollowsRealTimeAndPaysNoMoreAndNoLessThanI
     const float goldPerStep = MineGoldPerMinute / 60.0F * mine.GainTickInterval;
 
     Start();
+    std::optional<CloudCopy> cloud;
     for (int sequence = 0; sequence < Sequences; ++sequence) {
         std::string moves;
         SCOPED_TRACE(testing::Message() << "sequence " << sequence);
@@ -342,7 +389,36 @@ TEST_F(GameTimeModelTest, TheGamesTimeFollowsRealTimeAndPaysNoMoreAndNoLessThanI
         TimeSpan real = Clocks->RealTime();
 
         for (int move = 0; move < MovesPerSequence; ++move) {
-            switch (below(6)) {
+            // A copy that the next start takes up, and the moment that it brings.
+            std::optional<Model> adopted;
+            std::optional<DateTime> broughtMoment;
+            const auto keepInCloud = [&] {
+                if (below(2) == 0)
+                    cloud = CloudCopy{Store.Document, model};
+            };
+            // The copy as this installation kept it, on this boot or an earlier one; as another machine kept it, a
+            // while before or after; or with no record, as an older version kept it.
+            const auto chooseCopy = [&] {
+                std::string document = cloud->Document;
+                const DateTime kept = *KeptMoment(document);
+                switch (below(3)) {
+                case 0: moves += " (as kept)"; break;
+                case 1: {
+                    const double hours = (below(2) == 0 ? -1 : 1) * someHours();
+                    broughtMoment = kept + TimeSpan::FromHours(hours);
+                    document = WithClock(document, broughtMoment);
+                    moves += fmt::format(" (another machine's, {0} h later)", hours);
+                    break;
+                }
+                default:
+                    document = WithClock(document, std::nullopt);
+                    moves += " (without a record)";
+                    break;
+                }
+                adopted = cloud->Kept;
+                return document;
+            };
+            switch (below(9)) {
             case 0: {
                 // Frames, each of up to a few minutes.
                 const int64_t frames = 1 + below(3);
@@ -365,15 +441,55 @@ TEST_F(GameTimeModelTest, TheGamesTimeFollowsRealTimeAndPaysNoMoreAndNoLessThanI
             }
             case 3:
                 Quit();
+                keepInCloud();
                 Start();
                 moves += " restart";
                 break;
             case 4:
                 Quit();
+                keepInCloud();
                 Clocks->Reboot();
                 Start();
                 moves += " reboot";
                 break;
+            case 5:
+                if (!cloud)
+                    break;
+                // Signed in at the start, the game takes up the cloud's copy.
+                Quit();
+                moves += " start from the cloud";
+                Store.Document = chooseCopy();
+                Start();
+                break;
+            case 6: {
+                if (!cloud)
+                    break;
+                // At a sign-in both copies are read, and the player takes the cloud's: the game quits, and its saves
+                // no longer reach the store, but the installation's record still does.
+                moves += " sign in for the cloud";
+                const std::string document = chooseCopy();
+                ASSERT_NE(Current->Start.Parser.TryParse(document), nullptr);
+                Store.IsClosed = true;
+                Quit();
+                Store.IsClosed = false;
+                Store.Document = document;
+                Start();
+                break;
+            }
+            case 7: {
+                // A record that is damaged, or absurd, is none: the start goes on as a new installation's would.
+                constexpr std::array Damaged{"", "{\"_latestSeen\":", "[1]",
+                                             R"({"_latestSeen":"9999-01-01T00:00:00Z","_bootId":"","_bootClock":0})",
+                                             R"({"_latestSeen":"2027-01-04T12:00:00Z","_bootClock":-1})"};
+                Quit();
+                Record->Text = Damaged.at(static_cast<size_t>(below(std::ssize(Damaged))));
+                const bool reboots = below(2) == 0;
+                if (reboots)
+                    Clocks->Reboot();
+                Start();
+                moves += reboots ? " damaged record, reboot" : " damaged record, restart";
+                break;
+            }
             default: moves += " look"; break;
             }
             SCOPED_TRACE(moves);
@@ -383,6 +499,12 @@ TEST_F(GameTimeModelTest, TheGamesTimeFollowsRealTimeAndPaysNoMoreAndNoLessThanI
             real = Clocks->RealTime();
             if (moves.ends_with("reboot"))
                 model.GameTime = std::max(model.GameTime, Clocks->UtcNow());
+            // A copy brings what it holds, and at most its moment: never the device clock, and never time back.
+            if (adopted) {
+                const DateTime now = std::max(model.GameTime, broughtMoment.value_or(DateTime::MinValue()));
+                model = *adopted;
+                model.GameTime = now;
+            }
             ASSERT_EQ(Current->Start.Time.UtcNow().ToIso(), model.GameTime.ToIso());
             ASSERT_EQ(Current->Start.Time.StartOfGameDay().ToIso(), model.GameDay().ToIso());
 

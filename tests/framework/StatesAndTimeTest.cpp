@@ -1,9 +1,13 @@
+#include "engine/platform/Platform.h"
 #include "framework/states/GameStateMachine.h"
 #include "framework/time/EngineTimeService.h"
 #include "support/EngineTest.h"
 
 namespace framework {
 namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 struct Trace {
     std::string Text;
@@ -146,6 +150,80 @@ TEST_F(StatesAndTimeTest, TheGameCountsItsTimeOnTheBootClockAndGoesOnFromWhatThe
     other.Resume(ahead);
     other.Resume(KeptTime(device - hours(50), other.Keep().BootId(), other.Keep().BootClock()));
     EXPECT_EQ(other.UtcNow(), device + hours(2));
+}
+
+/// The installation's record of the game's time, kept in memory.
+struct MemoryRecord final : ITimeRecord {
+    std::optional<std::string> Read() const override { return Text; }
+    void Write(const std::string& text) override { Text = text; }
+    std::optional<std::string> Text;
+};
+
+TEST_F(StatesAndTimeTest, TheInstallationsRecordOutweighsEveryCopyOfTheProgress) {
+    const auto hours = [](double count) { return TimeSpan::FromHours(count); };
+    const auto record = std::make_shared<MemoryRecord>();
+    Platform::Install<ITimeRecord>(record);
+
+    // A run shows an hour and saves; the next start moves the device clock, maybe on a new boot, and an hour passes.
+    // Then it takes up a copy kept on the installation's first boot, or on another machine, behind or ahead of the
+    // installation's time. The device clock is believed only as the installation's record allows: after a reboot.
+    struct Case {
+        const char* what;
+        bool reboots;
+        double deviceMove;
+        const char* copyBoot;
+        double copyHours;
+        double expectedHours;
+    };
+    for (const auto& [what, reboots, deviceMove, copyBoot, copyHours, expectedHours] :
+         {Case{"same boot, clock forward, own copy from before", false, 100, "own", -10, 2},
+          Case{"same boot, clock forward, another machine's copy behind", false, 100, "another", -10, 2},
+          Case{"same boot, clock forward, another machine's copy ahead", false, 100, "another", 5, 6},
+          Case{"same boot, clock forward, a copy without a record", false, 100, "", -1, 2},
+          Case{"reboot, clock back, own copy from before", true, -100, "own", -10, 1},
+          Case{"reboot, clock forward, own copy from before", true, 100, "own", -10, 102},
+          Case{"reboot, clock forward, another machine's copy ahead", true, 100, "another", 200, 201}}) {
+        SCOPED_TRACE(what);
+        record->Text.reset();
+        const DateTime start = Time::UtcNow();
+        EngineTimeService first;
+        Clocks->Sleep(hours(1));
+        first.Record(first.Keep());
+        const KeptTime own = first.Keep();
+
+        Clocks->SetDeviceClockBy(hours(deviceMove));
+        if (reboots) {
+            Clocks->EndRun();
+            Clocks->Reboot();
+            Clocks->BeginRun();
+        }
+        Clocks->Sleep(hours(1));
+        EngineTimeService next;
+        const DateTime copyMoment = start + hours(1) + hours(copyHours);
+        const std::string boot = copyBoot == std::string("own") ? own.BootId() : copyBoot;
+        next.Resume(KeptTime(copyMoment, boot, copyBoot == std::string("own") ? own.BootClock() : hours(3)));
+        EXPECT_EQ(next.UtcNow().ToIso(), (start + hours(expectedHours)).ToIso());
+        Clocks->SetDeviceClockBy(hours(-deviceMove));
+    }
+}
+
+TEST_F(StatesAndTimeTest, ARecordThatIsDamagedIsNoneAndTheTimeStartsAsOnANewInstallation) {
+    const auto record = std::make_shared<MemoryRecord>();
+    Platform::Install<ITimeRecord>(record);
+    Clocks->SetDeviceClockBy(TimeSpan::FromHours(-30));
+    for (const char* damaged :
+         {"", "{", "[]", R"({"_latestSeen":"20x7"})", R"({"_latestSeen":"9999-01-01T00:00:00Z"})",
+          R"({"_latestSeen":"1969-12-31T00:00:00Z","_bootId":"virtual-boot-1"})",
+          R"({"_latestSeen":"2027-01-05T12:00:00Z","_bootId":"virtual-boot-1","_bootClock":-1})"}) {
+        SCOPED_TRACE(damaged);
+        Logs.Clear();
+        record->Text = damaged;
+        EXPECT_EQ(EngineTimeService().UtcNow(), Time::UtcNow());
+        EXPECT_THAT(Logs.Messages(LogLevel::Warning), ElementsAre(HasSubstr("[GameTime]")));
+    }
+    // One far longer than any record is not read as one.
+    record->Text = std::string(1 << 20, ' ') + R"({"_latestSeen":"2027-01-05T12:00:00Z"})";
+    EXPECT_EQ(EngineTimeService().UtcNow(), Time::UtcNow());
 }
 
 TEST_F(StatesAndTimeTest, TheLastStateIsFreedBeforeTheServicesThatItUses) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/DateTime.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -20,6 +21,19 @@ public:
     /// Tells this boot of the machine from every other, on this machine or another; empty where the system does not
     /// say, and then no two readings are taken for one boot.
     virtual std::string BootId() const = 0;
+};
+
+/// Where the installation keeps its own record of the game's time, apart from every copy of the progress: the saves
+/// may be copied in from the cloud, another boot or another machine, but this stays with the installation. The host
+/// keeps it in a file beside the saves.
+class ITimeRecord {
+public:
+    virtual ~ITimeRecord() = default;
+
+    /// None when there is no record, or when it cannot be read, which is logged.
+    virtual std::optional<std::string> Read() const = 0;
+    /// Replaces the record, so that it holds either the old text or the new. Throws when it cannot.
+    virtual void Write(const std::string& text) = 0;
 };
 
 } // namespace engine

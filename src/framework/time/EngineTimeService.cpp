@@ -15,10 +15,47 @@ DateTime LaterBy(DateTime time, TimeSpan span) {
     return span < DateTime::MaxValue() - time ? time + span : DateTime::MaxValue();
 }
 
+/// The record holds one moment and a boot; anything much longer is not one.
+constexpr size_t LongestRecord = 4096;
+
+/// The installation's record, or none when it has none or the one it has is damaged, which is told.
+std::optional<KeptTime> ReadRecord() {
+    const ITimeRecord* record = Platform::Find<ITimeRecord>();
+    const std::optional<std::string> text = record ? record->Read() : std::nullopt;
+    if (!text)
+        return std::nullopt;
+    KeptTime read;
+    try {
+        if (text->size() > LongestRecord)
+            Fail("at {0} bytes it is far longer than any record", text->size());
+        FromJsonText(*text, read);
+    } catch (const std::exception& failure) {
+        Log::Warning("[GameTime] The game's record of its time cannot be read ({0}), and is taken as none",
+                     failure.what());
+        return std::nullopt;
+    }
+    // A damaged record is no record: with its boot forgotten, it would believe the device clock on this very boot.
+    const std::optional<DateTime> latest = read.LatestShown();
+    std::string flaw;
+    if (!latest)
+        flaw = "no moment";
+    else if (!KeptTime::CanBeShown(*latest))
+        flaw = fmt::format("the moment {0}, which no clock reads", latest->ToIso());
+    else if (read.HoldsBootClockThatNoneReads())
+        flaw = fmt::format("a boot clock of {0}, which no boot clock reads", read.BootClock().Ticks);
+    if (flaw.empty())
+        return read;
+    Log::Warning("[GameTime] The game's record of its time holds {0}, and is taken as none", flaw);
+    return std::nullopt;
+}
+
 } // namespace
 
-EngineTimeService::EngineTimeService()
-    : _bootId(Clocks().BootId()), _shown(Clocks().UtcNow()), _bootClockAtShown(Clocks().SinceBoot()) {}
+EngineTimeService::EngineTimeService() : _bootId(Clocks().BootId()), _bootClockAtShown(Clocks().SinceBoot()) {
+    const std::optional<KeptTime> record = ReadRecord();
+    _knowsItsTime = record.has_value();
+    _shown = record ? GoneOnFrom(*record, true) : Clocks().UtcNow();
+}
 
 float EngineTimeService::DeltaTime() const {
     return _paused ? 0 : Time::DeltaTime();
@@ -65,7 +102,7 @@ void EngineTimeService::ResetTimeScale() {
 void EngineTimeService::Resume(const KeptTime& kept) {
     _shown = GameNowResumedFrom(kept);
     _bootClockAtShown = Clocks().SinceBoot();
-    _hasResumed = true;
+    _knowsItsTime = true;
 }
 
 DateTime EngineTimeService::ResumedNow(const KeptTime& kept) const {
@@ -76,22 +113,40 @@ KeptTime EngineTimeService::Keep() const {
     return {GameNow(), _bootId, Clocks().SinceBoot()};
 }
 
+void EngineTimeService::Record(const KeptTime& kept) {
+    ITimeRecord* record = Platform::Find<ITimeRecord>();
+    if (!record)
+        return;
+    try {
+        record->Write(ToJsonText(kept));
+        _recordFailure.clear();
+    } catch (const std::exception& failure) {
+        // Every save tries again; the same failure is told once.
+        if (std::exchange(_recordFailure, failure.what()) != failure.what())
+            Log::Warning("[GameTime] The game's record of its time could not be written: {0}", failure.what());
+    }
+}
+
 DateTime EngineTimeService::GameNow() const {
     // The boot clock never goes back within a boot, and the id tells this boot from others.
     return LaterBy(_shown, Clocks().SinceBoot() - _bootClockAtShown);
 }
 
 DateTime EngineTimeService::GameNowResumedFrom(const KeptTime& kept) const {
+    // A copy of the progress, such as one from the cloud chosen at a sign-in, takes the time no further than it could
+    // have gone by itself, and never back from what the installation knows.
+    if (_knowsItsTime)
+        return std::max(GameNow(), GoneOnFrom(kept, false));
+    return GoneOnFrom(kept, true);
+}
+
+DateTime EngineTimeService::GoneOnFrom(const KeptTime& kept, bool believesDeviceClock) const {
     const TimeSpan bootClock = Clocks().SinceBoot();
     const std::optional<DateTime> latest = kept.LatestShown();
-    DateTime now;
     if (latest && !_bootId.empty() && kept.BootId() == _bootId && kept.BootClock() <= bootClock)
-        now = LaterBy(*latest, bootClock - kept.BootClock());
-    else
-        now = std::max(latest.value_or(DateTime::MinValue()), Clocks().UtcNow());
-    // A progress read again in the same run, such as a copy from the cloud chosen at a sign-in, moves on no earlier
-    // than what this run has shown.
-    return _hasResumed ? std::max(now, GameNow()) : now;
+        return LaterBy(*latest, bootClock - kept.BootClock());
+    const DateTime moment = latest.value_or(DateTime::MinValue());
+    return believesDeviceClock ? std::max(moment, Clocks().UtcNow()) : moment;
 }
 
 } // namespace framework

@@ -8,13 +8,20 @@ namespace framework {
 /// which nobody can set and which goes on while the machine sleeps. Within a run that is all it reads, so a device
 /// clock set forward or back moves nothing.
 ///
-/// The progress keeps the latest moment with the boot and the boot clock's reading then. A start on the same boot goes
-/// on from there by the boot clock, whatever the device clock did meanwhile. After a reboot, or with a progress that
-/// another machine wrote, the boot clock says nothing of the time between: the game's time is then the later of the
-/// latest moment and the device clock, so it never goes back, and a clock set forward before a reboot is believed.
+/// The installation keeps its own record of that moment beside the saves, with the boot and the boot clock's reading
+/// then, and reads it before any progress. A start on the same boot goes on from it by the boot clock, whatever the
+/// device clock did meanwhile. After a reboot the boot clock says nothing of the time between: the game's time is then
+/// the later of the record's moment and the device clock, so it never goes back, and a clock set forward before a
+/// reboot is believed.
+///
+/// Each copy of the progress keeps the same, but a copy comes from outside, from the cloud, another boot or another
+/// machine. It can only take the time further: by the boot clock when it was kept on this boot, otherwise to its
+/// moment, and never to the device clock. Only an installation without a record, such as a new one, goes by the device
+/// clock for a copy kept elsewhere.
 class EngineTimeService final : public ITimeService_Debug {
 public:
-    /// Until a progress is resumed, the time runs from the device clock as it reads now.
+    /// Goes on from the installation's record. Without one, the time runs from the device clock as it reads now, until
+    /// a progress is resumed.
     EngineTimeService();
 
     /// Takes the constant `ShiftOfGameDayStart`; until then the game day begins at midnight UTC.
@@ -36,6 +43,7 @@ public:
     DateTime ResumedNow(const KeptTime& kept) const override;
     /// The debug offset is left out: it lasts only for the run.
     KeptTime Keep() const override;
+    void Record(const KeptTime& kept) override;
 
     TimeSpan UtcNowOffset() const override { return _utcNowOffset; }
     void IncreaseUtcNowOffset(TimeSpan offset) override { _utcNowOffset += offset; }
@@ -44,13 +52,19 @@ private:
     /// Without the debug offset.
     DateTime GameNow() const;
     DateTime GameNowResumedFrom(const KeptTime& kept) const;
+    /// Where the game's time has gone from `kept` by now: by the boot clock on the boot that kept it; otherwise to its
+    /// moment, or to the device clock where that is later and `believesDeviceClock`.
+    DateTime GoneOnFrom(const KeptTime& kept, bool believesDeviceClock) const;
 
     std::string _bootId;
     /// A moment of the game's time and the boot clock's reading at it.
     DateTime _shown;
     TimeSpan _bootClockAtShown;
-    /// What was shown before the first progress was resumed was the device clock, which the progress may correct.
-    bool _hasResumed = false;
+    /// Whether what is shown comes from the installation's record or a progress. Until then it is the device clock,
+    /// which the first progress may correct.
+    bool _knowsItsTime = false;
+    /// The last failure to write the record, which is told once.
+    std::string _recordFailure;
     TimeSpan _shiftOfGameDayStart;
     TimeSpan _utcNowOffset;
     bool _paused = false;

@@ -24,12 +24,15 @@ public:
     virtual void ResumeTime(float timeScale) = 0;
     virtual void ResetTimeScale() = 0;
 
-    /// Goes on from the time that a progress kept, never back from a time already shown in this run.
+    /// Goes on from the later of the installation's time and what a copy of the progress kept, never back.
     virtual void Resume(const KeptTime& kept) = 0;
     /// What `UtcNow` would read after `Resume` with `kept`, now.
     virtual DateTime ResumedNow(const KeptTime& kept) const = 0;
     /// What a progress keeps of the game's time now.
     virtual KeptTime Keep() const = 0;
+    /// Keeps `kept`, which `Keep` gave for a save, in the installation's own record too, from which the next start goes
+    /// on whatever copy of the progress it then reads. A record that cannot be written is logged, not thrown.
+    virtual void Record(const KeptTime& kept) = 0;
 };
 
 /// Lets the time cheats move the clock for the rest of the run.

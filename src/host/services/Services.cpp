@@ -11,6 +11,7 @@
 #include "host/services/LocalRemoteConfig.h"
 #include "host/services/LogConsole.h"
 #include "host/services/SdlSoundOutput.h"
+#include "host/services/TimeRecordFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -94,6 +95,7 @@ void InstallServices(const ServiceOptions& options) {
     const auto preferences = std::make_shared<FilePreferences>(data);
     Platform::Install<IPreferences>(preferences);
     Platform::Install<IEncipheredPreferences>(std::make_shared<EncipheredPreferences>(preferences, data));
+    Platform::Install<ITimeRecord>(std::make_shared<TimeRecordFile>(data / "clock.json"));
 
     Platform::Install<ILogConsole>(std::make_shared<LogConsole>());
     Platform::Install<IClipboard>(std::make_shared<Clipboard>(options.UsesDesktop));

@@ -13,6 +13,32 @@ void PlayerProgress::Repair(DateTime now) {
     }
 }
 
+std::optional<DateTime> PlayerProgress::LatestMomentHeld() const {
+    std::optional<DateTime> latest;
+    const auto hold = [&](DateTime moment) {
+        // The zero date is a time never set.
+        if (moment != DateTime() && (!latest || moment > *latest))
+            latest = moment;
+    };
+    for (const DateTime moment : {Player.RegistrationDate, Player.StartedSessionDate, Player.PreviousSessionDate,
+                                  Battles.LastBattleAd(), Core.LastQuestSimulationTime, Quests.DailyQuestsStartsTime,
+                                  Quests.WeeklyQuestsStartsTime, RateUs.LastRateUsDate.value_or(DateTime())})
+        hold(moment);
+    if (City.Mine) {
+        hold(City.Mine->LastMineTime);
+        hold(City.Mine->LastClaimTime);
+    }
+    for (const auto& [type, restored] : Resources.LastRestoreDates())
+        hold(restored);
+    for (const auto& [lot, bought] : Purchases.GetBoughtDates())
+        hold(bought);
+    for (const auto& [type, group] : Offers.GetActiveGroups())
+        hold(group.StartedDate);
+    for (const auto& [group, action] : PromoActions.GetActiveActions())
+        hold(action.StartedDate);
+    return latest;
+}
+
 } // namespace services
 
 namespace engine {

@@ -15,6 +15,9 @@ namespace services {
 struct PlayerProgress {
     /// Completes a new or freshly read progress; `now` is the game clock's time.
     void Repair(DateTime now);
+    /// The latest time of something that has happened, of all that the progress holds: a session's start, a restore,
+    /// a mining, a purchase and the like. Times that lie ahead by design, such as the end of an offer, are left out.
+    std::optional<DateTime> LatestMomentHeld() const;
 
     PlayerSaveData Player;
     BattlesSaveData Battles;

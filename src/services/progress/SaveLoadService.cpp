@@ -48,6 +48,7 @@ Task<> SaveLoadService::LoadProgress() {
     const std::string key = _saveLoadProvider.ProgressKey();
     _progress = checked && values.GetOr(key) == checkedText ? std::move(checked) : _progressParser.Parse(values, key);
     _time.Resume(_progress->Core.Clock);
+    _pendingText.clear();
     _isLoaded = true;
 }
 
@@ -59,10 +60,8 @@ void SaveLoadService::SaveProgress(SaveReason reason, const std::string& info) {
     if (!IsProgressLoaded())
         return;
     _reasonLogger.LogSaving(reason, info);
-    // Each save keeps the latest moment shown, from which the next start goes on. A write that is repeated keeps the
-    // moment of its request, so that it writes the same text again.
-    static_cast<KeptTime&>(_progress->Core.Clock) = _time.Keep();
     _hasUnsavedChanges = true;
+    _hasNewRequests = true;
     ScheduleWrite();
 }
 
@@ -111,11 +110,22 @@ Task<> SaveLoadService::SaveProgressToProvider() {
     _hasUnsavedChanges = false;
     bool isWritten = false;
     try {
+        // Each text keeps the latest moment shown as it is made, from which the next start goes on, and so does the
+        // installation's own record. A write that is repeated with nothing new asked for sends the same text again,
+        // so that what it holds is never newer than the time it keeps.
+        if (std::exchange(_hasNewRequests, false) || _pendingText.empty()) {
+            const KeptTime kept = _time.Keep();
+            static_cast<KeptTime&>(_progress->Core.Clock) = kept;
+            _pendingText = ToJsonText(*_progress);
+            _time.Record(kept);
+        }
         StoredValues values;
-        values.Add(_saveLoadProvider.ProgressKey(), ToJsonText(*_progress));
+        values.Add(_saveLoadProvider.ProgressKey(), _pendingText);
         values.Add("saveReasons", _reasonLogger.ExtractLastLogs());
         isWritten = co_await _saveLoadProvider.Save(std::move(values));
         _lastWriteFailure.clear();
+        if (isWritten)
+            _pendingText.clear();
     } catch (const OperationCanceled&) {
         throw;
     } catch (const std::exception& failure) {

@@ -63,6 +63,10 @@ private:
     bool _isSavingScheduled = false;
     /// Something changed after the last snapshot, or that snapshot's write failed.
     bool _hasUnsavedChanges = false;
+    /// A save was asked for after the last snapshot was made.
+    bool _hasNewRequests = false;
+    /// The last snapshot, until it is written.
+    std::string _pendingText;
     std::string _lastWriteFailure;
 };
 

@@ -26,6 +26,11 @@ std::unique_ptr<PlayerProgress> ProgressParser::TryParse(const std::string& text
     if (!read)
         return nullptr;
     auto progress = std::make_unique<PlayerProgress>(std::move(*read));
+    // A progress that kept no time of its own, from an older version or with a record that could not be read, goes on
+    // from no earlier than what it holds: the game's time must not take back the times of what has happened.
+    const std::optional<DateTime> held = progress->LatestMomentHeld();
+    if (!progress->Core.Clock.LatestShown() && held && KeptTime::CanBeShown(*held))
+        static_cast<KeptTime&>(progress->Core.Clock) = KeptTime(*held, "", {});
     Repair(*progress);
     reading.ReportTheRest();
     return progress;

@@ -56,6 +56,17 @@ TEST_F(PlayerProgressTest, ReadsDocumentsOfOtherVersions) {
     EXPECT_EQ(progress.Core.Clock.BootId(), "");
 }
 
+TEST_F(PlayerProgressTest, TheLatestMomentHeldIsThatOfSomethingThatHappened) {
+    EXPECT_EQ(Read("{}").LatestMomentHeld(), Time::UtcNow());
+    const PlayerProgress progress = Read(R"({"Player": {"RegistrationDate": "2026-12-28T09:00:00Z",
+        "NoAdsExpireDate": "9999-12-31T23:59:59Z"}, "Resources": {"_lastRestoreDates": {"Gold": "2027-01-06T12:00:00Z"}},
+        "City": {"Mine": {"LastMineTime": "2027-01-05T12:00:00Z"}}, "Timers": {"_timers": {"Next": "2027-02-01T00:00:00Z"}},
+        "DailyLots": {"_nextDateOfDayRefresh": "2027-03-01T00:00:00Z"}, "Core": {"LastQuestSimulationTime": "2027-01-01T00:00:00Z"},
+        "Quests": {"DailyQuestsStartsTime": "2027-01-02T00:00:00Z", "WeeklyQuestsStartsTime": "2027-01-02T00:00:00Z"}})");
+    // What lies ahead by design, an end of no adverts, a timer or the next refresh of the lots, is no moment shown.
+    EXPECT_EQ(progress.LatestMomentHeld(), DateTime::FromParts(2027, 1, 6, 12));
+}
+
 TEST_F(PlayerProgressTest, FullLevelsFoldOnceTheGapClosesEvenAfterAReplay) {
     BattlesSaveData battles;
     for (const auto& [level, stars] : {std::pair{1, 3}, {1, 1}, {2, 2}, {3, 3}})

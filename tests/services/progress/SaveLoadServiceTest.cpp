@@ -1,6 +1,8 @@
 #include "services/progress/SaveLoadService.h"
 
 #include "battle/frame/tables/LevelsConfig.h"
+#include "engine/platform/Clocks.h"
+#include "engine/platform/Platform.h"
 #include "framework/time/EngineTimeService.h"
 #include "meta/collection/castle/CastleConfig.h"
 #include "meta/collection/champions/ChampionsConfig.h"
@@ -139,6 +141,50 @@ TEST_F(SaveLoadServiceTest, SavingGoesOnAfterAFailedDeletion) {
     Store.Refuses = false;
     RunFrames(3);
     EXPECT_THAT(Store.Reasons, ElementsAre("Summon: during"));
+}
+
+/// The time that a stored text holds at the pointer.
+DateTime StoredTime(const std::string& text, const std::string& pointer) {
+    DateTime time;
+    ReadValue(json::Parse(text).at(Json::json_pointer(pointer)), time);
+    return time;
+}
+
+struct MemoryRecord final : ITimeRecord {
+    std::optional<std::string> Read() const override { return Text; }
+    void Write(const std::string& text) override { Text = text; }
+    std::optional<std::string> Text;
+};
+
+TEST_F(SaveLoadServiceTest, EachTextKeepsTheTimeOfItsMakingAndTheInstallationKeepsItToo) {
+    const auto record = std::make_shared<MemoryRecord>();
+    Platform::Install<ITimeRecord>(record);
+
+    // Asked for an hour before it is written, the text keeps the time of its writing.
+    Request("a");
+    SleepHours(1);
+    const DateTime writing = Clock.UtcNow();
+    RunFrames(2);
+    EXPECT_GE(StoredTime(Store.Document, "/Core/Clock/_latestSeen"), writing);
+    ASSERT_TRUE(record->Text);
+    EXPECT_EQ(StoredTime(*record->Text, "/_latestSeen"), StoredTime(Store.Document, "/Core/Clock/_latestSeen"));
+
+    // A write that fails for hours is repeated, while the game changes the progress in place, as the mine does as it
+    // digs. What the stored text holds is never later than the time it keeps.
+    Store.Refuses = true;
+    Request("b");
+    RunFrames(1);
+    SleepHours(5);
+    Saves.Progress().Player.StartedSessionDate = Clock.UtcNow();
+    RunFrames(3);
+    Store.Refuses = false;
+    RunFrames(3);
+    EXPECT_LE(StoredTime(Store.Document, "/Player/StartedSessionDate"),
+              StoredTime(Store.Document, "/Core/Clock/_latestSeen"));
+    // The next request writes the change, with the time of that writing.
+    Request("c");
+    RunFrames(2);
+    EXPECT_EQ(StoredTime(Store.Document, "/Player/StartedSessionDate"), Saves.Progress().Player.StartedSessionDate);
 }
 
 TEST_F(SaveLoadServiceTest, OnlyADebugRunCanBlockSaves) {

@@ -57,15 +57,12 @@ void Codec<services::SavedKeptTime>::Read(const Json& json, services::SavedKeptT
                      json::Dump(json), failure.what());
         read = {};
     }
-    // No machine's clock reads before 1970, and none is set within a thousand years of the calendar's end: such a
-    // moment was damaged, and the game's time would start from it or soon run off the calendar. A boot clock reads no
-    // time below zero.
     const std::optional<DateTime> latest = read.LatestShown();
-    if (latest && (*latest < DateTime::UnixEpoch() || *latest >= DateTime::FromParts(9000, 1, 1))) {
+    if (latest && !framework::KeptTime::CanBeShown(*latest)) {
         Log::Warning("[ProgressRepair] Core.Clock._latestSeen was {0}, which no clock reads, and is now none",
                      latest->ToIso());
         read = {};
-    } else if (latest && read.BootClock() < TimeSpan()) {
+    } else if (latest && read.HoldsBootClockThatNoneReads()) {
         Log::Warning("[ProgressRepair] Core.Clock._bootClock was {0}, which no boot clock reads, and the boot is "
                      "forgotten",
                      read.BootClock().Ticks);

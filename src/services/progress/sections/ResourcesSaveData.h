@@ -30,6 +30,7 @@ public:
         return date ? std::optional(*date) : std::nullopt;
     }
     void SetLastRestoreDate(data::ResourceType type, DateTime date) { _lastRestoreDates.Set(type, date); }
+    const OrderedMap<data::ResourceType, DateTime>& LastRestoreDates() const { return _lastRestoreDates; }
 
     /// Play may take an amount below 0 for a moment, but a stored one is raised to 0.
     void RepairRanges();
