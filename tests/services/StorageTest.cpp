@@ -1005,6 +1005,10 @@ TEST_F(StorageTest, ALinkIntoAFolderThatIsGoneLeavesTheSaveInTheSpareAndSaysWher
     EXPECT_TRUE(Logs.Contains(fmt::format("Cannot write '{0}': it is a link to '{1}', which cannot be written: No such "
                                           "file or directory",
                                           store.string(), target.string())));
+    // The player hears of it in the same words, not as a disk that may be full.
+    WaitForText(fmt::format("it is a link to '{0}', which cannot be written", target.string()));
+    EXPECT_FALSE(Player::Sees("Is the disk full?"));
+    Answer("ConfirmButton");
     EXPECT_THAT(ReadFile("device/preferences.spare.json"), HasMark(2));
     EXPECT_TRUE(fs::is_symlink(store));
     Restart();

@@ -34,10 +34,10 @@ FilePreferences::FilePreferences(const fs::path& folder)
     }
     if (spare.Is == Sound) {
         _values = std::move(spare.Values);
-        if (store.Is == Absent) {
+        if (store.Is == Absent && !_values.empty()) {
             Log::Warning("[Preferences] '{0}' is missing; its spare '{1}' serves in its place", _file.string(),
                          _spareFile.string());
-        } else {
+        } else if (store.Is != Absent) {
             keep(_file, store,
                  fmt::format("'{0}' {1}; its spare '{2}' serves in its place", _file.string(), store.Why,
                              _spareFile.string()));
@@ -245,6 +245,9 @@ bool FilePreferences::Store(Values values, bool isForced) {
     }
     if (failure) {
         _isRefused = failure->IsRefused();
+        std::error_code error;
+        _brokenLink = fs::is_symlink(fs::symlink_status(_file, error)) ? std::optional<std::string>(failure->what())
+                                                                        : std::nullopt;
         // Callers try again every frame.
         if (!std::exchange(_isFailing, true))
             Log::Error("[Preferences] {0}", failure->what());
@@ -254,6 +257,7 @@ bool FilePreferences::Store(Values values, bool isForced) {
     _hasHeldChanges = false;
     _isFailing = false;
     _isRefused = false;
+    _brokenLink.reset();
     return true;
 }
 

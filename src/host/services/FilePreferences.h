@@ -18,6 +18,7 @@ public:
     bool DeleteAll() override;
     bool WasLost() const override { return _wasLost; }
     bool IsWriteRefused() const override { return _isRefused; }
+    std::optional<std::string> BrokenLink() const override { return _brokenLink; }
     bool Judge(const std::string& key, const std::function<engine::Verdict(const std::string&)>& judge) override;
     void AllowWrites() override;
 
@@ -70,6 +71,7 @@ private:
     bool _wasLost = false;
     bool _isFailing = false;
     bool _isRefused = false;
+    std::optional<std::string> _brokenLink;
 };
 
 /// Seals each value with a key that is made on first use and kept, owner-only, in a file of its own.

@@ -1,6 +1,7 @@
 #include "services/storage/CloudSaveProvider.h"
 
 #include "data/debug/CommonDebugger.h"
+#include "data/localization/LocalizationService.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "framework/time/DebugUtils.h"
@@ -219,9 +220,11 @@ Task<> CloudSaveProvider::TellPlayer(WriteFailure failure) {
     } while (_infoPushService.IsShown());
 
     if (_failure == failure) {
-        const char* text = failure == WriteFailure::Cloud ? "#cloud_save_failed_descr"
-                           : Device().IsWriteRefused()    ? "#device_save_refused_descr"
-                                                          : "#device_save_failed_descr";
+        const std::optional<std::string> link = Device().BrokenLink();
+        const std::string text = failure == WriteFailure::Cloud ? "#cloud_save_failed_descr"
+                                 : link ? data::LocalizationService::Localize("#device_save_link_descr", *link)
+                                 : Device().IsWriteRefused() ? "#device_save_refused_descr"
+                                                             : "#device_save_failed_descr";
         co_await _infoPushService.Show(ui::GenericInfoState("#save_failed_title", text, [] {}));
     }
 }
