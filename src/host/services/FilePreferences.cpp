@@ -106,8 +106,8 @@ bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(
             EndDisputes();
             return true;
         }
-        Log::Error("[Preferences] The '{0}' in '{1}' will not serve: {2}. No other copy can take its place, and "
-                   "nothing has been changed",
+        Log::Error("[Preferences] The '{0}' in '{1}' will not serve: {2}. Its spare holds none that can take its "
+                   "place, and nothing has been changed",
                    key, _file.string(), verdict.Why);
         return false;
     }
@@ -207,7 +207,7 @@ bool FilePreferences::DeleteAll() {
 }
 
 bool FilePreferences::Store(Values values, bool isForced) {
-    if (values == _values && !isForced)
+    if (values == _values && !isForced && !_hasHeldChanges)
         return true;
     if (!_isAllowed) {
         // Until a progress is loaded, the files stay as the start found them: it may yet stop.
