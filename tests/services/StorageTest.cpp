@@ -17,8 +17,8 @@
 #include <linux/capability.h>
 #include <sys/file.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -346,8 +346,8 @@ TEST_F(StorageTest, APlayersOwnFilesBesideTheSavesAreNeverRemoved) {
 // nothing, not even what the start does before the progress is read.
 TEST_F(StorageTest, AnUnreadableProgressIsReportedAndNeverOverwritten) {
     namespace fs = std::filesystem;
-    const fs::perms readable = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                               fs::perms::others_read;
+    const fs::perms readable =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
     for (const std::string damaged : {R"({"Player":{"CurrentXp":)", "null", R"({"Player":[]})"}) {
         const std::string store = ToJsonText(StoredValues{{"progress", damaged}});
         for (const char* file : {"device/preferences.json", "device/preferences.spare.json"}) {
@@ -393,12 +393,12 @@ TEST_F(StorageTest, ADamagedProgressBesideAGoodSpareIsSetAsideAndTheSpareServes)
         // Said once, in the game's words: what was wrong, which file serves, and where the damaged one is kept.
         const std::string kept = fmt::format("device/preferences.json.damaged-{0}", ++count);
         EXPECT_THAT(Logs.Messages(LogLevel::Error),
-                    ::testing::ElementsAre(::testing::AllOf(
-                        HasSubstr(fmt::format("The 'progress' in '{0}' will not serve: it ",
-                                              (Folder / "device/preferences.json").string())),
-                        HasSubstr(fmt::format("The one in its spare '{0}' serves in its place",
-                                              (Folder / "device/preferences.spare.json").string())),
-                        HasSubstr(fmt::format("kept beside it as '{0}'", (Folder / kept).string())))))
+                    ::testing::ElementsAre(
+                        ::testing::AllOf(HasSubstr(fmt::format("The 'progress' in '{0}' will not serve: it ",
+                                                               (Folder / "device/preferences.json").string())),
+                                         HasSubstr(fmt::format("The one in its spare '{0}' serves in its place",
+                                                               (Folder / "device/preferences.spare.json").string())),
+                                         HasSubstr(fmt::format("kept beside it as '{0}'", (Folder / kept).string())))))
             << damaged;
         EXPECT_EQ(ReadFile(kept), damaged) << "the player's own file is kept, byte for byte";
         Relaunch();
@@ -466,7 +466,8 @@ TEST_F(StorageTest, ASignInBesideADamagedCloudCopyKeepsItAsideAndTheDevicesServe
 TEST_F(StorageTest, ACloudCopyThatHoldsNoProgressCountsAsNoneAndTheDevicesServes) {
     BootSignedIn(1);
     const std::string file = "cloud/" + CloudFile().filename().string();
-    for (const std::string empty : {R"({"progress": "{}"})", R"({"progress": " { } "})"}) {
+    for (const std::string empty : {R"({"progress": "{}"})", R"({"progress": " { } "})",
+                                     R"({"progress": "{\"Player\":{}}"})"}) {
         // At a start while signed in.
         Relaunch();
         WriteFile(file, empty);
@@ -806,9 +807,9 @@ TEST_F(StorageTest, AStoreThatHoldsNoGameGivesWayToASpareThatHoldsOne) {
     Relaunch();
     const std::string spare = ReadFile("device/preferences.spare.json");
     int count = 0;
-    for (const std::string empty : {"{}", R"({"progress": ""})", R"({"progress": "{}"})", R"({"progress": " { } "})",
-                                     R"({"progress": "\ufeff{}"})", R"({"progress": "{\"Player\":{}}"})",
-                                     R"({"progress": "{\"X\":1}"})"}) {
+    for (const std::string empty :
+         {"{}", R"({"progress": ""})", R"({"progress": "{}"})", R"({"progress": " { } "})",
+          R"({"progress": "\ufeff{}"})", R"({"progress": "{\"Player\":{}}"})", R"({"progress": "{\"X\":1}"})"}) {
         WriteFile("device/preferences.json", empty);
         WriteFile("device/preferences.spare.json", spare);
         Relaunch();

@@ -247,7 +247,7 @@ bool FilePreferences::Store(Values values, bool isForced) {
         _isRefused = failure->IsRefused();
         std::error_code error;
         _brokenLink = fs::is_symlink(fs::symlink_status(_file, error)) ? std::optional<std::string>(failure->what())
-                                                                        : std::nullopt;
+                                                                       : std::nullopt;
         // Callers try again every frame.
         if (!std::exchange(_isFailing, true))
             Log::Error("[Preferences] {0}", failure->what());
