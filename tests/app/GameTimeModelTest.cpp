@@ -73,8 +73,8 @@ public:
             values.Add(ProgressKey(), Document);
         return values;
     }
-    engine::Task<services::StoredValues> Load(services::ProgressCheck isReadable) override {
-        if (!Document.empty() && !isReadable(Document))
+    engine::Task<services::StoredValues> Load(services::ProgressCheck judge) override {
+        if (!Document.empty() && judge(Document).Is == engine::Verdict::Kind::Unsound)
             engine::Fail("The stored progress cannot be read");
         co_return LoadLocalProgress();
     }

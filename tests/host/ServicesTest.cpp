@@ -29,7 +29,12 @@ using ::testing::Not;
 
 class HostServicesTest : public GameTest {
 protected:
-    static IPreferences& Preferences() { return Platform::Get<IPreferences>(); }
+    /// The store, writing as it does once the game has loaded a progress.
+    static IPreferences& Preferences() {
+        auto& preferences = Platform::Get<IPreferences>();
+        preferences.AllowWrites();
+        return preferences;
+    }
 };
 
 TEST_F(HostServicesTest, PreferencesPersistPrivatelyAndAFailedWriteChangesNothing) {
@@ -75,6 +80,7 @@ TEST_F(HostServicesTest, ASecondRunOnTheSameDirectoryIsRefused) {
 }
 
 TEST_F(HostServicesTest, EncipheredValuesAreUnreadableOnDiskAndTamperProof) {
+    Preferences();
     Platform::Get<IEncipheredPreferences>().SetString("id", "a secret");
     EXPECT_THAT(ReadFile("device/preferences.json"), Not(HasSubstr("secret")));
 

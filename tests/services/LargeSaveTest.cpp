@@ -42,6 +42,8 @@ protected:
         changes.emplace("progress", fmt::format(R"({{"Battles":{{"_defeatedEnemies":{{{0}}}}},
             "Champions":{{"_championsInSlots":{{{1}}},"_levels":{{{2}}}}}}})",
                                                 enemies, slots, levels));
+        // Written at once, as they are once the game has loaded a progress.
+        Platform::Get<IPreferences>().AllowWrites();
         ASSERT_TRUE(Platform::Get<IPreferences>().Apply(changes));
         WriteFile("device/remote-config.json", "{" + remote + "}");
     }

@@ -193,6 +193,8 @@ TEST_F(OnlineTest, TheLogUploadSendsTwoFilesOverHttpsAndNeverLogsItsToken) {
 }
 
 TEST_F(OnlineTest, DeviceIdsAreGeneratedOnce) {
+    // As once the game has loaded a progress, which lets the store write.
+    Platform::Get<IPreferences>().AllowWrites();
     Platform::Get<IEncipheredPreferences>().SetString(DeviceIdGeneratorAndroid::AndroidDeviceIDKey, "ab");
     const std::string id = DeviceIdGeneratorAndroid::GetAndroidIdFromPrefs();
     EXPECT_THAT(id, ::testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));

@@ -17,11 +17,14 @@
 #include <linux/capability.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <iostream>
 #include <regex>
 #include <thread>
 
@@ -37,37 +40,54 @@ struct AlwaysConfirm final : ui::IRemoveProgressWindowService {
     Task<bool> RequireDelete() override { co_return true; }
 };
 
-/// Takes the write permission from a folder. Root passes over permissions, so meanwhile this thread sets that power
-/// aside; where it cannot, the folder stays writable in effect and `IsWriteProtected` is false.
-class ReadOnlyFolder {
+/// Root passes over permissions. Meanwhile this thread sets that power aside, as a player who is not root has none;
+/// where it cannot, `IsEffective` is false.
+class WithoutRootPowers {
 public:
-    explicit ReadOnlyFolder(std::filesystem::path folder) : _folder(std::move(folder)) {
-        std::filesystem::permissions(_folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    WithoutRootPowers() {
         if (geteuid() != 0)
             return;
         std::array<__user_cap_data_struct, 2> lowered{};
         _hasSavedPowers = syscall(SYS_capget, &_header, _savedPowers.data()) == 0;
         lowered = _savedPowers;
-        lowered[0].effective &= ~(1U << CAP_DAC_OVERRIDE);
-        IsWriteProtected = _hasSavedPowers && syscall(SYS_capset, &_header, lowered.data()) == 0;
+        lowered[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
+        IsEffective = _hasSavedPowers && syscall(SYS_capset, &_header, lowered.data()) == 0;
+    }
+
+    WithoutRootPowers(const WithoutRootPowers&) = delete;
+    WithoutRootPowers& operator=(const WithoutRootPowers&) = delete;
+
+    ~WithoutRootPowers() {
+        if (_hasSavedPowers)
+            syscall(SYS_capset, &_header, _savedPowers.data());
+    }
+
+    bool IsEffective = true;
+
+private:
+    __user_cap_header_struct _header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    std::array<__user_cap_data_struct, 2> _savedPowers{};
+    bool _hasSavedPowers = false;
+};
+
+/// Takes the write permission from a folder; `IsWriteProtected` is false where this process may write anyway.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::filesystem::path folder) : _folder(std::move(folder)) {
+        std::filesystem::permissions(_folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        IsWriteProtected = _powers.IsEffective;
     }
 
     ReadOnlyFolder(const ReadOnlyFolder&) = delete;
     ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
 
-    ~ReadOnlyFolder() {
-        if (_hasSavedPowers)
-            syscall(SYS_capset, &_header, _savedPowers.data());
-        std::filesystem::permissions(_folder, std::filesystem::perms::owner_all);
-    }
+    ~ReadOnlyFolder() { std::filesystem::permissions(_folder, std::filesystem::perms::owner_all); }
 
     bool IsWriteProtected = true;
 
 private:
+    WithoutRootPowers _powers;
     std::filesystem::path _folder;
-    __user_cap_header_struct _header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
-    std::array<__user_cap_data_struct, 2> _savedPowers{};
-    bool _hasSavedPowers = false;
 };
 
 /// A pipe where a file should be. A reader that waits on it is let go after a while, and that is noted.
@@ -322,16 +342,29 @@ TEST_F(StorageTest, APlayersOwnFilesBesideTheSavesAreNeverRemoved) {
         EXPECT_EQ(ReadFile(file), "the player's") << file;
 }
 
+// The store and its spare alike, as a player who edits one file by hand edits the other: a start that stops changes
+// nothing, not even what the start does before the progress is read.
 TEST_F(StorageTest, AnUnreadableProgressIsReportedAndNeverOverwritten) {
+    namespace fs = std::filesystem;
+    const fs::perms readable =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
     for (const std::string damaged : {R"({"Player":{"CurrentXp":)", "null", R"({"Player":[]})"}) {
-        StoreProgress(damaged);
+        const std::string store = ToJsonText(StoredValues{{"progress", damaged}});
+        for (const char* file : {"device/preferences.json", "device/preferences.spare.json"}) {
+            WriteFile(file, store);
+            fs::permissions(Folder / file, readable);
+        }
+        Relaunch();
         Start();
         WaitForText("The saved progress is damaged");
         Answer("ConfirmButton");
         EXPECT_TRUE(HasQuit());
         Relaunch();
-        EXPECT_EQ(StoredProgress(), damaged);
-        EXPECT_FALSE(std::filesystem::exists(Folder / "device/preferences.json.damaged-1"));
+        for (const char* file : {"device/preferences.json", "device/preferences.spare.json"}) {
+            EXPECT_EQ(ReadFile(file), store) << file;
+            EXPECT_EQ(fs::status(Folder / file).permissions(), readable) << file;
+            EXPECT_FALSE(fs::exists(Folder / (std::string(file) + ".damaged-1"))) << file;
+        }
     }
     Logs.Clear();
 }
@@ -353,18 +386,21 @@ TEST_F(StorageTest, ADamagedProgressBesideAGoodSpareIsSetAsideAndTheSpareServes)
         WriteFile("device/preferences.json", damaged);
         WriteFile("device/preferences.spare.json", spare);
         Relaunch();
+        Logs.Clear();
         Boot();
         EXPECT_EQ(Mark(), 1) << damaged;
         EXPECT_FALSE(Player::Sees("It has been set aside")) << "the spare served, as it does for a damaged store";
-        // Said in the game's words: what was wrong, in which file, and what became of it.
-        EXPECT_TRUE(Logs.Contains("The progress on the device cannot be read; the copy in its spare serves"));
-        EXPECT_TRUE(Logs.Contains(fmt::format(
-            "The 'progress' in '{0}' will not serve; the one in '{1}' takes its place",
-            (Folder / "device/preferences.json").string(), (Folder / "device/preferences.spare.json").string())));
-        for (const LogLevel level : {LogLevel::Error, LogLevel::Exception})
-            EXPECT_THAT(Logs.Messages(level), ::testing::Not(::testing::Contains(HasSubstr("json.exception"))));
-        EXPECT_EQ(ReadFile(fmt::format("device/preferences.json.damaged-{0}", ++count)), damaged)
-            << "the player's own file is kept, byte for byte";
+        // Said once, in the game's words: what was wrong, which file serves, and where the damaged one is kept.
+        const std::string kept = fmt::format("device/preferences.json.damaged-{0}", ++count);
+        EXPECT_THAT(Logs.Messages(LogLevel::Error),
+                    ::testing::ElementsAre(
+                        ::testing::AllOf(HasSubstr(fmt::format("The 'progress' in '{0}' will not serve: it ",
+                                                               (Folder / "device/preferences.json").string())),
+                                         HasSubstr(fmt::format("The one in its spare '{0}' serves in its place",
+                                                               (Folder / "device/preferences.spare.json").string())),
+                                         HasSubstr(fmt::format("kept beside it as '{0}'", (Folder / kept).string())))))
+            << damaged;
+        EXPECT_EQ(ReadFile(kept), damaged) << "the player's own file is kept, byte for byte";
         Relaunch();
         EXPECT_THAT(StoredProgress(), HasMark(1)) << "the spare's copy is the store again";
     }
@@ -430,7 +466,8 @@ TEST_F(StorageTest, ASignInBesideADamagedCloudCopyKeepsItAsideAndTheDevicesServe
 TEST_F(StorageTest, ACloudCopyThatHoldsNoProgressCountsAsNoneAndTheDevicesServes) {
     BootSignedIn(1);
     const std::string file = "cloud/" + CloudFile().filename().string();
-    for (const std::string empty : {R"({"progress": "{}"})", R"({"progress": " { } "})"}) {
+    for (const std::string empty : {R"({"progress": "{}"})", R"({"progress": " { } "})",
+                                     R"({"progress": "{\"Player\":{}}"})"}) {
         // At a start while signed in.
         Relaunch();
         WriteFile(file, empty);
@@ -497,7 +534,9 @@ TEST_F(StorageTest, ADataFileThatIsNoRegularFileIsReportedAsUnreadableAndNeverWa
         Boot();
         EXPECT_FALSE(pipe.WasWaitedOn) << file;
         EXPECT_EQ(Mark(), 1) << file;
-        EXPECT_TRUE(Logs.Contains(fmt::format("{0}': it is not a regular file", file))) << file;
+        EXPECT_THAT(Logs.Messages(LogLevel::Error),
+                    ::testing::Contains(::testing::ContainsRegex(fmt::format("{0}'.*it is not a regular file", file))))
+            << file;
         Engine::Current().Shutdown();
         std::filesystem::remove(Folder / file);
         Logs.Clear();
@@ -717,7 +756,7 @@ TEST_F(StorageTest, TheDevelopersTextFileKeepsItsEscapesUnlessItIsOneQuotedStrin
     std::filesystem::current_path(Folder);
     EXPECT_TRUE(Await(provider.Save({{"progress", document}})));
     EXPECT_EQ(ReadFile("_progress.txt"), document);
-    const auto isReadable = [](const std::string& /*text*/) { return true; };
+    const auto isReadable = [](const std::string& /*text*/) { return Verdict{}; };
     EXPECT_EQ(Await(provider.Load(isReadable)).at("progress"), document);
     WriteFile("_progress.txt", ToJsonText(document) + "\n");
     EXPECT_EQ(Await(provider.Load(isReadable)).at("progress"), document);
@@ -760,13 +799,17 @@ TEST_F(StorageTest, ACloudCopyEditedByHandLoadsWithItsNumbersInRange) {
                 ::testing::Contains(HasSubstr("Resources._resources[Gold] was -999999")));
 }
 
-TEST_F(StorageTest, AStoreThatHoldsNoProgressGivesWayToASpareThatHoldsOne) {
+// One rule, whatever the shape: a store from which a new game would begin gives way to a spare that holds a game, and
+// is kept beside it.
+TEST_F(StorageTest, AStoreThatHoldsNoGameGivesWayToASpareThatHoldsOne) {
     Boot();
     SaveMark(1);
     Relaunch();
     const std::string spare = ReadFile("device/preferences.spare.json");
     int count = 0;
-    for (const std::string empty : {"{}", R"({"progress": ""})", R"({"progress": "{}"})", R"({"progress": " { } "})"}) {
+    for (const std::string empty :
+         {"{}", R"({"progress": ""})", R"({"progress": "{}"})", R"({"progress": " { } "})",
+          R"({"progress": "\ufeff{}"})", R"({"progress": "{\"Player\":{}}"})", R"({"progress": "{\"X\":1}"})"}) {
         WriteFile("device/preferences.json", empty);
         WriteFile("device/preferences.spare.json", spare);
         Relaunch();
@@ -776,13 +819,114 @@ TEST_F(StorageTest, AStoreThatHoldsNoProgressGivesWayToASpareThatHoldsOne) {
         Relaunch();
         EXPECT_THAT(StoredProgress(), HasMark(1)) << empty << ": the spare's copy is the store again";
     }
-    // With no progress anywhere, the game begins anew.
+    // With no game anywhere, the game begins anew.
     WriteFile("device/preferences.json", "{}");
-    WriteFile("device/preferences.spare.json", R"({"progress": "{}"})");
+    WriteFile("device/preferences.spare.json", R"({"progress": "{\"Player\":{}}"})");
     Relaunch();
     Boot();
     EXPECT_EQ(Progress().Battles.BattleLevel, 1);
     Logs.Clear();
+}
+
+// It may hold the only game, so a new game keeps it as it stands and takes no more than its name.
+TEST_F(StorageTest, ASpareThatCannotBeReadIsKeptWhenANewGameBegins) {
+    namespace fs = std::filesystem;
+    Boot();
+    SaveMark(1);
+    Relaunch();
+    const std::string good = ReadFile("device/preferences.spare.json");
+    const fs::path spare = Folder / "device/preferences.spare.json";
+    for (const bool isPipe : {true, false}) {
+        Engine::Current().Shutdown();
+        std::optional<Pipe> pipe;
+        std::optional<WithoutRootPowers> powers;
+        if (isPipe) {
+            pipe.emplace(spare);
+        } else {
+            powers.emplace();
+            if (!powers->IsEffective) {
+                std::cout << "The row of a spare of mode 000 is skipped: this process reads any file\n";
+                continue;
+            }
+            WriteFile("device/preferences.spare.json", good);
+            fs::permissions(spare, fs::perms::none);
+        }
+        WriteFile("device/preferences.json", "{}");
+        Relaunch();
+        Boot();
+        EXPECT_EQ(Progress().Battles.BattleLevel, 1) << isPipe;
+        SaveMark(2);
+        const fs::path kept = fmt::format("{0}.damaged-{1}", spare.string(), isPipe ? 1 : 2);
+        EXPECT_EQ(fs::symlink_status(kept).type(), isPipe ? fs::file_type::fifo : fs::file_type::regular) << isPipe;
+        if (!isPipe) {
+            EXPECT_EQ(fs::status(kept).permissions(), fs::perms::none);
+            fs::permissions(kept, fs::perms::owner_read);
+            EXPECT_EQ(ReadFile(kept.lexically_relative(Folder)), good) << "kept byte for byte";
+        }
+        EXPECT_THAT(ReadFile("device/preferences.spare.json"), HasMark(2)) << isPipe;
+        EXPECT_TRUE(Logs.Contains(fmt::format("The spare '{0}' cannot be read", spare.string()))) << isPipe;
+        Relaunch();
+        Logs.Clear();
+    }
+}
+
+// Whatever stands in the store's place and cannot be read, the spare serves, and what stood there is kept.
+TEST_F(StorageTest, AStoreThatCannotBeReadGivesWayToTheSpare) {
+    namespace fs = std::filesystem;
+    Boot();
+    SaveMark(1);
+    Relaunch();
+    const std::string good = ReadFile("device/preferences.spare.json");
+    const fs::path store = Folder / "device/preferences.json";
+    WriteFile("device/plain", "a plain file");
+    const auto link = [&](const fs::path& target) { return [&store, target] { fs::create_symlink(target, store); }; };
+    const auto socketFile = [&store] {
+        const int unixSocket = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+        std::ranges::copy(store.string().substr(0, sizeof(address.sun_path) - 1), address.sun_path);
+        EXPECT_EQ(bind(unixSocket, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0) << store;
+        close(unixSocket);
+    };
+    const auto unreadable = [&] {
+        std::ofstream(store) << good;
+        fs::permissions(store, fs::perms::none);
+    };
+    const struct {
+        const char* Name;
+        std::function<void()> Make;
+        const char* Reason;
+    } cases[] = {
+        {"a link through a plain file", link("plain/preferences.json"), "Not a directory"},
+        {"a socket", socketFile, "No such device or address"},
+        {"a name too long", link(std::string(300, 'n')), "File name too long"},
+        {"mode 000", unreadable, "Permission denied"},
+    };
+    int count = 0;
+    for (const auto& [name, make, reason] : cases) {
+        const WithoutRootPowers powers;
+        if (std::string_view(name) == "mode 000" && !powers.IsEffective) {
+            std::cout << "The row of a store of mode 000 is skipped: this process reads any file\n";
+            continue;
+        }
+        Engine::Current().Shutdown();
+        fs::remove(store);
+        if (store.string().size() >= sizeof(sockaddr_un::sun_path) && std::string_view(name) == "a socket")
+            continue;
+        make();
+        WriteFile("device/preferences.spare.json", good);
+        const fs::file_type type = fs::symlink_status(store).type();
+        Relaunch();
+        Boot();
+        EXPECT_EQ(Mark(), 1) << name;
+        const fs::path kept = fmt::format("{0}.damaged-{1}", store.string(), ++count);
+        EXPECT_EQ(fs::symlink_status(kept).type(), type) << name << ": kept as it stood";
+        EXPECT_TRUE(Logs.Contains(fmt::format("'{0}' cannot be read ({1})", store.string(), reason))) << name;
+        SaveMark(2);
+        Restart();
+        EXPECT_EQ(Mark(), 2) << name;
+        EXPECT_EQ(fs::symlink_status(store).type(), fs::file_type::regular) << name;
+        Logs.Clear();
+    }
 }
 
 TEST_F(StorageTest, ALinkedStoreStaysALinkAndItsTargetGetsTheSaves) {
@@ -810,6 +954,69 @@ TEST_F(StorageTest, ALinkedStoreStaysALinkAndItsTargetGetsTheSaves) {
     EXPECT_EQ(Mark(), 2);
 }
 
+// A folder that another program keeps in step may hand back a file cut short. What it held is kept as a plain copy,
+// and the link still leads there.
+TEST_F(StorageTest, ADamagedLinkedStoreIsKeptAsAPlainCopyAndStaysALink) {
+    namespace fs = std::filesystem;
+    Boot();
+    SaveMark(1);
+    Relaunch();
+    const std::string good = ReadFile("device/preferences.spare.json");
+    const fs::path store = Folder / "device/preferences.json";
+    fs::create_directories(Folder / "synced");
+    fs::remove(store);
+    fs::create_symlink(Folder / "synced/preferences.json", store);
+    const std::string progress = json::Parse(good).at("progress").get<std::string>();
+    const std::string cases[] = {
+        good.substr(0, good.size() / 2),
+        ToJsonText(StoredValues{{"progress", progress.substr(0, progress.size() / 2)}}),
+    };
+    int count = 0;
+    for (const std::string& damaged : cases) {
+        Engine::Current().Shutdown();
+        WriteFile("synced/preferences.json", damaged);
+        WriteFile("device/preferences.spare.json", good);
+        Relaunch();
+        Boot();
+        EXPECT_EQ(Mark(), 1);
+        const fs::path kept = fmt::format("{0}.damaged-{1}", store.string(), ++count);
+        EXPECT_EQ(fs::symlink_status(kept).type(), fs::file_type::regular);
+        EXPECT_EQ(ReadFile(kept.lexically_relative(Folder)), damaged) << "kept byte for byte";
+        EXPECT_TRUE(fs::is_symlink(store));
+        SaveMark(2);
+        EXPECT_THAT(ReadFile("synced/preferences.json"), HasMark(2)) << "the linked file gets the saves again";
+        Logs.Clear();
+    }
+}
+
+TEST_F(StorageTest, ALinkIntoAFolderThatIsGoneLeavesTheSaveInTheSpareAndSaysWhereItLeads) {
+    namespace fs = std::filesystem;
+    Boot();
+    SaveMark(1);
+    Relaunch();
+    const fs::path store = Folder / "device/preferences.json";
+    const fs::path target = Folder / "gone/preferences.json";
+    fs::remove(store);
+    fs::create_symlink(target, store);
+    Relaunch();
+    Boot();
+    EXPECT_EQ(Mark(), 1);
+    EXPECT_TRUE(Logs.Contains(fmt::format("'{0}' is missing; its spare", store.string())));
+    SaveMark(2);
+    EXPECT_TRUE(Logs.Contains(fmt::format("Cannot write '{0}': it is a link to '{1}', which cannot be written: No such "
+                                          "file or directory",
+                                          store.string(), target.string())));
+    // The player hears of it in the same words, not as a disk that may be full.
+    WaitForText(fmt::format("it is a link to '{0}', which cannot be written", target.string()));
+    EXPECT_FALSE(Player::Sees("Is the disk full?"));
+    Answer("ConfirmButton");
+    EXPECT_THAT(ReadFile("device/preferences.spare.json"), HasMark(2));
+    EXPECT_TRUE(fs::is_symlink(store));
+    Restart();
+    EXPECT_EQ(Mark(), 2);
+    Logs.Clear();
+}
+
 TEST_F(StorageTest, ALinkLoopInPlaceOfTheStoreIsSetAsideAndTheSpareServes) {
     namespace fs = std::filesystem;
     Boot();
@@ -833,14 +1040,22 @@ TEST_F(StorageTest, AStoreFarLargerThanAnySaveIsSetAsideUnreadAndTheStartStaysSm
     Boot();
     SaveMark(1);
     Relaunch();
-    // Sparse, so that it takes no room on the disk.
+    const std::string good = ReadFile("device/preferences.json");
     const std::filesystem::path store = Folder / "device/preferences.json";
-    std::filesystem::resize_file(store, 3ULL << 30);
-    Relaunch();
-    Boot();
-    EXPECT_EQ(Mark(), 1);
-    EXPECT_EQ(std::filesystem::file_size(Folder / "device/preferences.json.damaged-1"), 3ULL << 30);
-    EXPECT_TRUE(Logs.Contains("is larger than any save"));
+    int count = 0;
+    for (const uintmax_t size : {(256ULL << 20) + 1, 3ULL << 30}) {
+        WriteFile("device/preferences.spare.json", good);
+        // Sparse, so that it takes no room on the disk.
+        WriteFile("device/preferences.json", good);
+        std::filesystem::resize_file(store, size);
+        Relaunch();
+        Boot();
+        EXPECT_EQ(Mark(), 1);
+        EXPECT_EQ(std::filesystem::file_size(Folder / fmt::format("device/preferences.json.damaged-{0}", ++count)),
+                  size);
+        EXPECT_TRUE(Logs.Contains(fmt::format("at {0} bytes it is over the cap of 256 MiB", size))) << size;
+        Relaunch();
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const double megabytes = static_cast<double>(usage.ru_maxrss) / 1024;

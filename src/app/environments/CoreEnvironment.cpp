@@ -178,14 +178,14 @@ Task<> CoreEnvironment::Login(Task<> onlineServices) {
 
 Task<> CoreEnvironment::LoadGameProgress() {
     auto& popups = Resolve<ui::InfoPushService>();
-    if (Platform::Get<IPreferences>().WasLost())
-        co_await popups.Show(ui::GenericInfoState("#storage_lost_title", "#storage_lost_descr", [] {}));
-
     while (!co_await TryLoadProgress()) {
         co_await popups.Show(ui::GenericInfoState(
             "#cloud_load_failed_title", "#cloud_load_failed_descr", [] {}, "#retry", &data::ExitGameUtils::ExitGame,
             "#quit", true));
     }
+    // Only a loaded progress lets the damaged store be set aside, and only then can the player be told that it was.
+    if (Platform::Get<IPreferences>().WasLost())
+        co_await popups.Show(ui::GenericInfoState("#storage_lost_title", "#storage_lost_descr", [] {}));
     services::BaseSaveData::SetSaveAction(Resolve<services::ISaveLoadService>());
 }
 

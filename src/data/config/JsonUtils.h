@@ -24,14 +24,24 @@ public:
     template <class T>
     static std::optional<T> ToDeserialized(std::string_view text, const ReadContext& context = {}) {
         std::optional<T> value;
-        if (!TryRead(text, [&](const Json& json) { ReadValue(json, value, context); }))
+        if (!TryRead(text, [&](const Json& json) { ReadValue(json, value, context); }, nullptr))
+            value.reset();
+        return value;
+    }
+
+    /// As above, for a caller that tells the player of a failure in words of its own: the reason goes to `failure`,
+    /// and the error report is sent without a line in the log.
+    template <class T>
+    static std::optional<T> ToDeserialized(std::string_view text, const ReadContext& context, std::string& failure) {
+        std::optional<T> value;
+        if (!TryRead(text, [&](const Json& json) { ReadValue(json, value, context); }, &failure))
             value.reset();
         return value;
     }
 
 private:
     static std::string Indent(std::string_view text);
-    static bool TryRead(std::string_view text, const std::function<void(const Json&)>& read);
+    static bool TryRead(std::string_view text, const std::function<void(const Json&)>& read, std::string* failure);
 };
 
 } // namespace data

@@ -7,7 +7,22 @@
 
 namespace engine {
 
-/// The device's key-value store. Every change is on disk when its call returns true; after false nothing has changed.
+/// What the reader of a stored value makes of it.
+struct Verdict {
+    enum class Kind {
+        /// It cannot be read.
+        Unsound,
+        /// It reads, but holds nothing worth keeping, as what a first start would make.
+        Empty,
+        Sound,
+    };
+    Kind Is = Kind::Sound;
+    /// Why an unsound or empty one will not serve, in the player's words.
+    std::string Why;
+};
+
+/// The device's key-value store. Every change is on disk when its call returns true, once writes are allowed; after
+/// false nothing has changed but the spare, which may already hold the new values.
 class IPreferences {
 public:
     /// New values by key; none removes the key.
@@ -19,15 +34,23 @@ public:
     /// Makes all of the changes or none.
     virtual bool Apply(const Changes& changes) = 0;
     virtual bool DeleteAll() = 0;
-    /// True when this run found the store damaged beyond recovery, set it aside and began an empty one.
+    /// True when this run found the store damaged beyond recovery, set it aside and began an empty one. Known once
+    /// writes are allowed.
     virtual bool WasLost() const = 0;
     /// True while writes fail because the store may not be written at all, as in a read-only folder.
     virtual bool IsWriteRefused() const = 0;
-    /// For a value whose damage only its reader can see, judged by `isSound` (absent reads as empty). Until then, a
-    /// spare copy of the store keeps the value it held at the start. An unsound value gives way to a sound one that the
-    /// spare held: the store, as the start found it, is set aside as damaged and the spare takes its place. True when
-    /// the value is sound now; false, with nothing changed, when no sound one is left.
-    virtual bool Judge(const std::string& key, const std::function<bool(const std::string&)>& isSound) = 0;
+    /// While writes fail because the store is a link that leads where nothing can be written: which link, where it
+    /// leads and why, in the system's words. The spare still takes every write.
+    virtual std::optional<std::string> BrokenLink() const = 0;
+    /// For a value whose damage only its reader can see. Until then, a spare copy of the store keeps the value it
+    /// held at the start. A value that is unsound or empty gives way to a sound one that the spare held: the store,
+    /// as the start found it, is to be kept beside it as damaged, and the spare takes its place. True when the value
+    /// serves now, sound or empty; false, with nothing changed, when none but an unsound one is left.
+    virtual bool Judge(const std::string& key, const std::function<Verdict(const std::string&)>& judge) = 0;
+    /// Until this is called, nothing is written, moved or changed in mode: changes are kept in memory, so that a start
+    /// that cannot load a progress leaves every file as it found it. Called once a progress to play from is known.
+    /// Then the damaged files are set aside and the changes so far written.
+    virtual void AllowWrites() = 0;
 
     bool HasKey(const std::string& key) const { return Find(key).has_value(); }
     std::string GetString(const std::string& key) const { return Find(key).value_or(""); }

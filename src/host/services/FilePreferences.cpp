@@ -16,96 +16,124 @@ FilePreferences::FilePreferences(const fs::path& folder)
     : _file(folder / "preferences.json"), _spareFile(folder / "preferences.spare.json") {
     RemoveLeftoverTemporaries(_file, true);
     RemoveLeftoverTemporaries(_spareFile, true);
-    std::string text;
-    std::optional<Values> values = ReadOrSetAside(_file, &text);
-    if (values)
-        NoteDisputes(*values, std::move(text));
-    else
-        values = ReadOrSetAside(_spareFile, nullptr);
-    if (values) {
-        _values = std::move(*values);
-        _wasLost = false;
-    }
-    // The player hears that the save was set aside only when it was; otherwise the refused writes speak.
-    _wasLost = _wasLost && _hasSetAside;
-}
+    Found store = Read(_file);
+    Found spare = Read(_spareFile);
+    using enum Found::State;
 
-std::optional<FilePreferences::Values> FilePreferences::Read(const fs::path& file, bool& isDamaged, std::string* text) {
-    Values values;
-    std::optional<std::string> read =
-        ReadDataFile(file, [&](const std::string& content) { values = json::Parse(content).get<Values>(); }, isDamaged);
-    if (!read)
-        return std::nullopt;
-    if (text)
-        *text = std::move(*read);
-    return values;
-}
-
-void FilePreferences::NoteDisputes(const Values& values, std::string text) {
-    std::optional<Values> spare;
-    try {
-        bool isDamaged = false;
-        spare = Read(_spareFile, isDamaged, nullptr);
-    } catch (const FileError&) {
-    }
-    if (!spare)
+    const auto keep = [this](const fs::path& file, Found& found, std::string story) {
+        _toKeep.push_back({file, std::move(found.Text), std::move(story)});
+    };
+    if (store.Is == Sound) {
+        _values = std::move(store.Values);
+        if (spare.Is == Sound)
+            NoteDisputes(spare.Values, std::move(*store.Text));
+        else if (spare.Is != Absent)
+            keep(_spareFile, spare,
+                 fmt::format("The spare '{0}' {1}; a new spare takes its place", _spareFile.string(), spare.Why));
         return;
-    for (const auto& [key, value] : values) {
-        if (const auto other = spare->find(key); other == spare->end())
+    }
+    if (spare.Is == Sound) {
+        _values = std::move(spare.Values);
+        if (store.Is == Absent && !_values.empty()) {
+            Log::Warning("[Preferences] '{0}' is missing; its spare '{1}' serves in its place", _file.string(),
+                         _spareFile.string());
+        } else if (store.Is != Absent) {
+            keep(_file, store,
+                 fmt::format("'{0}' {1}; its spare '{2}' serves in its place", _file.string(), store.Why,
+                             _spareFile.string()));
+        }
+        return;
+    }
+    // Neither can serve. What is there is kept, and the game goes on without it.
+    _isLost = store.Is != Absent;
+    if (store.Is != Absent)
+        keep(_file, store,
+             fmt::format("'{0}' {1}, and its spare cannot take its place; the game goes on without it", _file.string(),
+                         store.Why));
+    if (spare.Is != Absent)
+        keep(_spareFile, spare, fmt::format("The spare '{0}' {1}", _spareFile.string(), spare.Why));
+}
+
+FilePreferences::Found FilePreferences::Read(const fs::path& file) {
+    Found found;
+    try {
+        found.Text = ReadFileIfExists(file);
+    } catch (const FileError& error) {
+        // Whatever stands there, a pipe, a socket, a file that may not be read or a link that leads nowhere, is no
+        // store; the spare may still serve.
+        found.Is = Found::State::Unreadable;
+        found.Why = fmt::format("cannot be read ({0})", error.Reason());
+        return found;
+    }
+    if (!found.Text)
+        return found;
+    try {
+        found.Values = json::Parse(*found.Text).get<Values>();
+        found.Is = Found::State::Sound;
+    } catch (const std::exception&) {
+        found.Is = Found::State::Damaged;
+        found.Why = "is damaged: it holds no store of preferences";
+    }
+    return found;
+}
+
+void FilePreferences::NoteDisputes(const Values& spare, std::string text) {
+    for (const auto& [key, value] : _values) {
+        if (const auto other = spare.find(key); other == spare.end())
             _heldInSpare.emplace(key, std::nullopt);
         else if (other->second != value)
             _heldInSpare.emplace(key, other->second);
     }
-    for (const auto& [key, value] : *spare) {
-        if (!values.contains(key))
+    for (const auto& [key, value] : spare) {
+        if (!_values.contains(key))
             _heldInSpare.emplace(key, value);
     }
     if (!_heldInSpare.empty())
         _textAtStart = std::move(text);
 }
 
-std::optional<FilePreferences::Values> FilePreferences::ReadOrSetAside(const fs::path& file, std::string* text) {
-    bool isDamaged = false;
-    std::optional<Values> values = Read(file, isDamaged, text);
-    if (isDamaged) {
-        _wasLost = true;
-        SetAsideDamaged(file);
-    }
-    return values;
-}
-
-void FilePreferences::SetAsideDamaged(const fs::path& file) {
-    // A folder that cannot be written keeps the damaged file where it is, and the spare may still serve.
-    std::error_code error;
-    if (host::SetAsideDamaged(file, error)) {
-        _hasSetAside = true;
-    } else {
-        Log::Error("[Preferences] '{0}' is damaged and cannot be set aside: {1}", file.string(), error.message());
-        _damagedInPlace.push_back(file);
-    }
-}
-
-bool FilePreferences::Judge(const std::string& key, const std::function<bool(const std::string&)>& isSound) {
-    if (isSound(Find(key).value_or(""))) {
+bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(const std::string&)>& judge) {
+    const Verdict verdict = judge(Find(key).value_or(""));
+    if (verdict.Is == Verdict::Kind::Sound) {
         // Only a reader can judge a value, and once it has, the spare follows the store in everything again.
         EndDisputes();
         return true;
     }
     // Where the spare agrees with the store it is no other copy.
     const auto held = _heldInSpare.find(key);
-    if (held == _heldInSpare.end() || !held->second || !isSound(*held->second))
+    if (held == _heldInSpare.end() || !held->second || judge(*held->second).Is != Verdict::Kind::Sound) {
+        if (verdict.Is == Verdict::Kind::Empty) {
+            EndDisputes();
+            return true;
+        }
+        Log::Error("[Preferences] The '{0}' in '{1}' will not serve: {2}. Its spare holds none that can take its "
+                   "place, and nothing has been changed",
+                   key, _file.string(), verdict.Why);
         return false;
+    }
 
-    Log::Error("[Preferences] The '{0}' in '{1}' will not serve; the one in '{2}' takes its place, and '{1}' is kept "
-               "beside it as the start found it",
-               key, _file.string(), _spareFile.string());
-    Values restored = WithHeldValues(_values);
     // The player's own file as the start found it is kept, not what the writes since then made of it.
-    _damagedText = std::move(_textAtStart);
+    _toKeep.push_back({_file, std::move(_textAtStart),
+                       fmt::format("The '{0}' in '{1}' will not serve: {2}. The one in its spare '{3}' serves in its "
+                                   "place",
+                                   key, _file.string(), verdict.Why, _spareFile.string())});
+    Values restored = WithHeldValues(_values);
     EndDisputes();
-    if (!Store(restored))
+    if (_isAllowed) {
+        if (!Store(restored))
+            _values = std::move(restored);
+    } else {
         _values = std::move(restored);
+        _hasHeldChanges = true;
+    }
     return true;
+}
+
+void FilePreferences::AllowWrites() {
+    if (std::exchange(_isAllowed, true))
+        return;
+    if (_hasHeldChanges || !_toKeep.empty())
+        Store(_values, true);
 }
 
 FilePreferences::Values FilePreferences::WithHeldValues(Values values) const {
@@ -123,29 +151,37 @@ void FilePreferences::EndDisputes() {
     _textAtStart.clear();
 }
 
-bool FilePreferences::SetAsideDamagedInPlace() {
-    if (_damagedText) {
-        const fs::path aside = FreeDamagedName(_file);
-        try {
-            WriteFileAtomically(aside, *_damagedText);
-        } catch (const Error& error) {
-            if (!std::exchange(_isFailing, true))
-                Log::Error("[Preferences] Cannot write before '{0}' is set aside: {1}", _file.string(), error.what());
-            return false;
-        }
-        Log::Error("[Preferences] '{0}' is damaged and was set aside as '{1}'", _file.string(), aside.string());
-        _damagedText.reset();
-    }
-    while (!_damagedInPlace.empty()) {
+bool FilePreferences::KeepDamaged() {
+    while (!_toKeep.empty()) {
+        Keeping& keeping = _toKeep.front();
         std::error_code error;
-        // One that is gone already needs no setting aside.
-        if (!host::SetAsideDamaged(_damagedInPlace.back(), error) && error != std::errc::no_such_file_or_directory) {
+        fs::path kept;
+        // A link stays a link, so that the file it leads to gets the saves again; what it held is kept as a plain
+        // copy. Whatever could not be read is kept as it stands.
+        if (keeping.Text && fs::is_symlink(fs::symlink_status(keeping.File, error))) {
+            kept = FreeDamagedName(keeping.File);
+            try {
+                WriteFileAtomically(kept, *keeping.Text);
+            } catch (const FileError& failure) {
+                error = std::error_code(failure.Code(), std::generic_category());
+            }
+        } else if (std::optional<fs::path> moved = MoveAside(keeping.File, error)) {
+            kept = std::move(*moved);
+        } else if (error == std::errc::no_such_file_or_directory) {
+            // One that is gone already needs no keeping.
+            error.clear();
+        }
+        if (error) {
             if (!std::exchange(_isFailing, true))
-                Log::Error("[Preferences] Cannot write before '{0}' is set aside: {1}", _damagedInPlace.back().string(),
-                           error.message());
+                Log::Error("[Preferences] {0}, but '{1}' is damaged and cannot be set aside: {2}. Nothing is written "
+                           "until it can be",
+                           keeping.Story, keeping.File.string(), error.message());
             return false;
         }
-        _damagedInPlace.pop_back();
+        if (!kept.empty())
+            Log::Error("[Preferences] {0}. '{1}' is kept beside it as '{2}'", keeping.Story, keeping.File.string(),
+                       kept.string());
+        _toKeep.erase(_toKeep.begin());
     }
     return true;
 }
@@ -170,26 +206,29 @@ bool FilePreferences::DeleteAll() {
     return Store({});
 }
 
-bool FilePreferences::Store(Values values) {
-    if (values == _values)
+bool FilePreferences::Store(Values values, bool isForced) {
+    if (values == _values && !isForced && !_hasHeldChanges)
         return true;
+    if (!_isAllowed) {
+        // Until a progress is loaded, the files stay as the start found them: it may yet stop.
+        _values = std::move(values);
+        _hasHeldChanges = true;
+        return true;
+    }
 
-    // A write must never replace a damaged file that the start could not set aside; the player may still want it.
-    if (!SetAsideDamagedInPlace()) {
+    // A write must never replace a file that could not be read; the player may still want it.
+    if (!KeepDamaged()) {
         _isRefused = true;
         return false;
     }
+    _wasLost = std::exchange(_isLost, false) || _wasLost;
 
     const std::string text = ToJsonText(values);
+    std::optional<FileError> failure;
     try {
         WriteFileAtomically(_file, text);
-    } catch (const Error& error) {
-        const auto* fileError = dynamic_cast<const FileError*>(&error);
-        _isRefused = fileError && fileError->IsRefused();
-        // Callers try again every frame.
-        if (!std::exchange(_isFailing, true))
-            Log::Error("[Preferences] {0}", error.what());
-        return false;
+    } catch (const FileError& error) {
+        failure = error;
     }
     // A value in dispute is settled once it is written anew; until then the spare keeps the one it had.
     std::erase_if(_heldInSpare, [&](const auto& held) {
@@ -197,14 +236,28 @@ bool FilePreferences::Store(Values values) {
         const auto now = values.find(held.first);
         return (old == _values.end()) != (now == values.end()) || (now != values.end() && now->second != old->second);
     });
-    _values = std::move(values);
-    _isFailing = false;
-    _isRefused = false;
+    // The spare is written even when the store cannot be, as when it is a link into a folder that is gone: the next
+    // start finds the progress there.
     try {
-        WriteFileAtomically(_spareFile, _heldInSpare.empty() ? text : ToJsonText(WithHeldValues(_values)));
+        WriteFileAtomically(_spareFile, _heldInSpare.empty() ? text : ToJsonText(WithHeldValues(values)));
     } catch (const Error& error) {
         Log::Warning("[Preferences] {0}", error.what());
     }
+    if (failure) {
+        _isRefused = failure->IsRefused();
+        std::error_code error;
+        _brokenLink = fs::is_symlink(fs::symlink_status(_file, error)) ? std::optional<std::string>(failure->what())
+                                                                       : std::nullopt;
+        // Callers try again every frame.
+        if (!std::exchange(_isFailing, true))
+            Log::Error("[Preferences] {0}", failure->what());
+        return false;
+    }
+    _values = std::move(values);
+    _hasHeldChanges = false;
+    _isFailing = false;
+    _isRefused = false;
+    _brokenLink.reset();
     return true;
 }
 

@@ -7,7 +7,8 @@
 
 namespace host {
 
-/// The preferences as one JSON file, with a spare copy that takes its place if it is ever damaged.
+/// The preferences as one JSON file, with a spare copy that takes its place if it is ever damaged. No file that could
+/// not be read is ever written over: it is kept beside, under a name of its own, before anything takes its place.
 class FilePreferences final : public engine::IPreferences {
 public:
     explicit FilePreferences(const std::filesystem::path& folder);
@@ -17,39 +18,60 @@ public:
     bool DeleteAll() override;
     bool WasLost() const override { return _wasLost; }
     bool IsWriteRefused() const override { return _isRefused; }
-    bool Judge(const std::string& key, const std::function<bool(const std::string&)>& isSound) override;
+    std::optional<std::string> BrokenLink() const override { return _brokenLink; }
+    bool Judge(const std::string& key, const std::function<engine::Verdict(const std::string&)>& judge) override;
+    void AllowWrites() override;
 
 private:
     using Values = std::map<std::string, std::string>;
-    /// None when there is no file, or when it holds no store, which `isDamaged` then says. Throws when it cannot be
-    /// read. `text`, where given, receives what the file holds.
-    static std::optional<Values> Read(const std::filesystem::path& file, bool& isDamaged, std::string* text);
-    std::optional<Values> ReadOrSetAside(const std::filesystem::path& file, std::string* text);
-    void NoteDisputes(const Values& values, std::string text);
+
+    /// One of the two files as the start found it.
+    struct Found {
+        enum class State { Absent, Sound, Damaged, Unreadable };
+        State Is = State::Absent;
+        Values Values;
+        /// What it held, where it could be read.
+        std::optional<std::string> Text;
+        /// Why it will not serve, in the system's words where they say it.
+        std::string Why;
+    };
+
+    /// A file that will not serve, to be kept beside the one that takes its place.
+    struct Keeping {
+        std::filesystem::path File;
+        /// What it held at the start, where that could be read.
+        std::optional<std::string> Text;
+        /// What was wrong and which file serves; the name under which it is kept is added.
+        std::string Story;
+    };
+
+    static Found Read(const std::filesystem::path& file);
+    void NoteDisputes(const Values& spare, std::string text);
     /// The values with those that the spare holds back in place.
     Values WithHeldValues(Values values) const;
     void EndDisputes();
-    /// Renames it, or where the folder forbids that, keeps every write away from it.
-    void SetAsideDamaged(const std::filesystem::path& file);
-    /// Sets aside the damaged files that the start could not. False, with nothing written, while one still stays.
-    bool SetAsideDamagedInPlace();
-    bool Store(Values values);
+    /// Keeps every file that will not serve beside it. False, with nothing written, while one still stays.
+    bool KeepDamaged();
+    bool Store(Values values, bool isForced = false);
 
     std::filesystem::path _file;
     std::filesystem::path _spareFile;
     Values _values;
-    std::vector<std::filesystem::path> _damagedInPlace;
-    /// A store that gave way to its spare, as the start found it, until it is written beside it.
-    std::optional<std::string> _damagedText;
+    std::vector<Keeping> _toKeep;
     /// What the spare held at the start, none for absent, of each value in which it differed from the store. Until the
     /// value is judged by its reader or written anew, the spare keeps it so: it may be the one good copy.
     std::map<std::string, std::optional<std::string>> _heldInSpare;
     /// What the store held at the start, while any value is held: the file to keep if the spare takes its place.
     std::string _textAtStart;
+    bool _isAllowed = false;
+    /// Changes made before writes were allowed, which are written then.
+    bool _hasHeldChanges = false;
+    /// The start found no store that could serve, nor a spare.
+    bool _isLost = false;
     bool _wasLost = false;
-    bool _hasSetAside = false;
     bool _isFailing = false;
     bool _isRefused = false;
+    std::optional<std::string> _brokenLink;
 };
 
 /// Seals each value with a key that is made on first use and kept, owner-only, in a file of its own.

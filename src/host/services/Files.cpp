@@ -40,7 +40,8 @@ private:
 };
 
 [[noreturn]] void FailOn(std::string_view action, const fs::path& path, int error) {
-    throw FileError(fmt::format("Cannot {0} '{1}': {2}", action, path.string(), std::strerror(error)), error);
+    throw FileError(fmt::format("Cannot {0} '{1}': {2}", action, path.string(), std::strerror(error)), error,
+                    std::strerror(error));
 }
 
 /// The part of a temporary name that `mkostemp` fills in.
@@ -148,7 +149,7 @@ bool FileError::IsRefused() const {
 }
 
 UnreadableFileError::UnreadableFileError(const fs::path& file, std::string_view reason)
-    : FileError(fmt::format("Cannot read '{0}': {1}", file.string(), reason), EINVAL) {}
+    : FileError(fmt::format("Cannot read '{0}': {1}", file.string(), reason), EINVAL, std::string(reason)) {}
 
 namespace {
 
@@ -187,6 +188,15 @@ fs::path LinkTarget(const fs::path& file) {
     }
 }
 
+/// Names the link as well as the file that it leads to, which is the one that cannot be written.
+[[noreturn]] void FailOnWrite(const fs::path& file, const fs::path& target, int error) {
+    if (target == file)
+        FailOn("write", file, error);
+    throw FileError(fmt::format("Cannot write '{0}': it is a link to '{1}', which cannot be written: {2}",
+                                file.string(), target.string(), std::strerror(error)),
+                    error, std::strerror(error));
+}
+
 } // namespace
 
 std::optional<std::string> ReadFileIfExists(const fs::path& file) {
@@ -201,8 +211,9 @@ std::optional<std::string> ReadFileIfExists(const fs::path& file) {
     }
     const struct stat status = RequireRegularFile(input, "read", file);
     if (static_cast<uintmax_t>(status.st_size) > LargestDataFile)
-        throw UnreadableFileError(
-            file, fmt::format("at {0} MiB it is larger than any save, and is left unread", status.st_size >> 20));
+        throw UnreadableFileError(file, fmt::format("at {0} bytes it is over the cap of {1} MiB, larger than any save, "
+                                                    "and is left unread",
+                                                    status.st_size, LargestDataFile >> 20));
 
     std::string content;
     std::array<char, 16384> buffer{};
@@ -233,12 +244,19 @@ std::optional<std::string> ReadDataFile(const fs::path& file, const std::functio
     return std::nullopt;
 }
 
-bool SetAsideDamaged(const fs::path& file, std::error_code& error) {
-    const fs::path aside = FreeDamagedName(file);
+std::optional<fs::path> MoveAside(const fs::path& file, std::error_code& error) {
+    fs::path aside = FreeDamagedName(file);
     fs::rename(file, aside, error);
     if (error)
+        return std::nullopt;
+    return aside;
+}
+
+bool SetAsideDamaged(const fs::path& file, std::error_code& error) {
+    const std::optional<fs::path> aside = MoveAside(file, error);
+    if (!aside)
         return false;
-    engine::Log::Error("'{0}' is damaged and was set aside as '{1}'", file.string(), aside.string());
+    engine::Log::Error("'{0}' is damaged and was set aside as '{1}'", file.string(), aside->string());
     return true;
 }
 
@@ -296,13 +314,18 @@ void WriteFileAtomically(const fs::path& file, std::string_view content) {
     const fs::path target = LinkTarget(file);
     // The name is unique because two installations may share a cloud folder.
     std::string temporary;
-    const Descriptor output = CreateLockedTemporary(target, temporary);
+    std::optional<Descriptor> output;
+    try {
+        output.emplace(CreateLockedTemporary(target, temporary));
+    } catch (const FileError& error) {
+        FailOnWrite(file, target, error.Code());
+    }
 
-    if (!WriteAll(output.Get(), content) || fsync(output.Get()) != 0 ||
+    if (!WriteAll(output->Get(), content) || fsync(output->Get()) != 0 ||
         rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = errno;
         unlink(temporary.c_str());
-        FailOn("write", file, error);
+        FailOnWrite(file, target, error);
     }
 
     // The rename itself is durable only once the folder is synced. Some file systems cannot, which is no failure.

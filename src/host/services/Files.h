@@ -12,14 +12,18 @@ namespace host {
 /// A file operation that the system refused, with its error number.
 class FileError : public engine::Error {
 public:
-    FileError(const std::string& message, int code) : Error(message), _code(code) {}
+    FileError(const std::string& message, int code, std::string reason = {})
+        : Error(message), _code(code), _reason(std::move(reason)) {}
 
     /// The folder or the file may not be written, which no amount of free space mends.
     bool IsRefused() const;
     int Code() const { return _code; }
+    /// Why, without the file's name.
+    std::string_view Reason() const { return _reason.empty() ? std::string_view(what()) : _reason; }
 
 private:
     int _code;
+    std::string _reason;
 };
 
 /// What stands where a file should be but is never read: a pipe, a folder or a device, which a read could wait on for
@@ -45,13 +49,16 @@ std::optional<std::string> ReadDataFile(const std::filesystem::path& file,
 
 /// Renames a damaged file to `FreeDamagedName`, which is logged. False, with the reason in `error`, when it cannot.
 bool SetAsideDamaged(const std::filesystem::path& file, std::error_code& error);
+/// As `SetAsideDamaged`, for a caller that tells of it in its own words: the name it now has, or none.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::error_code& error);
 
 /// Adds the content at the end of the file, made owner-only where there is none. Throws, `UnreadableFileError` when it
 /// is no regular file; it never waits on one.
 void AppendToFile(const std::filesystem::path& file, std::string_view content);
 
 /// Replaces the file, owner-only, so that after any crash it holds either its old content or the new. Throws. A file
-/// that is a link stays one: the file that it leads to is replaced, through a temporary beside that one.
+/// that is a link stays one: the file that it leads to is replaced, through a temporary beside that one, and a failure
+/// then names both.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
 
 /// The name that `WriteFileAtomically` gives its temporary on this machine, ending in the six letters that make it

@@ -130,6 +130,10 @@ void StatisticsService::TrySendPendingEvents() {
 
 void StatisticsService::ReportError(const std::string& identifier, const std::string& message) {
     Log::Error("{0} - {1}", identifier, message);
+    ReportErrorQuietly(identifier, message);
+}
+
+void StatisticsService::ReportErrorQuietly(const std::string& identifier, const std::string& message) {
     SendErrorReport(AddPrefixIfDebug(identifier), message, nullptr);
 }
 

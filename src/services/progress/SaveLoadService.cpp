@@ -41,9 +41,8 @@ Task<> SaveLoadService::LoadProgress() {
     std::string checkedText;
     std::unique_ptr<PlayerProgress> checked;
     const StoredValues values = co_await _saveLoadProvider.Load([&](const std::string& text) {
-        checked = _progressParser.TryParse(text);
         checkedText = text;
-        return checked != nullptr;
+        return _progressParser.Judge(text, checked);
     });
     const std::string key = _saveLoadProvider.ProgressKey();
     _progress = checked && values.GetOr(key) == checkedText ? std::move(checked) : _progressParser.Parse(values, key);

@@ -37,11 +37,10 @@ Task<> ActualProgressSelector::CacheProgresses() {
         // As damaged as a progress that cannot be read, and treated alike.
     }
     _cloudProgressJson = cloud ? cloud->GetOr(key) : "";
-    // A cloud copy without a progress is no copy at all: taking it would put a new game over the device's.
-    if (ProgressParser::HoldsNoProgress(_cloudProgressJson))
+    _cloudProgress = _progressParser.TryParse(_cloudProgressJson);
+    // A cloud copy without a game is no copy at all: taking it would put a new game over the device's.
+    if (_cloudProgress && _progressParser.MakesANewGame(*_cloudProgress))
         _cloudProgressJson.clear();
-    _cloudProgress =
-        _cloudProgressJson.empty() ? _progressParser.Parse({}, key) : _progressParser.TryParse(_cloudProgressJson);
     if (cloud && _cloudProgress)
         co_return;
 

@@ -1,6 +1,7 @@
 #include "services/storage/CloudSaveProvider.h"
 
 #include "data/debug/CommonDebugger.h"
+#include "data/localization/LocalizationService.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "framework/time/DebugUtils.h"
@@ -63,13 +64,19 @@ std::string CloudSaveProvider::ProgressKey() const {
     return DocumentKey;
 }
 
-Task<StoredValues> CloudSaveProvider::Load(ProgressCheck isReadable) {
-    if (ShouldLoadFromTxt())
+Task<StoredValues> CloudSaveProvider::Load(ProgressCheck judge) {
+    if (ShouldLoadFromTxt()) {
+        Device().AllowWrites();
         co_return LoadProgressFromTxt();
+    }
     if (!_authService.IsSignedIn() || (HasProgress() && Device().HasKey(NotInCloudKey))) {
-        std::optional<StoredValues> device = LoadReadableLocalProgress(isReadable);
-        if (device || !_authService.IsSignedIn())
-            co_return device.value_or(LoadLocalProgress());
+        if (std::optional<StoredValues> device = LoadReadableLocalProgress(judge)) {
+            Device().AllowWrites();
+            co_return *device;
+        }
+        // With no copy to play from, the start stops on this one, and nothing on the device is touched.
+        if (!_authService.IsSignedIn())
+            co_return LoadLocalProgress();
         // A marked copy that cannot be read gives way to the cloud's, as a store damaged as a whole does.
         Log::Error("[CloudSaveProvider] The progress on the device is damaged; the cloud's copy is asked for");
     }
@@ -80,13 +87,21 @@ Task<StoredValues> CloudSaveProvider::Load(ProgressCheck isReadable) {
     } catch (const CloudValuesDamagedError&) {
         // As damaged as a progress that cannot be read, and treated alike.
     }
-    if (cloud && ProgressParser::HoldsNoProgress(cloud->GetOr(DocumentKey)))
-        co_return LoadReadableLocalProgress(isReadable).value_or(LoadLocalProgress());
-    if (cloud && isReadable(cloud->GetOr(DocumentKey)))
+    const Verdict verdict = cloud ? judge(cloud->GetOr(DocumentKey)) : Verdict{Verdict::Kind::Unsound, ""};
+    // A cloud copy that holds nothing of a game is no copy: taking it would put a new game over the device's.
+    if (verdict.Is == Verdict::Kind::Empty) {
+        std::optional<StoredValues> device = LoadReadableLocalProgress(judge);
+        if (device)
+            Device().AllowWrites();
+        co_return device.value_or(LoadLocalProgress());
+    }
+    if (verdict.Is == Verdict::Kind::Sound) {
+        Device().AllowWrites();
         co_return *cloud;
+    }
 
     // The device's copy takes the place of a damaged one in the cloud, if it is there to take it.
-    std::optional<StoredValues> device = LoadReadableLocalProgress(isReadable);
+    std::optional<StoredValues> device = LoadReadableLocalProgress(judge);
     if (!device || device->GetOr(DocumentKey).empty()) {
         if (!cloud)
             Fail(ProgressParser::DamagedText);
@@ -95,6 +110,7 @@ Task<StoredValues> CloudSaveProvider::Load(ProgressCheck isReadable) {
     if (cloud)
         co_await SetCloudCopyAside(std::move(*cloud));
     // Until the cloud has the device's copy, the next start takes that one without asking the cloud.
+    Device().AllowWrites();
     Device().SetString(NotInCloudKey, "1");
     Log::Error("[CloudSaveProvider] The progress in the cloud is damaged and has been set aside; the device's copy "
                "serves in its place");
@@ -105,23 +121,10 @@ StoredValues CloudSaveProvider::LoadLocalProgress() {
     return {{DocumentKey, Device().GetString(DocumentKey)}};
 }
 
-std::optional<StoredValues> CloudSaveProvider::LoadReadableLocalProgress(const ProgressCheck& isReadable) {
-    const std::string text = Device().GetString(DocumentKey);
-    // The device's own text is read once, as a large progress takes its time.
-    const bool isSound = text.empty() || isReadable(text);
-    // A store without a progress, or with an empty one, is as good as lost when the spare holds one: a new game would
-    // soon be written over it.
-    const bool holdsProgress = isSound && !ProgressParser::HoldsNoProgress(text);
-    if (!Device().Judge(DocumentKey, [&](const std::string& value) {
-            return value == text ? holdsProgress : !ProgressParser::HoldsNoProgress(value) && isReadable(value);
-        }))
-        return isSound ? std::optional(LoadLocalProgress()) : std::nullopt;
-    if (!isSound)
-        Log::Error("[CloudSaveProvider] The progress on the device cannot be read; the copy in its spare serves in its "
-                   "place, and the damaged store is kept beside it");
-    else if (!holdsProgress)
-        Log::Error("[CloudSaveProvider] The store on the device holds no progress, but its spare does; the spare's "
-                   "serves, and the store is kept beside it as it was");
+std::optional<StoredValues> CloudSaveProvider::LoadReadableLocalProgress(const ProgressCheck& judge) {
+    // The store tells of what it finds, and keeps whichever copy will not serve.
+    if (!Device().Judge(DocumentKey, judge))
+        return std::nullopt;
     return LoadLocalProgress();
 }
 
@@ -217,9 +220,11 @@ Task<> CloudSaveProvider::TellPlayer(WriteFailure failure) {
     } while (_infoPushService.IsShown());
 
     if (_failure == failure) {
-        const char* text = failure == WriteFailure::Cloud ? "#cloud_save_failed_descr"
-                           : Device().IsWriteRefused()    ? "#device_save_refused_descr"
-                                                          : "#device_save_failed_descr";
+        const std::optional<std::string> link = Device().BrokenLink();
+        const std::string text = failure == WriteFailure::Cloud ? "#cloud_save_failed_descr"
+                                 : link ? data::LocalizationService::Localize("#device_save_link_descr", *link)
+                                 : Device().IsWriteRefused() ? "#device_save_refused_descr"
+                                                             : "#device_save_failed_descr";
         co_await _infoPushService.Show(ui::GenericInfoState("#save_failed_title", text, [] {}));
     }
 }

@@ -21,7 +21,7 @@ public:
     static bool HasProgress();
 
     std::string ProgressKey() const override;
-    Task<StoredValues> Load(ProgressCheck isReadable) override;
+    Task<StoredValues> Load(ProgressCheck judge) override;
     Task<bool> Save(StoredValues values) override;
     Task<> DeleteProgress() override;
     StoredValues LoadLocalProgress() override;
@@ -45,8 +45,9 @@ private:
     enum class Mode { Saving, Deleting, Closed };
     enum class WriteFailure { None, Device, Cloud };
 
-    /// The device's copy, with the spare in place of one that cannot be read. None when neither can be.
-    std::optional<StoredValues> LoadReadableLocalProgress(const ProgressCheck& isReadable);
+    /// The device's copy, with the spare in place of one that cannot be read or holds no game. None when neither can
+    /// be read.
+    std::optional<StoredValues> LoadReadableLocalProgress(const ProgressCheck& judge);
     Task<bool> SaveToCloud(StoredValues values);
     void LogError(const CloudStoreError& error);
     /// True for the first failure of a run of them.

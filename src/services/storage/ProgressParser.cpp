@@ -20,9 +20,9 @@ std::unique_ptr<PlayerProgress> ProgressParser::Parse(const StoredValues& values
     return progress;
 }
 
-std::unique_ptr<PlayerProgress> ProgressParser::TryParse(const std::string& text) const {
+std::unique_ptr<PlayerProgress> ProgressParser::TryParse(const std::string& text, std::string* failure) const {
     SavedRange::Reading reading;
-    std::optional<PlayerProgress> read = FromJson(text, reading.Context());
+    std::optional<PlayerProgress> read = FromJson(text, reading.Context(), failure);
     if (!read)
         return nullptr;
     auto progress = std::make_unique<PlayerProgress>(std::move(*read));
@@ -36,15 +36,30 @@ std::unique_ptr<PlayerProgress> ProgressParser::TryParse(const std::string& text
     return progress;
 }
 
-bool ProgressParser::HoldsNoProgress(std::string_view text) {
-    const std::string_view trimmed = strings::Trim(text);
-    return trimmed.empty() || (trimmed.starts_with('{') && trimmed.ends_with('}') &&
-                               strings::IsBlank(trimmed.substr(1, trimmed.size() - 2)));
+Verdict ProgressParser::Judge(const std::string& text, std::unique_ptr<PlayerProgress>& progress) const {
+    std::string failure;
+    progress = TryParse(text, &failure);
+    if (!progress)
+        return {Verdict::Kind::Unsound,
+                failure.empty() ? "it holds no progress" : fmt::format("it cannot be read, as {0}", failure)};
+    if (MakesANewGame(*progress))
+        return {Verdict::Kind::Empty, "it holds nothing of a game"};
+    return {};
 }
 
-std::optional<PlayerProgress> ProgressParser::FromJson(const std::string& text, const ReadContext& context) {
+bool ProgressParser::MakesANewGame(const PlayerProgress& progress) const {
+    // Whatever the text held, if nothing of it is left once read and repaired, it is a new game. Both are made at
+    // the same moment of the game's time, so a section that only repair made is alike in both.
+    const std::unique_ptr<PlayerProgress> fresh = TryParse("");
+    return ToJsonText(progress) == ToJsonText(*fresh);
+}
+
+std::optional<PlayerProgress> ProgressParser::FromJson(const std::string& text, const ReadContext& context,
+                                                       std::string* failure) {
     if (text.empty())
         return PlayerProgress{};
+    if (failure)
+        return data::JsonUtils::ToDeserialized<PlayerProgress>(text, context, *failure);
     return data::JsonUtils::ToDeserialized<PlayerProgress>(text, context);
 }
 

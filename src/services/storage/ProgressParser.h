@@ -42,13 +42,17 @@ public:
 
     /// No text under the key gives a new progress; a text that is not a progress throws.
     std::unique_ptr<PlayerProgress> Parse(const StoredValues& values, const std::string& key) const;
-    /// None when the text is not a progress.
-    std::unique_ptr<PlayerProgress> TryParse(const std::string& text) const;
-    /// Whether the text is no progress, or one with nothing in it, from which a new game begins.
-    static bool HoldsNoProgress(std::string_view text);
+    /// None when the text is not a progress. Where `failure` is given, it receives the reason, and nothing is logged.
+    std::unique_ptr<PlayerProgress> TryParse(const std::string& text, std::string* failure = nullptr) const;
+    /// Reads the text into `progress`, none when it is no progress, and says whether it holds a game: a progress
+    /// from which a new game would begin is empty, whatever its text, and gives way to a copy that holds one.
+    Verdict Judge(const std::string& text, std::unique_ptr<PlayerProgress>& progress) const;
+    /// Whether the progress, read and repaired, is what a first start makes.
+    bool MakesANewGame(const PlayerProgress& progress) const;
 
 private:
-    static std::optional<PlayerProgress> FromJson(const std::string& text, const ReadContext& context);
+    static std::optional<PlayerProgress> FromJson(const std::string& text, const ReadContext& context,
+                                                  std::string* failure);
     void Repair(PlayerProgress& progress) const;
     std::optional<int> HighestLevel(meta::BuildingType type) const;
 
