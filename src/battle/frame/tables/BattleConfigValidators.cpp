@@ -68,8 +68,8 @@ void AbilitiesConfigValidator::Validate() {
     MissingNames effects("Abilities", "ability", "Effects");
     MissingNames statuses("Abilities", "ability", "Statuses");
     for (const auto& [id, ability] : _abilities.Data()) {
-        effects.ExpectNames(id, "Effects", ability.EffectsNames, _effects.Data());
-        statuses.ExpectNames(id, "Statuses", ability.StatusesNames, _statuses.Data());
+        effects.ExpectNames(id, "EffectsNames", ability.EffectsNames, _effects.Data());
+        statuses.ExpectNames(id, "StatusesNames", ability.StatusesNames, _statuses.Data());
     }
     TryShowError({effects.Message(), statuses.Message()});
 }
@@ -81,13 +81,13 @@ void ZonesConfigValidator::Validate() {
     for (const auto& [id, zone] : _zones.Data()) {
         zoneIds.Add(std::to_string(id), id);
         abilities.ExpectNames(Text(id), "Abilities", zone.Abilities, _abilities.Data());
-        passives.ExpectNames(Text(id), "Abilities", zone.PassiveAbilities, _abilities.Data());
+        passives.ExpectNames(Text(id), "PassiveAbilities", zone.PassiveAbilities, _abilities.Data());
     }
 
-    MissingNames zones("Effects", "ability", "Zones");
+    MissingNames zones("Effects", "effect", "Zones");
     for (const auto& [id, effect] : _effects.Data())
         if (effect.SetupData.EffectTypeId == EffectTypeId::Zone)
-            zones.ExpectNames(id, "Zones", data::ParseUtils::StringToStringArray(effect.SetupData.StringValue),
+            zones.ExpectNames(id, "StringValue", data::ParseUtils::StringToStringArray(effect.SetupData.StringValue),
                               zoneIds);
     TryShowError({zones.Message(), abilities.Message(), passives.Message()});
 }
@@ -210,7 +210,7 @@ std::string EffectNamesConfigValidator::CheckDeathAbilities() const {
             const std::string& cast = effect->SetupData.StringValue;
             const AbilityData* castAbility = _abilities.Find(cast);
             const std::string entry =
-                fmt::format("monster Id: {0}, {1}: {2}, Effects: {3}", monsterId, column, name, effectName);
+                fmt::format("monster Id: {0}, {1}: {2}, EffectsNames: {3}", monsterId, column, name, effectName);
             // Only a monster's death casts it, and a monster's ability marks what it hits unless it aims at itself.
             if (ability->Common.TargetsType != TargetsType::Self)
                 entries.push_back(entry + ", which marks what the monster hits rather than the monster");
