@@ -5,6 +5,7 @@
 #include "battle/frame/tables/AlliesConfig.h"
 #include "battle/frame/tables/LevelsConfig.h"
 #include "battle/frame/tables/MonstersConfig.h"
+#include "battle/frame/tables/TablePaths.h"
 #include "battle/frame/tables/ZonesConfig.h"
 #include "battle/session/cards/BattleCardData.h"
 #include "battle/session/combinations/CombinationsConfig.h"
@@ -13,7 +14,11 @@
 #include "battle/units/traps/TrapsConfig.h"
 #include "battle/units/turrets/TurretsConfig.h"
 #include "data/config/MissingNames.h"
+#include "engine/animation/Figure.h"
+#include "engine/assets/Resources.h"
 #include "meta/collection/champions/ChampionsConfig.h"
+#include "services/audio/SoundData.h"
+#include "ui/widgets/SpriteLoader.h"
 
 #include <fmt/ranges.h>
 
@@ -43,6 +48,20 @@ bool Has(const Table& table, const auto& key) {
 
 std::string Text(const auto& key) {
     return fmt::format("{0}", key);
+}
+
+/// Empty when the tree and every figure in it load; otherwise what failed, or nothing to add to its missing.
+std::optional<std::string> TreeFault(const std::string& path) {
+    try {
+        const SceneObject* tree = Resources::FindTemplate(path);
+        if (!tree)
+            return "";
+        for (engine::Figure* figure : tree->GetComponentsInChildren<engine::Figure>(true))
+            figure->Data();
+        return std::nullopt;
+    } catch (const std::exception& failure) {
+        return failure.what();
+    }
 }
 
 } // namespace
@@ -229,6 +248,54 @@ std::string EffectNamesConfigValidator::CheckDeathAbilities() const {
         return {};
     return fmt::format("Death abilities in Monsters config that cannot act: {0}\n - {1}", entries.size(),
                        fmt::join(entries, "\n - "));
+}
+
+void TablePathsConfigValidator::Validate() {
+    // One message for each table and folder, in the order met.
+    std::vector<std::pair<std::string, MissingNames>> messages;
+    const auto messageOf = [&](const data::NameSource& source, const std::string& target, bool isFolder) -> auto& {
+        const std::string key = source.Table + "\n" + target;
+        auto known = std::ranges::find(messages, key, &std::pair<std::string, MissingNames>::first);
+        if (known == messages.end()) {
+            messages.emplace_back(key, isFolder ? MissingNames::InFolder(source.Table, source.RowLabel, target)
+                                                : MissingNames(source.Table, source.RowLabel, target));
+            known = messages.end() - 1;
+        }
+        return known->second;
+    };
+
+    for (const TablePath& path : _paths.All()) {
+        const data::NameSource& source = path.Source;
+        switch (path.Type) {
+        case TablePath::Kind::Tree: {
+            const std::optional<std::string> fault = TreeFault(path.Folder + path.Name);
+            messageOf(source, path.Folder, true)
+                .Expect(!fault, source.Row, source.Column, path.Name, fault.value_or(""));
+            break;
+        }
+        case TablePath::Kind::Sprite:
+            messageOf(source, ui::SpriteLoader::GeneralFolderPath + path.Folder, true)
+                .Expect(static_cast<bool>(Sprite::Find(path.Folder + path.Name)), source.Row, source.Column, path.Name);
+            break;
+        case TablePath::Kind::Sound:
+            messageOf(source, data::TableLabel(_sounds.ConfigName()), false)
+                .Expect(Has(_sounds, path.Name), source.Row, source.Column, path.Name);
+            break;
+        case TablePath::Kind::Clips: {
+            bool found = false;
+            try {
+                found = !AudioClip::LoadAll(path.Folder + path.Name).empty();
+            } catch (const std::exception&) {
+            }
+            messageOf(source, path.Folder, true).Expect(found, source.Row, source.Column, path.Name);
+            break;
+        }
+        }
+    }
+    std::vector<std::string> texts;
+    for (const auto& [key, message] : messages)
+        texts.push_back(message.Message());
+    TryShowError(texts);
 }
 
 void WavesConfigValidator::Validate() {
