@@ -50,7 +50,8 @@ std::string Text(const auto& key) {
     return fmt::format("{0}", key);
 }
 
-/// Empty when the tree and every figure in it load; otherwise what failed, or nothing to add to its missing.
+/// None when the tree and every figure in it load, an empty text when there is no such tree, and otherwise why it
+/// cannot be read.
 std::optional<std::string> TreeFault(const std::string& path) {
     try {
         const SceneObject* tree = Resources::FindTemplate(path);

@@ -30,7 +30,7 @@ struct TablePath {
         Tree,
         /// A picture below "Sprites/".
         Sprite,
-        /// A row of the sounds' table, which `Folder` names.
+        /// A row of the sounds' table, by its key; `Folder` is empty.
         Sound,
         /// A sound file, or a folder of them.
         Clips,
