@@ -2,6 +2,7 @@
 
 #include "DrawnGame.h"
 #include "Measures.h"
+#include "Runs.h"
 #include "battle/frame/stats/IStatsFactory.h"
 #include "battle/model/GameContext.h"
 #include "battle/units/enemies/EnemyFactory.h"
@@ -48,7 +49,9 @@ void StartSiege(playtest::Player& player, int enemyCount) {
     auto& game = Get<GameContext>();
     StopWaves(game);
     game.GetGroup(M::Castle).First()->ReplaceMaxHp(AmpleHealth).ReplaceCurrentHp(AmpleHealth);
-    EnemyStats goblin = Get<IStatsFactory>().GetEnemyStats(GoblinId, 1, 1);
+    // As a wave of goblins would bring them.
+    EnemyStats goblin =
+        Get<IStatsFactory>().GetEnemyStats(GoblinId, 1, 1, {"WavePatterns", "wave", "101", "MonsterIds"});
     goblin.Health = AmpleHealth;
     for (int i = 0; i < enemyCount; ++i)
         Get<IEnemyFactory>().CreateEnemy(Vector3{Random::Range(-5.0f, 5.0f), 0, Random::Range(-4.0f, 10.0f)}, goblin);
@@ -139,9 +142,13 @@ void ManyBattles(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BattleStep)->Arg(100)->Arg(1000)->Iterations(MeasuredSteps)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BattleFrame)->Arg(100)->Iterations(MeasuredSteps)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ManyBattles)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleStep)
+    ->Apply(Sizes<100, 1000>)
+    ->Iterations(MeasuredSteps)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleFrame)->Apply(Sizes<100>)->Iterations(MeasuredSteps)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ManyBattles)->Iterations(200)->Unit(benchmark::kMillisecond)->Apply(Tracked);
 
 } // namespace
 } // namespace bench

@@ -1,6 +1,7 @@
 // The entity library under a battle's load: 2,000 entities and 200 groups. Each benchmark also counts allocations.
 
 #include "Measures.h"
+#include "Runs.h"
 #include "battle/model/GameContext.h"
 #include "engine/core/Random.h"
 
@@ -99,12 +100,10 @@ void DestroyAndCreateAnEntity(benchmark::State& state) {
     });
 }
 
-BENCHMARK(ReadThreeComponents);
-BENCHMARK(ClearAndSetAFlag);
-BENCHMARK(DestroyAndCreateAnEntity);
+BENCHMARK(ReadThreeComponents)->Apply(bench::Tracked);
+BENCHMARK(ClearAndSetAFlag)->Apply(bench::Tracked);
+BENCHMARK(DestroyAndCreateAnEntity)->Apply(bench::Tracked);
 
 } // namespace
 
 } // namespace battle
-
-BENCHMARK_MAIN();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <new>
 #include <string>
 
 namespace {
@@ -25,6 +26,8 @@ double StatusInMegabytes(const std::string& field) {
 
 } // namespace
 
+// Every form of new and delete but the aligned ones is replaced, so that each memory is freed by the allocator that
+// gave it, also where a sanitizer replaces the forms that are left.
 void* operator new(size_t size) {
     ++allocations;
     if (void* memory = std::malloc(size))
@@ -32,11 +35,40 @@ void* operator new(size_t size) {
     throw std::bad_alloc();
 }
 
+void* operator new[](size_t size) {
+    return operator new(size);
+}
+
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+    ++allocations;
+    return std::malloc(size);
+}
+
+void* operator new[](size_t size, const std::nothrow_t& nothrow) noexcept {
+    return operator new(size, nothrow);
+}
+
 void operator delete(void* memory) noexcept {
     std::free(memory);
 }
 
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+
 void operator delete(void* memory, size_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory, size_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory, const std::nothrow_t&) noexcept {
     std::free(memory);
 }
 

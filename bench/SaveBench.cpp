@@ -1,6 +1,7 @@
 // Starting on a progress that has grown large, and saving it, through the real files of the data directory.
 
 #include "Measures.h"
+#include "Runs.h"
 #include "app/loading/LoadingRoot.h"
 #include "engine/core/Fields.h"
 #include "engine/scene/Scene.h"
@@ -89,8 +90,8 @@ void SaveLargeProgress(benchmark::State& state) {
     }
 }
 
-BENCHMARK(LoadLargeSave)->Arg(100'000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveLargeProgress)->Arg(100'000)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadLargeSave)->Apply(Sizes<100'000>)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveLargeProgress)->Apply(Sizes<100'000>)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace bench

@@ -2,6 +2,7 @@
 
 #include "DrawnGame.h"
 #include "Measures.h"
+#include "Runs.h"
 #include "app/loading/LoadingRoot.h"
 #include "engine/scene/Scene.h"
 #include "playtest/driver/Battles.h"
@@ -119,6 +120,7 @@ void StartToMenu(benchmark::State& state) {
 
 void Once(benchmark::internal::Benchmark* benchmark) {
     benchmark->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    Tracked(benchmark);
 }
 
 BENCHMARK(StartToMenu)->Apply(Once);

@@ -4,6 +4,7 @@
 #include "battle/frame/presets/StaticDataService.h"
 #include "battle/frame/tables/AbilitiesConfig.h"
 #include "battle/frame/tables/AlliesConfig.h"
+#include "battle/frame/tables/BattleConfigValidators.h"
 #include "battle/frame/tables/EffectsConfig.h"
 #include "battle/frame/tables/LevelsConfig.h"
 #include "battle/frame/tables/MonstersConfig.h"
@@ -29,6 +30,7 @@
 #include "meta/collection/champions/ChampionsConfig.h"
 #include "meta/collection/runes/RuneStoneUtils.h"
 #include "meta/collection/units/CharacteristicsService.h"
+#include "meta/progression/quests/QuestsConfigValidator.h"
 #include "services/audio/SoundData.h"
 #include "services/remote/AppVersionChecker.h"
 #include "support/GameTest.h"
@@ -355,44 +357,83 @@ TEST_F(ContentTest, EveryAssetLoadsAndNamesOnlyWhatExists) {
     EXPECT_THAT(Logs.Messages(LogLevel::Error), testing::IsEmpty());
 }
 
-TEST_F(ContentTest, AValidationFailureCarriesWhatItFound) {
+// The start stops at the first validator that finds something, so this test plants its own finding in the tables of
+// the first: whatever else the shipped tables hold is reported beside it, and cannot stop the start before it.
+TEST_F(ContentTest, AValidationFailureCarriesWhatItFoundAndTellsItOnce) {
     Options.IsDebug = true;
     Relaunch();
-    MountMisspeltTable("MonstersConfig", "shaman_summon", "shaman_sumon");
+    MountTableWithRows("InAppLotsConfig", {"gems_unsold | Real:5 | Resource:1:Gem | 0"});
 
-    // The test's own failure, the pop-up and the log all name the row and the ability, with the log captured.
-    const std::string finding = "montserId: 7, abilityName: shaman_sumon";
-    EXPECT_FAILS_WITH(Boot(), finding);
-    EXPECT_TRUE(playtest::Player::Sees(finding));
-    EXPECT_THAT(Logs.Messages(LogLevel::Error), testing::Contains(testing::HasSubstr(finding)));
+    EXPECT_FAILS_WITH(Boot(), "InAppLotsConfigValidator failed:\nInAppLots not found in other lots: ");
+    EXPECT_TRUE(playtest::Player::Sees("gems_unsold"));
+    // The report is logged once; the failure only points at it.
+    EXPECT_THAT(Logs.Messages(LogLevel::Exception),
+                testing::ElementsAre("Setup validation failed (see message above)"));
+    EXPECT_EQ(std::ranges::count_if(
+                  Logs.Entries(),
+                  [](const LogEntry& entry) { return entry.Message.find("gems_unsold") != std::string::npos; }),
+              1);
     Logs.Clear();
 }
 
-TEST_F(ContentTest, ADebugStartNamesTheMisspeltAttacksOfTurretsAndSkillsTogether) {
-    Options.IsDebug = true;
-    Relaunch();
-    MountMisspeltTable("Turrets", "ballista_attack", "balista_attack");
-    MountMisspeltTable("BattleSkillsConfig", "\tmeteor\t", "\tmeteorr\t");
+// These run one validator on the tables of a plain start, with rows of their own: what else the shipped tables hold
+// can neither stop it before it nor spell the names that the test looks for.
 
-    const std::string turret = "Has in Turrets config, but missed in Abilities config: 1\n - turret Id: 1, Attack: "
-                               "balista_attack";
-    const std::string skill = "Has in BattleSkills config, but missed in Abilities config: 1\n - battle skill Id: 1, "
-                              "AbilityIds: meteorr";
-    EXPECT_FAILS_WITH(Boot(), "UnitAbilitiesConfigValidator failed");
+TEST_F(ContentTest, TheUnitsValidatorNamesTheMisspeltAttacksOfTurretsAndSkillsTogether) {
+    MountTableWithRows("Turrets", {"9 | Harpoon | Ballista | Ballista | 1 | Ballista | turret_upgrade_cost | "
+                                   "balista_attack | 5:TurretLifetimeScale"});
+    MountTableWithRows("BattleSkillsConfig",
+                       {"9 | Hail | Meteor | Meteor | meteorr | unit_upgrade_cost | Common | 3 | 5 | Damage"});
+    Boot();
+
+    EXPECT_FAILS_WITH(DiWrapper::Create<UnitAbilitiesConfigValidator>()->Validate(), "Setup validation failed");
     EXPECT_THAT(Logs.Messages(LogLevel::Error),
-                testing::Contains(testing::AllOf(testing::HasSubstr(turret), testing::HasSubstr(skill))));
+                testing::Contains(
+                    testing::AllOf(testing::HasSubstr("Has in Turrets config, but missed in Abilities config: "),
+                                   testing::HasSubstr("\n - turret Id: 9, Attack: balista_attack"),
+                                   testing::HasSubstr("Has in BattleSkills config, but missed in Abilities config: "),
+                                   testing::HasSubstr("\n - battle skill Id: 9, AbilityIds: meteorr"))));
     Logs.Clear();
 }
 
-TEST_F(ContentTest, ADebugStartNamesTheMisspeltConditionOfAQuest) {
-    Options.IsDebug = true;
-    Relaunch();
-    MountMisspeltTable("Quests", "\"watch_ad\"", "\"wach_ad\"");
+TEST_F(ContentTest, TheQuestsValidatorNamesTheMisspeltConditionOfAQuest) {
+    MountTableWithRows("Quests", {R"(99 | WatchAds | {"Conditions":[{"Name":"wach_ad","TargetValue":2}]} | )"
+                                  "#quest_watch_ad,watch_ad | Advert | Resource:20:DailyActivityPoint | Ad"});
+    Boot();
 
-    EXPECT_FAILS_WITH(Boot(), "QuestsConfigValidator failed");
+    EXPECT_FAILS_WITH(DiWrapper::Create<meta::QuestsConfigValidator>()->Validate(), "Setup validation failed");
     EXPECT_THAT(Logs.Messages(LogLevel::Error),
-                testing::Contains(testing::HasSubstr("Has in Quests config, but missed in QuestConditions config: 1\n"
-                                                     " - quest Id: 1, ConditionsData: wach_ad")));
+                testing::Contains(
+                    testing::AllOf(testing::HasSubstr("Has in Quests config, but missed in QuestConditions config: "),
+                                   testing::HasSubstr("\n - quest Id: 99, ConditionsData: wach_ad"))));
+    Logs.Clear();
+}
+
+TEST_F(ContentTest, ThePathsValidatorNamesEveryViewFigurePictureAndSoundThatIsMissing) {
+    engine::Resources::MountText("Turrets/Unfigured.xml", R"(<TurretUnit figure="Turrets/Nothing"/>)");
+    MountTableWithRows("Abilities", {R"(snow_test | AbilityWithTarget | Projectile | AbilityProducerTarget | 1 | 1 | )"
+                                     R"({"NeedWaitForTarget":true} | 1 | wren_damage | | seconds_0_8 | 0.2,0.1 | 1 | )"
+                                     R"(0 | 1 | Physic | NoSound | | EnemyMelee | 0.5 | | )"
+                                     R"({"Projectile":"Snowbal","ProjectileSpeed":24} | | | | |)"});
+    MountTableWithRows("Turrets", {"9 | Harpoon | Harpon | Ballista | 1 | Unfigured | turret_upgrade_cost | "
+                                   "ballista_attack | 5:TurretLifetimeScale",
+                                   "10 | Hook | Ballista | Ballista | 1 | Hok | turret_upgrade_cost | "
+                                   "ballista_attack | 5:TurretLifetimeScale"});
+    MountTableWithRows("AudioConfig", {"Silence | SFX | Silenc | FALSE | 1 | 1"});
+    Boot();
+
+    EXPECT_FAILS_WITH(DiWrapper::Create<TablePathsConfigValidator>()->Validate(), "Setup validation failed");
+    const std::vector<std::string> errors = Logs.Messages(LogLevel::Error);
+    for (const char* finding :
+         {"Has in Abilities config, but missed in Audio config: ", " - ability Id: snow_test, HitEffectSound: NoSound",
+          "Has in Abilities config, but missed in path 'Projectiles/': ",
+          " - ability Id: snow_test, ProjectileSetup: Snowbal",
+          "Has in Turrets config, but missed in path 'Turrets/': ",
+          " - turret Id: 9, Model: Unfigured (Missing asset 'Figures/Turrets/Nothing.json')",
+          " - turret Id: 10, Model: Hok",
+          "Has in Turrets config, but missed in path 'Sprites/Turrets/': ", " - turret Id: 9, Icon: Harpon",
+          "Has in Audio config, but missed in path 'Audio/': ", " - sound Id: Silence, Path: Silenc"})
+        EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(finding)));
     Logs.Clear();
 }
 

@@ -30,6 +30,7 @@
 #include "battle/frame/tables/LevelsConfig.h"
 #include "battle/frame/tables/MonstersConfig.h"
 #include "battle/frame/tables/StatusesConfig.h"
+#include "battle/frame/tables/TablePaths.h"
 #include "battle/frame/tables/ZonesConfig.h"
 #include "battle/frame/views/EntityBehaviour.h"
 #include "battle/frame/views/EntityViewFactory.h"
@@ -74,6 +75,7 @@
 #include "meta/collection/city/BuildingsConfig.h"
 #include "meta/collection/city/CityBusters.h"
 #include "meta/collection/units/CharacteristicsService.h"
+#include "services/audio/SoundData.h"
 #include "support/FakeProgress.h"
 #include "ui/camera/CameraService.h"
 #include "ui/camera/CameraShaker.h"
@@ -158,7 +160,7 @@ void RegisterServices(DependencyContainer& container) {
     RegisterEach<AbilitiesConfig, EffectsConfig, StatusesConfig, BuffsConfig, ZonesConfig, BattleSkillsConfig,
                  LevelsConfig, WavePatternsConfig, MonstersConfig, AlliesConfig, TrapsConfig, TurretsConfig,
                  CombinationsConfig, meta::CastleConfig, meta::ChampionsConfig, meta::BuildingsConfig,
-                 data::CommonConstantsConfig>(container);
+                 data::CommonConstantsConfig, services::AudioConfig, TablePaths>(container);
 
     container.Register<ITimeService, EngineTimeService>();
     container.Register<ISystemFactory, SystemFactory>();

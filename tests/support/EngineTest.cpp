@@ -11,6 +11,15 @@ namespace tests {
 
 using namespace engine;
 
+std::string FailureOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& failure) {
+        return failure.what();
+    }
+    return "(it did not fail)";
+}
+
 EngineTest::EngineTest() {
     host::MountAssets();
     host::InstallHeadlessGraphics();

@@ -62,8 +62,14 @@ void GameTest::Reboot() {
 }
 
 void GameTest::WaitUntilLoaded() {
-    if (!ThePlayer.TryWaitUntil(&IsLoaded, 30))
-        Fail("The game did not load: {0}", ::testing::PrintToString(Logs.Messages(LogLevel::Exception)));
+    if (ThePlayer.TryWaitUntil(&IsLoaded, 30))
+        return;
+    // In the order logged, since a failure may only point at an error before it.
+    std::string logged;
+    for (const LogEntry& entry : Logs.Entries())
+        if (entry.Level == LogLevel::Error || entry.Level == LogLevel::Exception)
+            logged += "\n" + entry.Message;
+    Fail("The game did not load. It logged:{0}", logged.empty() ? " no error" : logged);
 }
 
 bool GameTest::IsLoaded() {

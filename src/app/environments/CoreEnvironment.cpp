@@ -57,8 +57,8 @@ void RunSetupValidators() {
     Validate<meta::InAppLotsConfigValidator, meta::OfferGroupsConfigValidator, battle::MonstersConfigValidator,
              battle::MonsterAbilitiesConfigValidator, battle::AbilitiesConfigValidator, battle::ZonesConfigValidator,
              battle::UnitAbilitiesConfigValidator, battle::EffectNamesConfigValidator, battle::WavesConfigValidator,
-             meta::RuneStoneBuffsConfigValidator, meta::SummonsConfigValidator, meta::UnitRewardsConfigValidator,
-             meta::QuestsConfigValidator>();
+             battle::TablePathsConfigValidator, meta::RuneStoneBuffsConfigValidator, meta::SummonsConfigValidator,
+             meta::UnitRewardsConfigValidator, meta::QuestsConfigValidator>();
 }
 
 /// Goes no further: the pop-up that is showing ends the run.

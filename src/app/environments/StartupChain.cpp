@@ -1,6 +1,7 @@
 #include "app/environments/StartupChain.h"
 
 #include "data/ExitGameUtils.h"
+#include "data/config/BaseConfigValidator.h"
 #include "data/localization/LocalizationService.h"
 #include "framework/di/DiWrapper.h"
 #include "framework/environments/GameController.h"
@@ -26,6 +27,10 @@ Task<> SwitchOrShowFailure(EEnvironmentType next, std::function<Task<>()> then) 
         co_return;
     } catch (const OperationCanceled&) {
         throw;
+    } catch (const data::SetupValidationError& failure) {
+        // The log holds the report already; the player, who may see no log, is shown it here.
+        Log::Exception(failure);
+        reason = failure.Report();
     } catch (const std::exception& exception) {
         Log::Exception(exception);
         reason = exception.what();

@@ -7,6 +7,7 @@
 #include "battle/frame/tables/LevelsConfig.h"
 #include "battle/frame/tables/MonstersConfig.h"
 #include "battle/frame/tables/StatusesConfig.h"
+#include "battle/frame/tables/TablePaths.h"
 #include "battle/frame/tables/TapClickerConfig.h"
 #include "battle/frame/tables/ZonesConfig.h"
 #include "battle/session/cards/BattleCardData.h"
@@ -121,6 +122,8 @@ void ConfigModuleInitializer::Initialize() {
 
     // Daily rewards
     RegisterConfig<meta::DailyRewardsConfig>();
+
+    Register<battle::TablePaths>();
 }
 
 void ConfigModuleInitializer::RegisterConfigsForManualLoading() {

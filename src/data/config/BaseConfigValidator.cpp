@@ -5,6 +5,9 @@
 
 namespace data {
 
+SetupValidationError::SetupValidationError(std::string report)
+    : Error("Setup validation failed (see message above)"), _report(std::move(report)) {}
+
 void BaseConfigValidator::TryShowError(const std::vector<std::string>& messages) const {
     std::string findings;
     for (const std::string& message : messages) {
@@ -13,11 +16,9 @@ void BaseConfigValidator::TryShowError(const std::vector<std::string>& messages)
     }
     if (findings.empty())
         return;
-    const std::string report =
-        fmt::format("{0} {1} failed:\n{2}", TagUtils::GD, ShortTypeName(typeid(*this)), findings);
+    std::string report = fmt::format("{0} {1} failed:\n{2}", TagUtils::GD, ShortTypeName(typeid(*this)), findings);
     Log::Error(report);
-    // The failure carries the report too, for whoever sees it without the log: a test, or the pop-up of a debug run.
-    Fail("Setup validation failed (see message above)\n{0}", report);
+    throw SetupValidationError(std::move(report));
 }
 
 } // namespace data

@@ -10,8 +10,12 @@ std::string Entry(std::string_view rowLabel, std::string_view row, std::string_v
     return fmt::format("{0} Id: {1}, {2}: {3}", rowLabel, row, column, value);
 }
 
-std::string Heading(std::string_view source, std::string_view target) {
+std::string TablesHeading(std::string_view source, std::string_view target) {
     return fmt::format("Has in {0} config, but missed in {1} config", source, target);
+}
+
+std::string FolderHeading(std::string_view source, std::string_view folder) {
+    return fmt::format("Has in {0} config, but missed in path '{1}'", source, folder);
 }
 
 } // namespace
@@ -24,22 +28,39 @@ std::string TableLabel(std::string_view configName) {
 }
 
 std::string MissingNameText(const NameSource& source, std::string_view target, std::string_view value) {
-    return fmt::format("{0}: {1}", Heading(source.Table, target),
+    return fmt::format("{0}: {1}", TablesHeading(source.Table, target),
+                       Entry(source.RowLabel, source.Row, source.Column, value));
+}
+
+std::string MissingPathText(const NameSource& source, std::string_view folder, std::string_view value) {
+    return fmt::format("{0}: {1}", FolderHeading(source.Table, folder),
                        Entry(source.RowLabel, source.Row, source.Column, value));
 }
 
 MissingNames::MissingNames(std::string source, std::string rowLabel, std::string target)
-    : _source(std::move(source)), _rowLabel(std::move(rowLabel)), _target(std::move(target)) {}
+    : MissingNames(Heading{TablesHeading(source, target)}, std::move(rowLabel)) {}
 
-void MissingNames::Expect(bool found, std::string_view row, std::string_view column, std::string_view value) {
-    if (!found)
-        _entries.push_back(Entry(_rowLabel, row, column, value));
+MissingNames::MissingNames(Heading heading, std::string rowLabel)
+    : _heading(std::move(heading.Text)), _rowLabel(std::move(rowLabel)) {}
+
+MissingNames MissingNames::InFolder(std::string_view source, std::string rowLabel, std::string_view folder) {
+    return {Heading{FolderHeading(source, folder)}, std::move(rowLabel)};
+}
+
+void MissingNames::Expect(bool found, std::string_view row, std::string_view column, std::string_view value,
+                          std::string_view note) {
+    if (found)
+        return;
+    std::string entry = Entry(_rowLabel, row, column, value);
+    if (!note.empty())
+        entry += fmt::format(" ({0})", note);
+    _entries.push_back(std::move(entry));
 }
 
 std::string MissingNames::Message() const {
     if (_entries.empty())
         return {};
-    return fmt::format("{0}: {1}\n - {2}", Heading(_source, _target), _entries.size(), fmt::join(_entries, "\n - "));
+    return fmt::format("{0}: {1}\n - {2}", _heading, _entries.size(), fmt::join(_entries, "\n - "));
 }
 
 } // namespace data

@@ -24,15 +24,21 @@ std::string TableLabel(std::string_view configName);
 /// The one sentence that says a name leads nowhere. The validators list the same entries under a heading of the same
 /// words, so that a lookup that misses during play reads like the report of a debug start.
 std::string MissingNameText(const NameSource& source, std::string_view target, std::string_view value);
+/// The same for a resource that a row names by a folder, such as "Projectiles/", and a name.
+std::string MissingPathText(const NameSource& source, std::string_view folder, std::string_view value);
 
 /// The names that the rows of one table give and another table lacks, gathered into one message of a validator.
 class MissingNames {
 public:
     /// `source` and `target` name the two tables; `rowLabel` says what a row of the first is.
     MissingNames(std::string source, std::string rowLabel, std::string target);
+    /// For the resources that the rows of `source` name in a folder.
+    static MissingNames InFolder(std::string_view source, std::string rowLabel, std::string_view folder);
 
     /// Notes the value unless it was found. `column` labels the entry; the older reports label it with the target.
-    void Expect(bool found, std::string_view row, std::string_view column, std::string_view value);
+    /// A `note` follows the value, to say more of why it was not found.
+    void Expect(bool found, std::string_view row, std::string_view column, std::string_view value,
+                std::string_view note = {});
     /// Notes every name of the list that is not blank and not in `known`.
     template <class Known>
     void ExpectNames(std::string_view row, std::string_view column, const std::vector<std::string>& names,
@@ -46,9 +52,13 @@ public:
     std::string Message() const;
 
 private:
-    std::string _source;
+    struct Heading {
+        std::string Text;
+    };
+    MissingNames(Heading heading, std::string rowLabel);
+
+    std::string _heading;
     std::string _rowLabel;
-    std::string _target;
     std::vector<std::string> _entries;
 };
 

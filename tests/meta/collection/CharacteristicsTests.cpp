@@ -74,8 +74,8 @@ TEST_F(CharacteristicsTest, ANameThatLeadsNowhereIsToldByTheRowThatGaveIt) {
         std::string_view Finding;
     } cases[] = {
         {"atack", "Has in Turrets config, but missed in Abilities config: turret Id: 1, Attack: atack"},
-        {"typo", "Has in Abilities config, but missed in Effects config: ability Id: typo, Effects: hitt"},
-        {"sting", "Has in Abilities config, but missed in Statuses config: ability Id: sting, Statuses: posion"},
+        {"typo", "Has in Abilities config, but missed in Effects config: ability Id: typo, EffectsNames: hitt"},
+        {"sting", "Has in Abilities config, but missed in Statuses config: ability Id: sting, StatusesNames: posion"},
         {"venom", "Has in Statuses config, but missed in Abilities config: status Id: poison, StringValueData: tick"},
     };
     for (const auto& [attack, finding] : cases) {

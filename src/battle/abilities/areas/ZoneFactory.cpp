@@ -10,8 +10,6 @@
 namespace battle {
 namespace {
 
-constexpr const char* ZonesFolder = "Units/Zones/";
-
 /// The zone stands in for its producer toward everything that it casts.
 void TakeOverFromProducer(GameEntity& zone, const GameEntity& producer) {
     const UnitGrade grade = UnitGrade::Of(producer);

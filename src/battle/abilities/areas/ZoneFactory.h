@@ -25,6 +25,9 @@ public:
 
 class ZoneFactory final : public IZoneFactory {
 public:
+    /// Of the views of zones.
+    static constexpr const char* ZonesFolder = "Units/Zones/";
+
     INJECT(ZoneFactory(ZonesConfig& zones, IStatsFactory& stats, ScaleDataService& scales, GameContext& game))
         : _zones(zones), _stats(stats), _scales(scales), _game(game) {}
 

@@ -12,7 +12,6 @@
 namespace battle {
 namespace {
 
-constexpr const char* ProjectilesFolder = "Projectiles/";
 constexpr Vector3 FullAreaHalfExtents{7, 1, 12};
 /// For armaments that might never hit enough to be finished.
 constexpr float LifetimeSeconds = 15;

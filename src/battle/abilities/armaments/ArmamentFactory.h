@@ -36,6 +36,9 @@ public:
 
 class ArmamentFactory final : public IArmamentFactory {
 public:
+    /// Of the views of projectiles.
+    static constexpr const char* ProjectilesFolder = "Projectiles/";
+
     INJECT(ArmamentFactory(IStaticDataService& staticData, ScaleDataService& scales))
         : _staticData(staticData), _scales(scales) {}
 

@@ -20,7 +20,7 @@ void AbilityEffectsExtractor::AddEffects(const std::string& abilityId, const dat
                                          std::vector<const EffectData*>& effects) const {
     for (const std::string& name : _abilities.Named(abilityId, namedBy).EffectsNames)
         if (!name.empty())
-            AddOnce(effects, &_effects.Named(name, {"Abilities", "ability", abilityId, "Effects"}));
+            AddOnce(effects, &_effects.Named(name, {"Abilities", "ability", abilityId, "EffectsNames"}));
 }
 
 std::vector<const EffectData*> AbilityEffectsExtractor::GetAbilityEffects(const std::vector<std::string>& abilityIds,
@@ -39,7 +39,7 @@ std::vector<const EffectData*> AbilityEffectsExtractor::GetStatusEffects(const s
             if (name.empty())
                 continue;
             const std::string& cast =
-                _statuses.Named(name, {"Abilities", "ability", abilityId, "Statuses"}).SetupData.StringValueData;
+                _statuses.Named(name, {"Abilities", "ability", abilityId, "StatusesNames"}).SetupData.StringValueData;
             if (!cast.empty())
                 AddEffects(cast, {"Statuses", "status", name, "StringValueData"}, effects);
         }

@@ -14,7 +14,7 @@ std::vector<const EffectSetupData*>
 AbilityDataProvider::GetEffectsSetupsByAbilityName(const std::string& abilityName) const {
     std::vector<const EffectSetupData*> setups;
     for (const std::string& name : _abilities[abilityName].EffectsNames)
-        setups.push_back(&_effects.Named(name, {"Abilities", "ability", abilityName, "Effects"}).SetupData);
+        setups.push_back(&_effects.Named(name, {"Abilities", "ability", abilityName, "EffectsNames"}).SetupData);
     return setups;
 }
 
@@ -22,7 +22,7 @@ std::vector<const StatusSetupData*>
 AbilityDataProvider::GetStatusSetupsByAbilityName(const std::string& abilityName) const {
     std::vector<const StatusSetupData*> setups;
     for (const std::string& name : _abilities[abilityName].StatusesNames)
-        setups.push_back(&_statuses.Named(name, {"Abilities", "ability", abilityName, "Statuses"}).SetupData);
+        setups.push_back(&_statuses.Named(name, {"Abilities", "ability", abilityName, "StatusesNames"}).SetupData);
     return setups;
 }
 

@@ -5,6 +5,7 @@
 #include "battle/frame/tables/AlliesConfig.h"
 #include "battle/frame/tables/LevelsConfig.h"
 #include "battle/frame/tables/MonstersConfig.h"
+#include "battle/frame/tables/TablePaths.h"
 #include "battle/frame/tables/ZonesConfig.h"
 #include "battle/session/cards/BattleCardData.h"
 #include "battle/session/combinations/CombinationsConfig.h"
@@ -13,7 +14,11 @@
 #include "battle/units/traps/TrapsConfig.h"
 #include "battle/units/turrets/TurretsConfig.h"
 #include "data/config/MissingNames.h"
+#include "engine/animation/Figure.h"
+#include "engine/assets/Resources.h"
 #include "meta/collection/champions/ChampionsConfig.h"
+#include "services/audio/SoundData.h"
+#include "ui/widgets/SpriteLoader.h"
 
 #include <fmt/ranges.h>
 
@@ -45,6 +50,21 @@ std::string Text(const auto& key) {
     return fmt::format("{0}", key);
 }
 
+/// None when the tree and every figure in it load, an empty text when there is no such tree, and otherwise why it
+/// cannot be read.
+std::optional<std::string> TreeFault(const std::string& path) {
+    try {
+        const SceneObject* tree = Resources::FindTemplate(path);
+        if (!tree)
+            return "";
+        for (engine::Figure* figure : tree->GetComponentsInChildren<engine::Figure>(true))
+            figure->Data();
+        return std::nullopt;
+    } catch (const std::exception& failure) {
+        return failure.what();
+    }
+}
+
 } // namespace
 
 void MonsterAbilitiesConfigValidator::Validate() {
@@ -68,8 +88,8 @@ void AbilitiesConfigValidator::Validate() {
     MissingNames effects("Abilities", "ability", "Effects");
     MissingNames statuses("Abilities", "ability", "Statuses");
     for (const auto& [id, ability] : _abilities.Data()) {
-        effects.ExpectNames(id, "Effects", ability.EffectsNames, _effects.Data());
-        statuses.ExpectNames(id, "Statuses", ability.StatusesNames, _statuses.Data());
+        effects.ExpectNames(id, "EffectsNames", ability.EffectsNames, _effects.Data());
+        statuses.ExpectNames(id, "StatusesNames", ability.StatusesNames, _statuses.Data());
     }
     TryShowError({effects.Message(), statuses.Message()});
 }
@@ -81,13 +101,13 @@ void ZonesConfigValidator::Validate() {
     for (const auto& [id, zone] : _zones.Data()) {
         zoneIds.Add(std::to_string(id), id);
         abilities.ExpectNames(Text(id), "Abilities", zone.Abilities, _abilities.Data());
-        passives.ExpectNames(Text(id), "Abilities", zone.PassiveAbilities, _abilities.Data());
+        passives.ExpectNames(Text(id), "PassiveAbilities", zone.PassiveAbilities, _abilities.Data());
     }
 
-    MissingNames zones("Effects", "ability", "Zones");
+    MissingNames zones("Effects", "effect", "Zones");
     for (const auto& [id, effect] : _effects.Data())
         if (effect.SetupData.EffectTypeId == EffectTypeId::Zone)
-            zones.ExpectNames(id, "Zones", data::ParseUtils::StringToStringArray(effect.SetupData.StringValue),
+            zones.ExpectNames(id, "StringValue", data::ParseUtils::StringToStringArray(effect.SetupData.StringValue),
                               zoneIds);
     TryShowError({zones.Message(), abilities.Message(), passives.Message()});
 }
@@ -210,7 +230,7 @@ std::string EffectNamesConfigValidator::CheckDeathAbilities() const {
             const std::string& cast = effect->SetupData.StringValue;
             const AbilityData* castAbility = _abilities.Find(cast);
             const std::string entry =
-                fmt::format("monster Id: {0}, {1}: {2}, Effects: {3}", monsterId, column, name, effectName);
+                fmt::format("monster Id: {0}, {1}: {2}, EffectsNames: {3}", monsterId, column, name, effectName);
             // Only a monster's death casts it, and a monster's ability marks what it hits unless it aims at itself.
             if (ability->Common.TargetsType != TargetsType::Self)
                 entries.push_back(entry + ", which marks what the monster hits rather than the monster");
@@ -229,6 +249,54 @@ std::string EffectNamesConfigValidator::CheckDeathAbilities() const {
         return {};
     return fmt::format("Death abilities in Monsters config that cannot act: {0}\n - {1}", entries.size(),
                        fmt::join(entries, "\n - "));
+}
+
+void TablePathsConfigValidator::Validate() {
+    // One message for each table and folder, in the order met.
+    std::vector<std::pair<std::string, MissingNames>> messages;
+    const auto messageOf = [&](const data::NameSource& source, const std::string& target, bool isFolder) -> auto& {
+        const std::string key = source.Table + "\n" + target;
+        auto known = std::ranges::find(messages, key, &std::pair<std::string, MissingNames>::first);
+        if (known == messages.end()) {
+            messages.emplace_back(key, isFolder ? MissingNames::InFolder(source.Table, source.RowLabel, target)
+                                                : MissingNames(source.Table, source.RowLabel, target));
+            known = messages.end() - 1;
+        }
+        return known->second;
+    };
+
+    for (const TablePath& path : _paths.All()) {
+        const data::NameSource& source = path.Source;
+        switch (path.Type) {
+        case TablePath::Kind::Tree: {
+            const std::optional<std::string> fault = TreeFault(path.Folder + path.Name);
+            messageOf(source, path.Folder, true)
+                .Expect(!fault, source.Row, source.Column, path.Name, fault.value_or(""));
+            break;
+        }
+        case TablePath::Kind::Sprite:
+            messageOf(source, ui::SpriteLoader::GeneralFolderPath + path.Folder, true)
+                .Expect(static_cast<bool>(Sprite::Find(path.Folder + path.Name)), source.Row, source.Column, path.Name);
+            break;
+        case TablePath::Kind::Sound:
+            messageOf(source, data::TableLabel(_sounds.ConfigName()), false)
+                .Expect(Has(_sounds, path.Name), source.Row, source.Column, path.Name);
+            break;
+        case TablePath::Kind::Clips: {
+            bool found = false;
+            try {
+                found = !AudioClip::LoadAll(path.Folder + path.Name).empty();
+            } catch (const std::exception&) {
+            }
+            messageOf(source, path.Folder, true).Expect(found, source.Row, source.Column, path.Name);
+            break;
+        }
+        }
+    }
+    std::vector<std::string> texts;
+    for (const auto& [key, message] : messages)
+        texts.push_back(message.Message());
+    TryShowError(texts);
 }
 
 void WavesConfigValidator::Validate() {

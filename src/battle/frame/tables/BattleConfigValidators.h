@@ -7,6 +7,10 @@ namespace meta {
 class ChampionsConfig;
 }
 
+namespace services {
+class AudioConfig;
+}
+
 namespace battle {
 
 class AbilitiesConfig;
@@ -19,6 +23,7 @@ class EffectsConfig;
 class LevelsConfig;
 class MonstersConfig;
 class StatusesConfig;
+class TablePaths;
 class TestLevelsConfig;
 class TrapsConfig;
 class TurretsConfig;
@@ -156,6 +161,19 @@ private:
     BattleSkillsConfig& _battleSkills;
     TestLevelsConfig& _testLevels;
     BattleCardsConfig& _battleCards;
+};
+
+/// Checks that the object trees, pictures and sounds that the tables name load, and the figures that those trees show.
+class TablePathsConfigValidator final : public data::BaseConfigValidator {
+public:
+    INJECT(TablePathsConfigValidator(TablePaths& paths, services::AudioConfig& sounds))
+        : _paths(paths), _sounds(sounds) {}
+
+    void Validate() override;
+
+private:
+    TablePaths& _paths;
+    services::AudioConfig& _sounds;
 };
 
 } // namespace battle

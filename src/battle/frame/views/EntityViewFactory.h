@@ -8,12 +8,15 @@ class IPrefabFactory;
 
 namespace battle {
 
+class TablePaths;
+
 /// Takes entities' views from the pools, and gives them back.
 class IEntityViewFactory {
 public:
     virtual ~IEntityViewFactory() = default;
 
-    /// Binds and places the view. When that fails it logs why, flags the entity `Destructed` and returns null.
+    /// Binds and places the view. When that fails it logs why, flags the entity `Destructed` and returns null. A view
+    /// that is missing is told by the row of the table that names it.
     virtual EntityBehaviour* CreateViewForEntityFromPath(GameEntity& entity, const std::string& viewPath,
                                                          const std::string& viewName, SceneObject* parent) = 0;
     virtual void ReleaseView(SceneObject& view, const std::string& viewName) = 0;
@@ -21,7 +24,8 @@ public:
 
 class EntityViewFactory final : public IEntityViewFactory {
 public:
-    INJECT(EntityViewFactory(data::IPrefabFactory& prefabs)) : _prefabs(prefabs) {}
+    INJECT(EntityViewFactory(data::IPrefabFactory& prefabs, const TablePaths& paths))
+        : _prefabs(prefabs), _paths(paths) {}
 
     EntityBehaviour* CreateViewForEntityFromPath(GameEntity& entity, const std::string& viewPath,
                                                  const std::string& viewName, SceneObject* parent) override;
@@ -32,6 +36,7 @@ private:
     static constexpr Vector3 _farAway{-999, -999, -999};
 
     data::IPrefabFactory& _prefabs;
+    const TablePaths& _paths;
 };
 
 } // namespace battle

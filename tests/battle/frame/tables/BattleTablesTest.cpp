@@ -105,7 +105,7 @@ TEST_F(BattleTablesTest, ValidatorsListTheNamesThatLeadNowhere) {
     auto abilities = MakeTable<AbilitiesConfig>(AbilityRow{.Effects = "spread,Spread", .Statuses = "burn"}.Text());
     auto effects = MakeTable<EffectsConfig>("spread | Zone | | | 3,7 | | | |");
     auto statuses = MakeTable<StatusesConfig>("");
-    auto zones = MakeTable<ZonesConfig>("3 | test,sting | 0 | | | | Ally | 1 | | | | | Spores |");
+    auto zones = MakeTable<ZonesConfig>("3 | test,sting | 0 | spit | | | Ally | 1 | | | | | Spores |");
     auto monsters = MakeTable<MonstersConfig>(Monster(1, "|") + Monster(2, "bite | howl") + Monster(3, "test |"));
 
     EXPECT_FAILS_WITH(MonsterAbilitiesConfigValidator(monsters, abilities).Validate(), "Setup validation failed");
@@ -113,17 +113,20 @@ TEST_F(BattleTablesTest, ValidatorsListTheNamesThatLeadNowhere) {
     EXPECT_FAILS_WITH(ZonesConfigValidator(zones, abilities, effects).Validate(), "Setup validation failed");
     EXPECT_THAT(
         Logs.Messages(LogLevel::Error),
-        ElementsAre("[GD] MonsterAbilitiesConfigValidator failed:\n"
-                    "'(monster id, attack)' from Monsters config that not found in Abilities config: 2\n"
-                    "montserId: 1, abilityName: \n - montserId: 2, abilityName: bite\n"
-                    "'(id, passive_attack)' from Monsters config that not found in Abilities config: 1\n"
-                    "montserId: 2, abilityName: howl\n",
-                    "[GD] AbilitiesConfigValidator failed:\n"
-                    "Has in Abilities config, but missed in Effects config: 1\n - ability Id: test, Effects: Spread\n"
-                    "Has in Abilities config, but missed in Statuses config: 1\n - ability Id: test, Statuses: burn\n",
-                    "[GD] ZonesConfigValidator failed:\n"
-                    "Has in Effects config, but missed in Zones config: 1\n - ability Id: spread, Zones: 7\n"
-                    "Has in Zones config, but missed in Abilities config: 1\n - zone Id: 3, Abilities: sting\n"));
+        ElementsAre(
+            "[GD] MonsterAbilitiesConfigValidator failed:\n"
+            "'(monster id, attack)' from Monsters config that not found in Abilities config: 2\n"
+            "montserId: 1, abilityName: \n - montserId: 2, abilityName: bite\n"
+            "'(id, passive_attack)' from Monsters config that not found in Abilities config: 1\n"
+            "montserId: 2, abilityName: howl\n",
+            "[GD] AbilitiesConfigValidator failed:\n"
+            "Has in Abilities config, but missed in Effects config: 1\n - ability Id: test, EffectsNames: Spread\n"
+            "Has in Abilities config, but missed in Statuses config: 1\n"
+            " - ability Id: test, StatusesNames: burn\n",
+            "[GD] ZonesConfigValidator failed:\n"
+            "Has in Effects config, but missed in Zones config: 1\n - effect Id: spread, StringValue: 7\n"
+            "Has in Zones config, but missed in Abilities config: 1\n - zone Id: 3, Abilities: sting\n"
+            "Has in Zones config, but missed in Abilities config: 1\n - zone Id: 3, PassiveAbilities: spit\n"));
 }
 
 // Each row of these tables names something of another: a finding names both tables, the row, the column and the value.
@@ -191,9 +194,9 @@ TEST_F(BattleTablesTest, ValidatorsNameTheRowAndColumnOfEveryUnitCardAndEffectTh
             "Has in Effects config, but missed in Turrets config: 1\n - effect Id: tower, TurretData: 5\n"
             "Has in Effects config, but missed in Monsters config: 1\n - effect Id: gloops, SummonData: 4\n"
             "Death abilities in Monsters config that cannot act: 2\n"
-            " - monster Id: 2, Attack: bite, Effects: gasp, which marks what the monster hits rather than the "
+            " - monster Id: 2, Attack: bite, EffectsNames: gasp, which marks what the monster hits rather than the "
             "monster\n"
-            " - monster Id: 3, PassiveAttack: grudge, Effects: spite, whose lunge targets AbilityProducerTarget, "
+            " - monster Id: 3, PassiveAttack: grudge, EffectsNames: spite, whose lunge targets AbilityProducerTarget, "
             "which a dead monster has none of\n",
             "[GD] WavesConfigValidator failed:\n"
             "Has in WavePatterns config, but missed in Monsters config: 1\n - wave Id: 1, MonsterIds: 4\n"

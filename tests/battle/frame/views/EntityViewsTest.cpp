@@ -107,6 +107,19 @@ TEST_F(EntityViewsTest, AViewThatCannotBeBoundIsReportedOnceAndEndsItsEntity) {
     }
 }
 
+// In the words of the validators, which a plain run does not have.
+TEST_F(EntityViewsTest, AMissingViewIsToldByTheRowAndColumnOfTheTableThatNamesIt) {
+    const GameEntity& fighter = Hire();
+    Spawn(Dummy, {0, 0, 3});
+    Give(fighter, {.Armament = "Projectile", .Projectile = R"({"Projectile":"Snowbal","ProjectileSpeed":6})"});
+    Wait(1);
+    EXPECT_THAT(Logs.Messages(LogLevel::Exception),
+                testing::AllOf(testing::Not(testing::IsEmpty()),
+                               testing::Each("Has in Abilities config, but missed in path 'Projectiles/': ability Id: "
+                                             "given1, ProjectileSetup: Snowbal")));
+    Logs.Clear();
+}
+
 TEST_F(EntityViewsTest, ViewsStayHiddenForTheirFirstStepOrTheirDelay) {
     GameEntity& projectile = NewUnit({}).SetDisableFirstFrame();
     GameEntity& delayed = NewUnit({5, 0, 0}).AddViewObjectActiveDelay(1);

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "data/config/MissingNames.h"
+#include "framework/Prelude.h"
+
+namespace meta {
+class ChampionsConfig;
+}
+
+namespace services {
+class AudioConfig;
+}
+
+namespace battle {
+
+class AbilitiesConfig;
+class AlliesConfig;
+class BattleSkillsConfig;
+class EffectsConfig;
+class MonstersConfig;
+class StatusesConfig;
+class TrapsConfig;
+class TurretsConfig;
+class ZonesConfig;
+
+/// A resource that a cell of a table names by a folder and a name.
+struct TablePath {
+    enum class Kind {
+        /// An object tree, whose figures must load too.
+        Tree,
+        /// A picture below "Sprites/".
+        Sprite,
+        /// A row of the sounds' table, by its key; `Folder` is empty.
+        Sound,
+        /// A sound file, or a folder of them.
+        Clips,
+    };
+
+    Kind Type = Kind::Tree;
+    /// As the code asks for it: "Projectiles/", "Champions/" below "Sprites/", "Audio/".
+    std::string Folder;
+    std::string Name;
+    data::NameSource Source;
+};
+
+/// Every resource that the tables of battles and units name: views, projectiles, effects, pictures and sounds.
+class TablePaths {
+public:
+    INJECT(TablePaths(AbilitiesConfig& abilities, EffectsConfig& effects, StatusesConfig& statuses, ZonesConfig& zones,
+                      AlliesConfig& allies, TrapsConfig& traps, TurretsConfig& turrets, MonstersConfig& monsters,
+                      meta::ChampionsConfig& champions, BattleSkillsConfig& battleSkills,
+                      services::AudioConfig& sounds))
+        : _abilities(abilities),
+          _effects(effects),
+          _statuses(statuses),
+          _zones(zones),
+          _allies(allies),
+          _traps(traps),
+          _turrets(turrets),
+          _monsters(monsters),
+          _champions(champions),
+          _battleSkills(battleSkills),
+          _sounds(sounds) {}
+
+    /// In the order of the tables and their rows. Empty cells name nothing.
+    std::vector<TablePath> All() const;
+    /// The first row that names the object tree `folder` + `name`; none when no table does.
+    std::optional<data::NameSource> WhoNamesTree(std::string_view folder, std::string_view name) const;
+
+private:
+    AbilitiesConfig& _abilities;
+    EffectsConfig& _effects;
+    StatusesConfig& _statuses;
+    ZonesConfig& _zones;
+    AlliesConfig& _allies;
+    TrapsConfig& _traps;
+    TurretsConfig& _turrets;
+    MonstersConfig& _monsters;
+    meta::ChampionsConfig& _champions;
+    BattleSkillsConfig& _battleSkills;
+    services::AudioConfig& _sounds;
+};
+
+} // namespace battle
