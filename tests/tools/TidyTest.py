@@ -78,6 +78,16 @@ class TidyTest(unittest.TestCase):
         self.write("src/a.cpp", '#include "Clean.h"\n\nint A(int x) { return Twice(x); }\n')
         self.assertEqual(self.lint()[::2], (1, 1))
 
+    def test_what_the_preprocessor_drops_is_seen_too(self):
+        # clang-tidy reads comments, such as a NOLINT, and quotes the line as it is spaced; preprocessing loses both.
+        self.lint()
+        self.write("src/Faulty.h", FAULTY.replace("}\n", "} // NOLINT\n"))
+        self.assertEqual(self.lint(), (0, "", 1))
+        self.write("src/Faulty.h", FAULTY.replace("a - a", "a  -  a"))
+        status, output, checked = self.lint()
+        self.assertEqual((status, checked), (1, 1))
+        self.assertIn("Faulty.h:1:39:", output)
+
     def test_a_header_that_hides_another_is_seen(self):
         self.write("src/sub/c.cpp", '#include "Clean.h"\nint C(int x) { return Twice(x); }\n')
         with open(os.path.join(self.root, "build/compile_commands.json")) as stream:
