@@ -100,6 +100,17 @@ class TidyTest(unittest.TestCase):
         self.write("src/sub/Clean.h", FAULTY.replace("Nothing", "Twice"))
         self.assertEqual(run().returncode, 1)
 
+    def test_a_source_built_twice_is_checked_under_each_command(self):
+        # clang-tidy checks a source once for each command that builds it.
+        self.write("src/a.cpp", '#ifdef TWICE\n#include "Faulty.h"\n#endif\nint A(int x) { return x; }\n')
+        run = lambda: subprocess.run([TIDY, "build", "src/a.cpp"], cwd=self.root, capture_output=True).returncode
+        with open(os.path.join(self.root, "build/compile_commands.json")) as stream:
+            entries = json.load(stream)
+        for twice in ([], ["-DTWICE"]):
+            second = dict(entries[0], arguments=[COMPILER, *twice, *entries[0]["arguments"][1:-1], "a2.o"])
+            self.write("build/compile_commands.json", json.dumps(entries + [second]))
+            self.assertEqual(run(), 1 if twice else 0)
+
     def test_the_flags_the_checks_and_the_cache_itself(self):
         self.lint()
         self.commands({"a.cpp": ["-DWHATEVER"]})
