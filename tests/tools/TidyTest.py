@@ -78,6 +78,16 @@ class TidyTest(unittest.TestCase):
         self.write("src/a.cpp", '#include "Clean.h"\n\nint A(int x) { return Twice(x); }\n')
         self.assertEqual(self.lint()[::2], (1, 1))
 
+    def test_what_the_preprocessor_drops_is_seen_too(self):
+        # clang-tidy reads comments, such as a NOLINT, and quotes the line as it is spaced; preprocessing loses both.
+        self.lint()
+        self.write("src/Faulty.h", FAULTY.replace("}\n", "} // NOLINT\n"))
+        self.assertEqual(self.lint(), (0, "", 1))
+        self.write("src/Faulty.h", FAULTY.replace("a - a", "a  -  a"))
+        status, output, checked = self.lint()
+        self.assertEqual((status, checked), (1, 1))
+        self.assertIn("Faulty.h:1:39:", output)
+
     def test_a_header_that_hides_another_is_seen(self):
         self.write("src/sub/c.cpp", '#include "Clean.h"\nint C(int x) { return Twice(x); }\n')
         with open(os.path.join(self.root, "build/compile_commands.json")) as stream:
@@ -89,6 +99,17 @@ class TidyTest(unittest.TestCase):
         self.assertEqual(run().returncode, 0)
         self.write("src/sub/Clean.h", FAULTY.replace("Nothing", "Twice"))
         self.assertEqual(run().returncode, 1)
+
+    def test_a_source_built_twice_is_checked_under_each_command(self):
+        # clang-tidy checks a source once for each command that builds it.
+        self.write("src/a.cpp", '#ifdef TWICE\n#include "Faulty.h"\n#endif\nint A(int x) { return x; }\n')
+        run = lambda: subprocess.run([TIDY, "build", "src/a.cpp"], cwd=self.root, capture_output=True).returncode
+        with open(os.path.join(self.root, "build/compile_commands.json")) as stream:
+            entries = json.load(stream)
+        for twice in ([], ["-DTWICE"]):
+            second = dict(entries[0], arguments=[COMPILER, *twice, *entries[0]["arguments"][1:-1], "a2.o"])
+            self.write("build/compile_commands.json", json.dumps(entries + [second]))
+            self.assertEqual(run(), 1 if twice else 0)
 
     def test_the_flags_the_checks_and_the_cache_itself(self):
         self.lint()
