@@ -24,14 +24,15 @@ public:
     template <class T>
     static std::optional<T> ToDeserialized(std::string_view text, const ReadContext& context = {}) {
         std::optional<T> value;
-        if (!TryRead(text, [&](const Json& json) { ReadValue(json, value, context); }))
+        if (!TryRead(text, [&](const Json& json) { ReadValue(json, value, context); }, context.Repairs != nullptr))
             value.reset();
         return value;
     }
 
 private:
     static std::string Indent(std::string_view text);
-    static bool TryRead(std::string_view text, const std::function<void(const Json&)>& read);
+    /// `asWritten`: numbers are kept as the text wrote them, for stored data that a repair may tell of.
+    static bool TryRead(std::string_view text, const std::function<void(const Json&)>& read, bool asWritten);
 };
 
 } // namespace data

@@ -200,10 +200,14 @@ std::optional<std::string> ReadFileIfExists(const fs::path& file) {
         FailOn("read", file, errno);
     }
     const struct stat status = RequireRegularFile(input, "read", file);
+    const auto tooLarge = [&] {
+        return UnreadableFileError(
+            file, fmt::format("it is larger than any save, over {0} MiB, and is left unread", LargestDataFile >> 20));
+    };
     if (static_cast<uintmax_t>(status.st_size) > LargestDataFile)
-        throw UnreadableFileError(
-            file, fmt::format("at {0} MiB it is larger than any save, and is left unread", status.st_size >> 20));
+        throw tooLarge();
 
+    // The size that the file reports is no bound: one of the system's own files may report none and never end.
     std::string content;
     std::array<char, 16384> buffer{};
     while (const ssize_t count = read(input.Get(), buffer.data(), buffer.size())) {
@@ -211,6 +215,8 @@ std::optional<std::string> ReadFileIfExists(const fs::path& file) {
             content.append(buffer.data(), count);
         else if (errno != EINTR)
             FailOn("read", file, errno);
+        if (content.size() > LargestDataFile)
+            throw tooLarge();
     }
     return content;
 }

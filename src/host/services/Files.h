@@ -30,8 +30,10 @@ public:
     UnreadableFileError(const std::filesystem::path& file, std::string_view reason);
 };
 
-/// No data file of the game comes near this size, not even a progress of 100,000 entries.
-constexpr uintmax_t LargestDataFile = uintmax_t{256} << 20;
+/// No data file of the game comes near this size, not even a progress of 100,000 entries, and the game reads one of it
+/// within a few seconds and well within a gigabyte of memory, which the tree of a JSON text takes some twenty times
+/// its size of.
+constexpr uintmax_t LargestDataFile = uintmax_t{16} << 20;
 
 /// None when there is no such file; throws when there is one that cannot be read, `UnreadableFileError` when it is one
 /// that is never read.
