@@ -578,7 +578,7 @@ void Codec<int>::Read(const Json& json, int& value, const ReadContext& context) 
     if (isExact && wide == value)
         return;
     if (!context.Repairs)
-        FailExpected("a 32-bit whole number", json);
+        FailExpected("a 32-bit number", json);
     context.Repairs->Repaired(AsStored(json), std::to_string(value));
 }
 
