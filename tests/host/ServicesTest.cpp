@@ -76,8 +76,8 @@ TEST_F(HostServicesTest, ADataFileIsReadNoFurtherThanTheCapWhateverSizeItReports
             host::ReadFileIfExists(file);
             ADD_FAILURE() << "a file above the cap was read";
         } catch (const host::UnreadableFileError& error) {
-            EXPECT_THAT(error.what(), HasSubstr(fmt::format("larger than any save, over {0} MiB",
-                                                            host::LargestDataFile >> 20)));
+            EXPECT_THAT(error.what(),
+                        HasSubstr(fmt::format("larger than any save, over {0} MiB", host::LargestDataFile >> 20)));
         }
     }
     // The system's own file of the pages of memory reports no size, and has no end that a read would reach.

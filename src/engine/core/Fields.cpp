@@ -261,7 +261,8 @@ bool ReadKey(const ReadContext& context, const std::function<void(const ReadCont
         return false;
     }
     if (isBeyond)
-        context.Repairs->Dropped("was out of range for a key, which names nothing that the game holds, and is left out");
+        context.Repairs->Dropped(
+            "was out of range for a key, which names nothing that the game holds, and is left out");
     return !isBeyond;
 }
 
@@ -510,7 +511,8 @@ Json ReadTree(std::string_view text, bool asWritten) {
     } catch (const Json::out_of_range& error) {
         // The library refuses a number beyond a double outright, which stored data keeps as written instead.
         constexpr int NumberOverflow = 406;
-        const std::optional<std::string> quoted = asWritten && error.id == NumberOverflow ? QuoteNumbersBeyondReals(text) : std::nullopt;
+        const std::optional<std::string> quoted =
+            asWritten && error.id == NumberOverflow ? QuoteNumbersBeyondReals(text) : std::nullopt;
         if (!quoted)
             throw;
         root = Json();
@@ -708,7 +710,8 @@ void Codec<DateTime>::Read(const Json& json, DateTime& value, const ReadContext&
     if (!parsed && context.Repairs && json.is_string()) {
         // The same moment in a form that the standard allows too: a lower-case "t" or "z".
         std::string upper = Text(json);
-        std::ranges::transform(upper, upper.begin(), [](char letter) { return letter == 't' || letter == 'z' ? letter - 32 : letter; });
+        std::ranges::transform(upper, upper.begin(),
+                               [](char letter) { return letter == 't' || letter == 'z' ? letter - 32 : letter; });
         parsed = DateTime::ParseIso(upper);
         if (!parsed) {
             // A leap second, which the calendar lacks, as the second before it; a date beyond the calendar as its end.

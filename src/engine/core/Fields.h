@@ -289,10 +289,12 @@ struct MapCodec {
             if (!json::ReadKey(context, [&](const ReadContext& keyContext) { ReadValue(name, key, keyContext); }))
                 return;
             const bool isNew = !map.contains(key);
-            json::ReadOrLeaveOut(context, true, [&] { ReadValue(value, map[key], context); }, [&] {
-                if (isNew)
-                    map.erase(key);
-            });
+            json::ReadOrLeaveOut(
+                context, true, [&] { ReadValue(value, map[key], context); },
+                [&] {
+                    if (isNew)
+                        map.erase(key);
+                });
         });
     }
     static void Write(const Map& map, Json& json) {

@@ -73,9 +73,9 @@ public:
         Log::Warning("[ProgressRepair] {0} was {1}, out of its range, and is now {2}", field, stored, repaired);
     }
 
-    /// Spans the reading and the repair of one progress. A value beyond its type, such as a whole number beyond 32 bits,
-    /// is brought into it as it is read, rather than losing the whole progress to it; the repair of its field, if it
-    /// has one, then brings it into its own range. Either way it is told once, with the value as it was stored. A
+    /// Spans the reading and the repair of one progress. A value beyond its type, such as a whole number beyond 32
+    /// bits, is brought into it as it is read, rather than losing the whole progress to it; the repair of its field, if
+    /// it has one, then brings it into its own range. Either way it is told once, with the value as it was stored. A
     /// value that cannot be read at all is told and left out.
     class Reading {
     public:
@@ -91,9 +91,9 @@ public:
                       else if (_toldByItsField.size() < MostKept)
                           _toldByItsField.insert_or_assign(place, stored);
                   },
-                       [](const std::string& place, const std::string& what) {
-                           Log::Warning("[ProgressRepair] {0} {1}", place, what);
-                       }),
+                  [](const std::string& place, const std::string& what) {
+                      Log::Warning("[ProgressRepair] {0} {1}", place, what);
+                  }),
               _outer(std::exchange(_reading, this)) {}
         Reading(const Reading&) = delete;
         Reading& operator=(const Reading&) = delete;

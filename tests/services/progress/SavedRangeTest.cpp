@@ -14,9 +14,9 @@ using engine::LogLevel;
 using meta::BuildingType;
 using services::PlayerProgress;
 using RuneSave = services::RuneStoneSaveData::RuneSave;
+using engine::DateTime;
 using ::testing::Contains;
 using ::testing::HasSubstr;
-using engine::DateTime;
 
 class SavedRangeTest : public GameTest {};
 
@@ -239,7 +239,8 @@ TEST_F(SavedRangeTest, EachKindOfValueBringsWhatItCannotHoldIntoRangeWithOneWarn
         "Purchases": {{"_boughtDates": {{"leap": "2026-12-31T23:59:60Z", "lower": "2027-01-04t12:00:00z"}}}},
         "City": {{"_buildingLevels": {{"GoldMine": 1}},
                  "Mine": {{"LastMineTime": "10000-01-01T00:00:00Z", "LastClaimTime": "2026-01-01T00:00:00Z",
-                          "AccumulatedGold": 1e300}}}}}})", digits401));
+                          "AccumulatedGold": 1e300}}}}}})",
+                              digits401));
     Boot();
     ThePlayer.Wait(1);
     EXPECT_EQ(Progress().Player.CastleLevel, 2) << "the rest of the progress is kept";
@@ -265,7 +266,9 @@ TEST_F(SavedRangeTest, EachKindOfValueBringsWhatItCannotHoldIntoRangeWithOneWarn
         {"Settings.MusicVolume", "1e400", [](auto& p) { return p.Settings.MusicVolume; }, 1},
         {"Settings.SoundsVolume", "-1e300", [](auto& p) { return p.Settings.SoundsVolume; }, 0},
         {"Purchases._boughtDates[leap]", "2026-12-31T23:59:60Z",
-         [](auto& p) { return p.Purchases.GetBoughtDates().at("leap") == DateTime::FromParts(2026, 12, 31, 23, 59, 59); },
+         [](auto& p) {
+             return p.Purchases.GetBoughtDates().at("leap") == DateTime::FromParts(2026, 12, 31, 23, 59, 59);
+         },
          1},
         {"Purchases._boughtDates[lower]", std::nullopt,
          [](auto& p) { return p.Purchases.GetBoughtDates().at("lower") == DateTime::FromParts(2027, 1, 4, 12); }, 1},
@@ -298,14 +301,16 @@ TEST_F(SavedRangeTest, AnOddMemberOfASoundProgressIsLeftOutWithAWarningAndTheRes
     };
     const std::vector<Case> cases = {
         // A resource that a later version may add.
-        {R"({"Resources": {"_resources": {"Moonstone": 5, "Gem": 77}}})", "] Resources._resources[Moonstone] cannot be read",
+        {R"({"Resources": {"_resources": {"Moonstone": 5, "Gem": 77}}})",
+         "] Resources._resources[Moonstone] cannot be read",
          [](auto& p) { return p.Resources.GetAmount(ResourceType::Gem) == 77; }},
         {R"({"Resources": {"_resources": {"Gold": "x", "Gem": 77}}})", "] Resources._resources[Gold] cannot be read",
          [](auto& p) { return p.Resources.GetAmount(ResourceType::Gem) == 77; }},
         {R"({"Battles": {"BattleLevel": [12], "StartedLevelsCount": 77}})", "] Battles.BattleLevel cannot be read",
          [](auto& p) { return p.Battles.BattleLevel == 1 && p.Battles.StartedLevelsCount == 77; }},
-                // The mine that this progress has built makes its record anew.
-        {R"({"City": {"Mine": "deep"}})", "] City.Mine cannot be read", [](auto& p) { return p.City.Mine.has_value(); }},
+        // The mine that this progress has built makes its record anew.
+        {R"({"City": {"Mine": "deep"}})", "] City.Mine cannot be read",
+         [](auto& p) { return p.City.Mine.has_value(); }},
         {R"({"Tutorials": {"_completedTutorials": ["first", 3, "second"]}})",
          "] Tutorials._completedTutorials[1] cannot be read",
          [](auto& p) { return p.Tutorials.GetCompletedTutorials() == std::vector<std::string>{"first", "second"}; }},
