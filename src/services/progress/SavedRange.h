@@ -94,7 +94,10 @@ public:
                   [](const std::string& place, const std::string& what) {
                       Log::Warning("[ProgressRepair] {0} {1}", place, what);
                   }),
-              _outer(std::exchange(_reading, this)) {}
+              _outer(std::exchange(_reading, this)) {
+            // What an earlier reading left for its fields is not of this progress.
+            _toldByItsField.clear();
+        }
         Reading(const Reading&) = delete;
         Reading& operator=(const Reading&) = delete;
         ~Reading() { _reading = _outer; }
