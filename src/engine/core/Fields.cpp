@@ -715,7 +715,8 @@ void Codec<DateTime>::Read(const Json& json, DateTime& value, const ReadContext&
         parsed = DateTime::ParseIso(upper);
         if (!parsed) {
             // A leap second, which the calendar lacks, as the second before it; a date beyond the calendar as its end.
-            if (const size_t time = upper.find('T'); time != std::string::npos && upper.substr(time + 6, 3) == ":60")
+            if (const size_t time = upper.find('T');
+                time != std::string::npos && time + 9 <= upper.size() && upper.compare(time + 6, 3, ":60") == 0)
                 upper.replace(time + 6, 3, ":59");
             parsed = DateTime::ParseIso(upper);
             if (!parsed)

@@ -308,6 +308,12 @@ TEST_F(SavedRangeTest, AnOddMemberOfASoundProgressIsLeftOutWithAWarningAndTheRes
          [](auto& p) { return p.Resources.GetAmount(ResourceType::Gem) == 77; }},
         {R"({"Battles": {"BattleLevel": [12], "StartedLevelsCount": 77}})", "] Battles.BattleLevel cannot be read",
          [](auto& p) { return p.Battles.BattleLevel == 1 && p.Battles.StartedLevelsCount == 77; }},
+        // A date cut short in its time, after the letter that starts it.
+        {R"({"Purchases": {"_boughtDates": {"cut": "2027-01-04T1", "whole": "2027-01-04T12:00:00Z"}}})",
+         "] Purchases._boughtDates[cut] cannot be read",
+         [](auto& p) {
+             return p.Purchases.GetBoughtDates().contains("whole") && !p.Purchases.GetBoughtDates().contains("cut");
+         }},
         // The mine that this progress has built makes its record anew.
         {R"({"City": {"Mine": "deep"}})", "] City.Mine cannot be read",
          [](auto& p) { return p.City.Mine.has_value(); }},
