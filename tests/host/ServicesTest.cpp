@@ -66,6 +66,38 @@ TEST_F(HostServicesTest, ADamagedStoreIsSetAsideAndTheSpareServes) {
     }
 }
 
+TEST_F(HostServicesTest, ADataFileIsReadNoFurtherThanTheCapWhateverSizeItReports) {
+    const fs::path file = Folder / "data.json";
+    // Sparse, so that they take no room on the disk.
+    for (const uintmax_t size : {host::LargestDataFile, host::LargestDataFile + 1}) {
+        fs::remove(file);
+        WriteFile("data.json", "");
+        fs::resize_file(file, size);
+        if (size == host::LargestDataFile) {
+            EXPECT_EQ(host::ReadFileIfExists(file)->size(), size);
+            continue;
+        }
+        try {
+            host::ReadFileIfExists(file);
+            ADD_FAILURE() << "a file above the cap was read";
+        } catch (const host::UnreadableFileError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(fmt::format("at {0} bytes it is over the cap of {1} MiB", size,
+                                                            host::LargestDataFile >> 20)));
+        }
+    }
+    // The system's own file of the pages of memory reports no size, and has no end that a read would reach.
+    fs::remove(file);
+    fs::create_symlink("/proc/self/pagemap", file);
+    if (!fs::exists("/proc/self/pagemap"))
+        GTEST_SKIP() << "this system has no such file";
+    try {
+        host::ReadFileIfExists(file);
+        ADD_FAILURE() << "an endless file was read";
+    } catch (const host::UnreadableFileError& error) {
+        EXPECT_THAT(error.what(), HasSubstr(fmt::format("past the cap of {0} MiB", host::LargestDataFile >> 20)));
+    }
+}
+
 // Two machines that share a cloud folder may well have one host name, but never one system id.
 TEST_F(HostServicesTest, TemporariesNameTheMachineByItsSystemId) {
     const std::optional<std::string> id = host::ReadFileIfExists("/etc/machine-id");

@@ -466,8 +466,8 @@ TEST_F(StorageTest, ASignInBesideADamagedCloudCopyKeepsItAsideAndTheDevicesServe
 TEST_F(StorageTest, ACloudCopyThatHoldsNoProgressCountsAsNoneAndTheDevicesServes) {
     BootSignedIn(1);
     const std::string file = "cloud/" + CloudFile().filename().string();
-    for (const std::string empty : {R"({"progress": "{}"})", R"({"progress": " { } "})",
-                                     R"({"progress": "{\"Player\":{}}"})"}) {
+    for (const std::string empty :
+         {R"({"progress": "{}"})", R"({"progress": " { } "})", R"({"progress": "{\"Player\":{}}"})"}) {
         // At a start while signed in.
         Relaunch();
         WriteFile(file, empty);
@@ -1043,7 +1043,7 @@ TEST_F(StorageTest, AStoreFarLargerThanAnySaveIsSetAsideUnreadAndTheStartStaysSm
     const std::string good = ReadFile("device/preferences.json");
     const std::filesystem::path store = Folder / "device/preferences.json";
     int count = 0;
-    for (const uintmax_t size : {(256ULL << 20) + 1, 3ULL << 30}) {
+    for (const uintmax_t size : {host::LargestDataFile + 1, uintmax_t{3} << 30}) {
         WriteFile("device/preferences.spare.json", good);
         // Sparse, so that it takes no room on the disk.
         WriteFile("device/preferences.json", good);
@@ -1053,7 +1053,9 @@ TEST_F(StorageTest, AStoreFarLargerThanAnySaveIsSetAsideUnreadAndTheStartStaysSm
         EXPECT_EQ(Mark(), 1);
         EXPECT_EQ(std::filesystem::file_size(Folder / fmt::format("device/preferences.json.damaged-{0}", ++count)),
                   size);
-        EXPECT_TRUE(Logs.Contains(fmt::format("at {0} bytes it is over the cap of 256 MiB", size))) << size;
+        EXPECT_TRUE(
+            Logs.Contains(fmt::format("at {0} bytes it is over the cap of {1} MiB", size, host::LargestDataFile >> 20)))
+            << size;
         Relaunch();
     }
     rusage usage{};

@@ -14,12 +14,13 @@ std::string JsonUtils::Indent(std::string_view text) {
     return json::Parse(text).dump(2);
 }
 
-bool JsonUtils::TryRead(std::string_view text, const std::function<void(const Json&)>& read, std::string* failure) {
+bool JsonUtils::TryRead(std::string_view text, const std::function<void(const Json&)>& read, bool asWritten,
+                        std::string* failure) {
     if (strings::IsBlank(text))
         return false;
     try {
         // The library's own message of a syntax error is no help to a reader of the log, and quotes the text.
-        read(json::ParseWithoutQuoting(text));
+        read(json::ParseWithoutQuoting(text, asWritten));
         return true;
     } catch (const std::exception& error) {
         const std::string message = fmt::format("The text cannot be read: {0}", error.what());

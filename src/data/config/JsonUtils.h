@@ -24,7 +24,8 @@ public:
     template <class T>
     static std::optional<T> ToDeserialized(std::string_view text, const ReadContext& context = {}) {
         std::optional<T> value;
-        if (!TryRead(text, [&](const Json& json) { ReadValue(json, value, context); }, nullptr))
+        if (!TryRead(
+                text, [&](const Json& json) { ReadValue(json, value, context); }, context.Repairs != nullptr, nullptr))
             value.reset();
         return value;
     }
@@ -34,14 +35,18 @@ public:
     template <class T>
     static std::optional<T> ToDeserialized(std::string_view text, const ReadContext& context, std::string& failure) {
         std::optional<T> value;
-        if (!TryRead(text, [&](const Json& json) { ReadValue(json, value, context); }, &failure))
+        if (!TryRead(
+                text, [&](const Json& json) { ReadValue(json, value, context); }, context.Repairs != nullptr, &failure))
             value.reset();
         return value;
     }
 
 private:
     static std::string Indent(std::string_view text);
-    static bool TryRead(std::string_view text, const std::function<void(const Json&)>& read, std::string* failure);
+    /// `asWritten`: numbers are kept as the text wrote them, for stored data that a repair may tell of. `failure`,
+    /// where given, receives the reason, and the error report is sent without a line in the log.
+    static bool TryRead(std::string_view text, const std::function<void(const Json&)>& read, bool asWritten,
+                        std::string* failure);
 };
 
 } // namespace data

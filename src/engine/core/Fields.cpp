@@ -53,33 +53,96 @@ std::optional<Json> Embedded(const Json& json, const ReadContext& context) {
     return json::Parse(strings::Contains(text, "\"") ? std::string(text) : strings::ReplaceAll(text, "'", "\""));
 }
 
-double ReadReal(const Json& json) {
+/// A value as the text held it, for a repair to tell: a text without its quotes (a number kept as written is one),
+/// anything else as JSON, cut short where it is long.
+std::string AsStored(const Json& json) {
+    constexpr size_t Longest = 1024;
+    std::string stored = json.is_string() ? Text(json) : json::Dump(json);
+    if (stored.size() > Longest)
+        stored = stored.substr(0, Longest) + "...";
+    return stored;
+}
+
+/// The number that a text spells in JSON's form, of any size: beyond a double it is infinite, below one it is 0.
+std::optional<double> RealOfText(std::string_view text) {
+    text = strings::Trim(text);
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
+    // Only JSON's form of a number: no "inf", "nan" or hexadecimal digits.
+    const std::string_view unsigned_ = text.substr(text.starts_with('-') ? 1 : 0);
+    if (unsigned_.empty() || (unsigned_[0] < '0' || unsigned_[0] > '9') || strings::Contains(unsigned_, "x") ||
+        strings::Contains(unsigned_, "X"))
+        return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (end != text.data() + text.size() || (error != std::errc() && error != std::errc::result_out_of_range))
+        return std::nullopt;
+    if (error == std::errc::result_out_of_range) {
+        // Too large or too small: the digits before the point and the exponent say which.
+        const std::string_view digits = text.substr(text.starts_with('-') ? 1 : 0);
+        const size_t exponentAt = digits.find_first_of("eE");
+        const std::string_view mantissa = digits.substr(0, exponentAt);
+        const std::string_view whole = mantissa.substr(0, mantissa.find('.'));
+        const size_t significant = whole.find_first_not_of('0');
+        int64_t exponent = significant == std::string_view::npos ? 0 : static_cast<int64_t>(whole.size() - significant);
+        if (exponentAt != std::string_view::npos) {
+            std::string_view power = digits.substr(exponentAt + 1);
+            const bool isNegative = power.starts_with('-');
+            if (power.starts_with('-') || power.starts_with('+'))
+                power.remove_prefix(1);
+            // An exponent of more digits than this is far beyond either end.
+            const int64_t size = power.size() > 12 ? 1'000'000'000'000 : strings::ParseInteger(power).value_or(0);
+            exponent += isNegative ? -size : size;
+        }
+        value = exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        if (text.starts_with('-'))
+            value = -value;
+    }
+    return value;
+}
+
+/// A number, or a text of one; infinite where it is beyond a double.
+std::optional<double> RealOf(const Json& json) {
     if (json.is_number())
         return json.get<double>();
-    if (const auto parsed = json.is_string() ? strings::ParseReal(Text(json)) : std::nullopt)
-        return *parsed;
+    return json.is_string() ? RealOfText(Text(json)) : std::nullopt;
+}
+
+double ReadReal(const Json& json) {
+    if (const auto real = RealOf(json))
+        return *real;
     FailExpected("a number", json);
 }
 
-/// A number whose size no whole number of 64 bits holds, as a whole number of its own or as one written with an
-/// exponent.
-bool IsBeyondWholeNumbers(const Json& json) {
-    if (json.is_number_unsigned())
-        return json.get<uint64_t>() > INT64_MAX;
-    return json.is_number_float() && std::abs(json.get<double>()) >= 9e18;
-}
-
-int64_t ReadInteger(const Json& json) {
-    if (json.is_number_integer() && (!json.is_number_unsigned() || json.get<uint64_t>() <= INT64_MAX))
+/// A whole number as exactly as 64 bits hold it: beyond them, at their end, and a fraction as the nearest one.
+/// `isExact` says whether the value was that whole number.
+int64_t ReadWide(const Json& json, bool& isExact) {
+    isExact = true;
+    if (json.is_number_unsigned() && json.get<uint64_t>() > INT64_MAX) {
+        isExact = false;
+        return INT64_MAX;
+    }
+    if (json.is_number_integer())
         return json.get<int64_t>();
     if (const auto parsed = json.is_string() ? strings::ParseInteger(Text(json)) : std::nullopt)
         return *parsed;
-    if (json.is_number_float()) {
-        const double real = json.get<double>();
-        if (real == std::trunc(real) && std::abs(real) < 9e18)
-            return static_cast<int64_t>(real);
-    }
-    FailExpected("a whole number", json);
+    const std::optional<double> real = RealOf(json);
+    if (!real)
+        FailExpected("a whole number", json);
+    constexpr double Beyond = 9.2e18;
+    const double rounded = std::round(*real);
+    isExact = rounded == *real && std::abs(*real) < Beyond;
+    if (std::abs(rounded) >= Beyond)
+        return rounded < 0 ? INT64_MIN : INT64_MAX;
+    return static_cast<int64_t>(rounded);
+}
+
+int64_t ReadInteger(const Json& json) {
+    bool isExact = false;
+    const int64_t value = ReadWide(json, isExact);
+    if (!isExact)
+        FailExpected("a whole number", json);
+    return value;
 }
 
 /// Reads an array or a text of numbers; a single number serves for every axis.
@@ -137,7 +200,7 @@ void FieldList::Read(const Json& json, const ReadContext& context) const {
             Fail("unknown field");
         if (field != _fields.end() && !value.is_null()) {
             const NumberRepairs::Place place(context.Repairs, field->Name, true);
-            field->Read(value, field->Address, context);
+            json::ReadOrLeaveOut(context, false, [&] { field->Read(value, field->Address, context); });
         }
     });
 }
@@ -163,13 +226,13 @@ std::string NumberRepairs::PlaceText() const {
     return place;
 }
 
-void NumberRepairs::Repaired(const std::string& stored, int repaired) const {
-    _report(PlaceText(), stored, repaired);
+void NumberRepairs::Repaired(const std::string& stored, const std::string& repaired, bool byItsField) const {
+    _report(PlaceText(), stored, repaired, byItsField);
 }
 
-void NumberRepairs::Dropped() const {
+void NumberRepairs::Dropped(const std::string& what) const {
     if (_dropped)
-        _dropped(PlaceText());
+        _dropped(PlaceText(), what);
 }
 
 void FieldList::Write(Json& json) const {
@@ -190,11 +253,33 @@ bool ReadKey(const ReadContext& context, const std::function<void(const ReadCont
         return true;
     }
     bool isBeyond = false;
-    NumberRepairs beyond([&](const std::string&, const std::string&, int) { isBeyond = true; });
-    read(ReadContext{context.Names, &beyond});
+    NumberRepairs beyond([&](const std::string&, const std::string&, const std::string&, bool) { isBeyond = true; });
+    try {
+        read(ReadContext{context.Names, &beyond});
+    } catch (const Error& error) {
+        context.Repairs->Dropped(fmt::format("cannot be read as a key ({0}), and is left out", error.what()));
+        return false;
+    }
     if (isBeyond)
-        context.Repairs->Dropped();
+        context.Repairs->Dropped(
+            "was out of range for a key, which names nothing that the game holds, and is left out");
     return !isBeyond;
+}
+
+void ReadOrLeaveOut(const ReadContext& context, bool isEntry, const std::function<void()>& read,
+                    const std::function<void()>& undo) {
+    if (!context.Repairs) {
+        read();
+        return;
+    }
+    try {
+        read();
+    } catch (const Error& error) {
+        if (undo)
+            undo();
+        context.Repairs->Dropped(
+            fmt::format("cannot be read ({0}), and {1}", error.what(), isEntry ? "is left out" : "reads as new"));
+    }
 }
 
 bool IsNull(const Json& json) {
@@ -202,7 +287,7 @@ bool IsNull(const Json& json) {
 }
 
 int ReadEnum(const Json& json, const EnumTable& table, const ReadContext& context) {
-    if (json.is_string() && !strings::ParseInteger(Text(json))) {
+    if (json.is_string() && !RealOfText(Text(json))) {
         for (const bool ignoreCase : {false, true}) {
             if (const auto value = table.ValueOf(Text(json), ignoreCase))
                 return *value;
@@ -223,7 +308,7 @@ void ReadElements(const Json& json, const ReadContext& context, const std::funct
     } else if (json.is_array()) {
         for (size_t index = 0; index < json.size(); ++index) {
             const NumberRepairs::Place place(context.Repairs, context.Repairs ? std::to_string(index) : "", false);
-            At(index, [&] { read(json[index]); });
+            ReadOrLeaveOut(context, true, [&] { At(index, [&] { read(json[index]); }); });
         }
     } else if (!json.is_null()) {
         FailExpected("a list", json);
@@ -290,13 +375,17 @@ namespace {
 /// square of its size. The library's event reader calls the members below by these lower-case names.
 class TreeBuilder {
 public:
-    explicit TreeBuilder(Json& root) : _root(root) {}
+    TreeBuilder(Json& root, bool asWritten) : _root(root), _asWritten(asWritten) {}
 
     bool null() { return Put(nullptr); }
     bool boolean(bool value) { return Put(value); }
     bool number_integer(Json::number_integer_t value) { return Put(value); }
     bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
-    bool number_float(Json::number_float_t value, const Json::string_t& /*text*/) { return Put(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t& text) {
+        if (_asWritten && Json(value).dump() != text)
+            return Put(text);
+        return Put(value);
+    }
     bool string(Json::string_t& value) { return Put(std::move(value)); }
     bool binary(Json::binary_t& value) { return Put(std::move(value)); }
 
@@ -380,30 +469,72 @@ private:
     }
 
     Json& _root;
+    bool _asWritten;
     std::vector<Container> _open;
     Json* _member = nullptr;
 };
 
-Json ReadTree(std::string_view text) {
+/// The text with each number that no double holds, such as 1e400, put in quotes; none when it has no such number.
+std::optional<std::string> QuoteNumbersBeyondReals(std::string_view text) {
+    std::string quoted;
+    size_t copied = 0;
+    bool isInText = false;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char letter = text[at];
+        if (isInText) {
+            if (letter == '\\')
+                ++at;
+            else if (letter == '"')
+                isInText = false;
+        } else if (letter == '"') {
+            isInText = true;
+        } else if (letter == '-' || (letter >= '0' && letter <= '9')) {
+            const size_t end = std::min(text.find_first_not_of("0123456789+-.eE", at), text.size());
+            const std::string_view number = text.substr(at, end - at);
+            if (const auto real = RealOfText(number); real && std::isinf(*real)) {
+                quoted.append(text.substr(copied, at - copied)).append("\"").append(number).append("\"");
+                copied = end;
+            }
+            at = end - 1;
+        }
+    }
+    if (copied == 0)
+        return std::nullopt;
+    return quoted.append(text.substr(copied));
+}
+
+Json ReadTree(std::string_view text, bool asWritten) {
     Json root;
-    TreeBuilder builder(root);
-    Json::sax_parse(text, &builder);
+    try {
+        TreeBuilder builder(root, asWritten);
+        Json::sax_parse(text, &builder);
+    } catch (const Json::out_of_range& error) {
+        // The library refuses a number beyond a double outright, which stored data keeps as written instead.
+        constexpr int NumberOverflow = 406;
+        const std::optional<std::string> quoted =
+            asWritten && error.id == NumberOverflow ? QuoteNumbersBeyondReals(text) : std::nullopt;
+        if (!quoted)
+            throw;
+        root = Json();
+        TreeBuilder builder(root, asWritten);
+        Json::sax_parse(*quoted, &builder);
+    }
     return root;
 }
 
 } // namespace
 
-Json Parse(std::string_view text) {
+Json Parse(std::string_view text, bool asWritten) {
     try {
-        return ReadTree(text);
+        return ReadTree(text, asWritten);
     } catch (const Json::exception& exception) {
         Fail("{0}", exception.what());
     }
 }
 
-Json ParseWithoutQuoting(std::string_view text) {
+Json ParseWithoutQuoting(std::string_view text, bool asWritten) {
     try {
-        return ReadTree(text);
+        return ReadTree(text, asWritten);
     } catch (const Json::parse_error& error) {
         // The library's own message quotes the text around the error.
         const std::string_view before =
@@ -443,25 +574,14 @@ void Codec<bool>::Write(const bool& value, Json& json) {
 }
 
 void Codec<int>::Read(const Json& json, int& value, const ReadContext& context) {
-    if (context.Repairs && IsBeyondWholeNumbers(json)) {
-        // Beyond even 64 bits, such as 1e20: as far out of range as any.
-        value = json.get<double>() < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
-        context.Repairs->Repaired(json.dump(), value);
-        return;
-    }
-    if (context.Repairs && json.is_number_float() && json.get<double>() != std::trunc(json.get<double>())) {
-        // A fraction, such as 2.5, where a whole number belongs: the nearest one.
-        value = math::SaturateToInt(std::llround(json.get<double>()));
-        context.Repairs->Repaired(json.dump(), value);
-        return;
-    }
-    const int64_t wide = ReadInteger(json);
+    bool isExact = false;
+    const int64_t wide = ReadWide(json, isExact);
     value = math::SaturateToInt(wide);
-    if (wide == value)
+    if (isExact && wide == value)
         return;
     if (!context.Repairs)
         FailExpected("a 32-bit number", json);
-    context.Repairs->Repaired(json.is_string() ? std::to_string(wide) : json.dump(), value);
+    context.Repairs->Repaired(AsStored(json), std::to_string(value));
 }
 
 void Codec<int>::Write(const int& value, Json& json) {
@@ -476,9 +596,13 @@ void Codec<int64_t>::Write(const int64_t& value, Json& json) {
     json = value;
 }
 
-void Codec<float>::Read(const Json& json, float& value, const ReadContext&) {
+void Codec<float>::Read(const Json& json, float& value, const ReadContext& context) {
     constexpr double largest = std::numeric_limits<float>::max();
-    value = static_cast<float>(math::Clamp(ReadReal(json), -largest, largest));
+    const double real = ReadReal(json);
+    value = static_cast<float>(math::Clamp(real, -largest, largest));
+    // Every fraction that the progress holds has a range of its own, whose repair tells it.
+    if (context.Repairs && std::abs(real) > largest)
+        context.Repairs->Repaired(AsStored(json), fmt::format("{}", value), true);
 }
 
 void Codec<float>::Write(const float& value, Json& json) {
@@ -486,8 +610,12 @@ void Codec<float>::Write(const float& value, Json& json) {
     json = strings::ParseReal(fmt::format("{}", value)).value_or(0);
 }
 
-void Codec<double>::Read(const Json& json, double& value, const ReadContext&) {
-    value = ReadReal(json);
+void Codec<double>::Read(const Json& json, double& value, const ReadContext& context) {
+    constexpr double largest = std::numeric_limits<double>::max();
+    const double real = ReadReal(json);
+    value = math::Clamp(real, -largest, largest);
+    if (context.Repairs && value != real)
+        context.Repairs->Repaired(AsStored(json), fmt::format("{}", value));
 }
 
 void Codec<double>::Write(const double& value, Json& json) {
@@ -578,9 +706,25 @@ std::optional<DateTime> ParseIsoBeyondCalendar(std::string_view text) {
 } // namespace
 
 void Codec<DateTime>::Read(const Json& json, DateTime& value, const ReadContext& context) {
-    auto parsed = json.is_string() ? DateTime::ParseIso(Text(json)) : std::nullopt;
-    if (!parsed && context.Repairs && json.is_string())
-        parsed = ParseIsoBeyondCalendar(Text(json));
+    std::optional<DateTime> parsed = json.is_string() ? DateTime::ParseIso(Text(json)) : std::nullopt;
+    if (!parsed && context.Repairs && json.is_string()) {
+        // The same moment in a form that the standard allows too: a lower-case "t" or "z".
+        std::string upper = Text(json);
+        std::ranges::transform(upper, upper.begin(),
+                               [](char letter) { return letter == 't' || letter == 'z' ? letter - 32 : letter; });
+        parsed = DateTime::ParseIso(upper);
+        if (!parsed) {
+            // A leap second, which the calendar lacks, as the second before it; a date beyond the calendar as its end.
+            if (const size_t time = upper.find('T');
+                time != std::string::npos && time + 9 <= upper.size() && upper.compare(time + 6, 3, ":60") == 0)
+                upper.replace(time + 6, 3, ":59");
+            parsed = DateTime::ParseIso(upper);
+            if (!parsed)
+                parsed = ParseIsoBeyondCalendar(upper);
+            if (parsed)
+                context.Repairs->Repaired(AsStored(json), parsed->ToIso());
+        }
+    }
     if (!parsed)
         FailExpected("a date", json);
     value = *parsed;

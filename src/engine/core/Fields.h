@@ -52,15 +52,20 @@ public:
 /// Authored data refuses unknown keys, matches `fontSize` to `_fontSize` or `FontSize`, and may write a
 /// list as text ("a, b") and a list, record or map as JSON inside a text. Numbers, flags and vectors ("1 2 3") read
 /// from text in both.
-/// For stored data that a player may have edited: a whole number beyond the range of its field is brought into that
-/// range, in place of failing the whole read, and told with the place that it was read from, such as
-/// "Resources._resources[Gold]". A map key out of range names nothing that the game holds: its entry is dropped, and
-/// told so.
+/// For stored data that a player may have edited, each kind of value has one rule for what it cannot hold: a whole
+/// number or a fraction beyond its type, a fraction where a whole number belongs, or a date beyond the calendar, is
+/// brought into range and told with the place that it was read from, such as "Resources._resources[Gold]", and the
+/// value as the text held it. A member or an element that cannot be read at all, such as a text where a number
+/// belongs, is told and left out, and a field reads as new; a map's key that names nothing that the game holds leaves
+/// its entry out. So one odd value never makes the rest unreadable.
 class NumberRepairs {
 public:
-    /// `stored` is the number as the text held it.
-    using Report = std::function<void(const std::string& place, const std::string& stored, int repaired)>;
-    using DropReport = std::function<void(const std::string& place)>;
+    /// `stored` is the value as the text held it, `repaired` what it became.
+    /// `byItsField`: the field has a repair of its own, which tells it, perhaps only once the reading is over.
+    using Report = std::function<void(const std::string& place, const std::string& stored, const std::string& repaired,
+                                      bool byItsField)>;
+    /// `what` says what became of it, as in "cannot be read (...), and is left out".
+    using DropReport = std::function<void(const std::string& place, const std::string& what)>;
 
     explicit NumberRepairs(Report report, DropReport dropped = {})
         : _report(std::move(report)), _dropped(std::move(dropped)) {}
@@ -77,9 +82,9 @@ public:
         NumberRepairs* _repairs;
     };
 
-    void Repaired(const std::string& stored, int repaired) const;
-    /// The entry being read is left out.
-    void Dropped() const;
+    void Repaired(const std::string& stored, const std::string& repaired, bool byItsField = false) const;
+    /// The entry or field being read is left out, or reads as new.
+    void Dropped(const std::string& what) const;
 
 private:
     std::string PlaceText() const;
@@ -167,9 +172,14 @@ namespace json {
 bool IsNull(const Json& json);
 /// The text of a member's name.
 std::string_view KeyText(const Json& name);
-/// Reads a map's key. False where the key is a whole number that its type cannot hold, which in stored data drops the
-/// entry (told through the repairs) in place of failing the read.
+/// Reads a map's key. False where the key names nothing that its type holds, such as a whole number beyond it or a
+/// name that no member has, which in stored data drops the entry (told through the repairs) in place of failing the
+/// read.
 bool ReadKey(const ReadContext& context, const std::function<void(const ReadContext&)>& read);
+/// Runs `read`; in stored data, a failure is told instead, and `undo` then runs. `isEntry` tells an entry of a map or a
+/// list, which is left out, from a field, which reads as new.
+void ReadOrLeaveOut(const ReadContext& context, bool isEntry, const std::function<void()>& read,
+                    const std::function<void()>& undo = {});
 int ReadEnum(const Json& json, const EnumTable& table, const ReadContext& context);
 void ReadElements(const Json& json, const ReadContext& context, const std::function<void(const Json&)>& read);
 void ReadMembers(const Json& json, const ReadContext& context,
@@ -184,11 +194,14 @@ Json& AddMember(Json& object, const std::string& key);
 /// Like `AddMember`, but without looking for a member of that key first: the caller knows that there is none.
 Json& AppendMember(Json& object, std::string key);
 
-/// Parses a text, refusing nesting deep enough to overflow the stack. Failures are `Error`s.
-Json Parse(std::string_view text);
+/// Parses a text, refusing nesting deep enough to overflow the stack. Failures are `Error`s. `asWritten`, for stored
+/// data that is read leniently, keeps a number that its value does not spell as written (1e300, 18446744073709551616,
+/// one beyond any double) as a text of its digits, which the readers of numbers take as a number, so that a repair
+/// can tell it as it was stored.
+Json Parse(std::string_view text, bool asWritten = false);
 void Parse(std::string_view text, const std::function<void(const Json&)>& read);
 /// Like `Parse`, but a syntax error gives only its line and column, for a text that may hold secrets.
-Json ParseWithoutQuoting(std::string_view text);
+Json ParseWithoutQuoting(std::string_view text, bool asWritten = false);
 /// Compact text; bytes that are not UTF-8 are replaced instead of failing.
 std::string Dump(const Json& json);
 std::string Dump(const std::function<void(Json&)>& write);
@@ -275,7 +288,13 @@ struct MapCodec {
             const NumberRepairs::Place place(context.Repairs, json::KeyText(name), false);
             if (!json::ReadKey(context, [&](const ReadContext& keyContext) { ReadValue(name, key, keyContext); }))
                 return;
-            ReadValue(value, map[key], context);
+            const bool isNew = !map.contains(key);
+            json::ReadOrLeaveOut(
+                context, true, [&] { ReadValue(value, map[key], context); },
+                [&] {
+                    if (isNew)
+                        map.erase(key);
+                });
         });
     }
     static void Write(const Map& map, Json& json) {
@@ -303,7 +322,13 @@ struct NullableCodec {
             holder = T();
         else
             holder = Holder(new T());
-        ReadValue(json, *holder, context);
+        try {
+            ReadValue(json, *holder, context);
+        } catch (...) {
+            // What could not be read is absent, not half read.
+            holder = Holder();
+            throw;
+        }
     }
     static void Write(const Holder& holder, Json& json) {
         if (holder)

@@ -215,6 +215,7 @@ std::optional<std::string> ReadFileIfExists(const fs::path& file) {
                                                     "and is left unread",
                                                     status.st_size, LargestDataFile >> 20));
 
+    // The size that the file reports is no bound: one of the system's own files may report none and never end.
     std::string content;
     std::array<char, 16384> buffer{};
     while (const ssize_t count = read(input.Get(), buffer.data(), buffer.size())) {
@@ -222,6 +223,11 @@ std::optional<std::string> ReadFileIfExists(const fs::path& file) {
             content.append(buffer.data(), count);
         else if (errno != EINTR)
             FailOn("read", file, errno);
+        if (content.size() > LargestDataFile)
+            throw UnreadableFileError(file,
+                                      fmt::format("it reads on past the cap of {0} MiB, larger than any save, and "
+                                                  "is left unread",
+                                                  LargestDataFile >> 20));
     }
     return content;
 }

@@ -34,8 +34,10 @@ public:
     UnreadableFileError(const std::filesystem::path& file, std::string_view reason);
 };
 
-/// No data file of the game comes near this size, not even a progress of 100,000 entries.
-constexpr uintmax_t LargestDataFile = uintmax_t{256} << 20;
+/// No data file of the game comes near this size, not even a progress of 100,000 entries. The tree of a JSON text takes
+/// up to some forty times the text's size, so that even a file of this size, of the costliest shape, starts the game
+/// within a few seconds and well within a gigabyte of memory.
+constexpr uintmax_t LargestDataFile = uintmax_t{16} << 20;
 
 /// None when there is no such file; throws when there is one that cannot be read, `UnreadableFileError` when it is one
 /// that is never read.

@@ -60,39 +60,53 @@ public:
     static void Report(std::string_view field, const std::string& read, const std::string& repaired) {
         std::string stored = read;
         if (_reading) {
-            // A number that the reading brought into 32 bits is told once, as the save held it.
-            if (const auto found = _reading->_beyond32Bits.find(std::string(field));
-                found != _reading->_beyond32Bits.end()) {
+            // A value that the reading brought into its type is told once, as the save held it.
+            if (const auto found = _reading->_asStored.find(std::string(field)); found != _reading->_asStored.end()) {
                 stored = found->second.first;
-                _reading->_beyond32Bits.erase(found);
+                _reading->_asStored.erase(found);
             }
+        }
+        if (const auto found = _toldByItsField.find(std::string(field)); found != _toldByItsField.end()) {
+            stored = found->second;
+            _toldByItsField.erase(found);
         }
         Log::Warning("[ProgressRepair] {0} was {1}, out of its range, and is now {2}", field, stored, repaired);
     }
 
-    /// Spans the reading and the repair of one progress. A whole number beyond 32 bits is brought into them as it is
-    /// read, rather than losing the whole progress to it; the repair of its field, if it has one, then brings it into
-    /// its own range. Either way it is told once, with the number as it was stored.
+    /// Spans the reading and the repair of one progress. A value beyond its type, such as a whole number beyond 32
+    /// bits, is brought into it as it is read, rather than losing the whole progress to it; the repair of its field, if
+    /// it has one, then brings it into its own range. Either way it is told once, with the value as it was stored. A
+    /// value that cannot be read at all is told and left out.
     class Reading {
     public:
         Reading()
-            : _repairs([this](const std::string& place, const std::string& stored,
-                              int repaired) { _beyond32Bits.emplace(place, std::pair(stored, repaired)); },
-                       [](const std::string& place) {
-                           Log::Warning("[ProgressRepair] {0} was out of range for a key, which names nothing that the "
-                                        "game holds, and is left out",
-                                        place);
-                       }),
-              _outer(std::exchange(_reading, this)) {}
+            : _repairs(
+                  [this](const std::string& place, const std::string& stored, const std::string& repaired,
+                         bool byItsField) {
+                      // Kept for a repair that may come once the reading is over, as the gold mine's does; a few are
+                      // all that a progress holds.
+                      constexpr size_t MostKept = 64;
+                      if (!byItsField)
+                          _asStored.emplace(place, std::pair(stored, repaired));
+                      else if (_toldByItsField.size() < MostKept)
+                          _toldByItsField.insert_or_assign(place, stored);
+                  },
+                  [](const std::string& place, const std::string& what) {
+                      Log::Warning("[ProgressRepair] {0} {1}", place, what);
+                  }),
+              _outer(std::exchange(_reading, this)) {
+            // What an earlier reading left for its fields is not of this progress.
+            _toldByItsField.clear();
+        }
         Reading(const Reading&) = delete;
         Reading& operator=(const Reading&) = delete;
         ~Reading() { _reading = _outer; }
 
         /// How the progress is to be read.
         ReadContext Context() { return {.Repairs = &_repairs}; }
-        /// Tells the numbers that no repair of their fields took up, each as 32 bits hold it.
+        /// Tells the values that no repair of their fields took up, each as its type holds it.
         void ReportTheRest() {
-            for (const auto& [field, read] : std::exchange(_beyond32Bits, {}))
+            for (const auto& [field, read] : std::exchange(_asStored, {}))
                 Log::Warning("[ProgressRepair] {0} was {1}, out of its range, and is now {2}", field, read.first,
                              read.second);
         }
@@ -101,13 +115,15 @@ public:
         friend class SavedRange;
 
         engine::NumberRepairs _repairs;
-        /// The number as stored, and what 32 bits made of it.
-        std::map<std::string, std::pair<std::string, int>> _beyond32Bits;
+        /// The value as stored, and what its type made of it.
+        std::map<std::string, std::pair<std::string, std::string>> _asStored;
         Reading* _outer;
     };
 
 private:
     static inline Reading* _reading = nullptr;
+    /// Values as stored that their fields' repairs tell.
+    static inline std::map<std::string, std::string> _toldByItsField;
 };
 
 } // namespace services

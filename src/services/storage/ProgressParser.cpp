@@ -50,8 +50,11 @@ Verdict ProgressParser::Judge(const std::string& text, std::unique_ptr<PlayerPro
 bool ProgressParser::MakesANewGame(const PlayerProgress& progress) const {
     // Whatever the text held, if nothing of it is left once read and repaired, it is a new game. Both are made at
     // the same moment of the game's time, so a section that only repair made is alike in both.
-    const std::unique_ptr<PlayerProgress> fresh = TryParse("");
-    return ToJsonText(progress) == ToJsonText(*fresh);
+    // The fresh one is made without a reading of its own, which would forget what the reading of this one left for
+    // the repairs still to come.
+    PlayerProgress fresh;
+    Repair(fresh);
+    return ToJsonText(progress) == ToJsonText(fresh);
 }
 
 std::optional<PlayerProgress> ProgressParser::FromJson(const std::string& text, const ReadContext& context,

@@ -14,6 +14,7 @@ using engine::LogLevel;
 using meta::BuildingType;
 using services::PlayerProgress;
 using RuneSave = services::RuneStoneSaveData::RuneSave;
+using engine::DateTime;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 
@@ -127,7 +128,7 @@ TEST_F(SavedRangeTest, AHandEditedSaveLoadsWithEachNumberBroughtIntoItsRangeAndL
 
     // A full level-16 mine holds 480 minutes of 5.3125 gold, and a repaired one is full: it digs no further.
     EXPECT_THAT(warnings,
-                Contains(HasSubstr("City.Mine.AccumulatedGold was 3.4028235e+38, out of its range, and is now 2550")));
+                Contains(HasSubstr("City.Mine.AccumulatedGold was 1e308, out of its range, and is now 2550")));
     EXPECT_THAT(warnings, Contains(HasSubstr("City.Mine.LastClaimTime was 2027-01-04T12:00:00")));
     ThePlayer.Wait(120);
     EXPECT_FLOAT_EQ(progress.City.Mine->AccumulatedGold, 2550);
@@ -223,6 +224,115 @@ TEST_F(SavedRangeTest, ANumberBeyondThirtyTwoBitsIsBroughtIntoItsRangeWithOneWar
     EXPECT_EQ(Progress().Battles.GetAchievedStarsCount(std::numeric_limits<int>::max()), 0);
 }
 
+TEST_F(SavedRangeTest, EachKindOfValueBringsWhatItCannotHoldIntoRangeWithOneWarningAsStored) {
+    // Numbers that no whole number, no fraction and no double holds, dates in forms that the standard allows or
+    // beyond the calendar, and a key beyond any: the reader of each kind has one rule for all of its fields.
+    const std::string digits401 = "1" + std::string(400, '0');
+    // Written out whole, as a merge into a prepared save would read each number and write it again in its own form.
+    StoreProgress(fmt::format(R"({{
+        "Player": {{"CastleLevel": 2}},
+        "Resources": {{"_resources": {{"Gold": 1e400, "Gem": {0}, "Scroll": "99999999999999999999",
+                                     "RerollCube": "5000", "BattlePassPoint": 18446744073709551616,
+                                     "X2VictoryAttempt": -1e400}}}},
+        "Settings": {{"MusicVolume": 1e400, "SoundsVolume": -1e300}},
+        "Battles": {{"_uncompletedStarsCountOnLevels": {{"18446744073709551617": 3}}}},
+        "Purchases": {{"_boughtDates": {{"leap": "2026-12-31T23:59:60Z", "lower": "2027-01-04t12:00:00z"}}}},
+        "City": {{"_buildingLevels": {{"GoldMine": 1}},
+                 "Mine": {{"LastMineTime": "10000-01-01T00:00:00Z", "LastClaimTime": "2026-01-01T00:00:00Z",
+                          "AccumulatedGold": 1e300}}}}}})",
+                              digits401));
+    Boot();
+    ThePlayer.Wait(1);
+    EXPECT_EQ(Progress().Player.CastleLevel, 2) << "the rest of the progress is kept";
+
+    struct Case {
+        std::string Field;
+        /// As the save holds it, or none where the value is read as it stands.
+        std::optional<std::string> Stored;
+        std::function<double(const PlayerProgress&)> Read;
+        double Repaired;
+    };
+    constexpr double Most = std::numeric_limits<int>::max();
+    const auto amount = [](ResourceType type) {
+        return [type](const PlayerProgress& p) { return p.Resources.GetAmount(type); };
+    };
+    const std::vector<Case> cases = {
+        {"Resources._resources[Gold]", "1e400", amount(ResourceType::Gold), Most},
+        {"Resources._resources[Gem]", digits401, amount(ResourceType::Gem), Most},
+        {"Resources._resources[Scroll]", "99999999999999999999", amount(ResourceType::Scroll), Most},
+        {"Resources._resources[RerollCube]", std::nullopt, amount(ResourceType::RerollCube), 5000},
+        {"Resources._resources[BattlePassPoint]", "18446744073709551616", amount(ResourceType::BattlePassPoint), Most},
+        {"Resources._resources[X2VictoryAttempt]", "-1e400", amount(ResourceType::X2VictoryAttempt), 0},
+        {"Settings.MusicVolume", "1e400", [](auto& p) { return p.Settings.MusicVolume; }, 1},
+        {"Settings.SoundsVolume", "-1e300", [](auto& p) { return p.Settings.SoundsVolume; }, 0},
+        {"Purchases._boughtDates[leap]", "2026-12-31T23:59:60Z",
+         [](auto& p) {
+             return p.Purchases.GetBoughtDates().at("leap") == DateTime::FromParts(2026, 12, 31, 23, 59, 59);
+         },
+         1},
+        {"Purchases._boughtDates[lower]", std::nullopt,
+         [](auto& p) { return p.Purchases.GetBoughtDates().at("lower") == DateTime::FromParts(2027, 1, 4, 12); }, 1},
+        {"City.Mine.LastMineTime", "10000-01-01T00:00:00Z",
+         [](auto& p) { return p.City.Mine->LastMineTime <= engine::Time::UtcNow(); }, 1},
+        {"City.Mine.AccumulatedGold", "1e300", [](auto& p) { return p.City.Mine->AccumulatedGold < 1e6; }, 1},
+    };
+    const std::vector<std::string> warnings = Logs.Messages(LogLevel::Warning);
+    for (const Case& test : cases) {
+        EXPECT_EQ(test.Read(Progress()), test.Repaired) << test.Field;
+        if (test.Stored) {
+            const std::string line = fmt::format("] {0} was {1}, out of its range", test.Field, *test.Stored);
+            EXPECT_THAT(warnings, Contains(HasSubstr(line)).Times(1)) << test.Field;
+        }
+        EXPECT_THAT(warnings, Contains(HasSubstr("] " + test.Field + " ")).Times(test.Stored ? 1 : 0)) << test.Field;
+    }
+    EXPECT_THAT(warnings, Contains(HasSubstr("] Battles._uncompletedStarsCountOnLevels[18446744073709551617] was out "
+                                             "of range for a key")));
+    // The mine's own time was wrong, and its claim is told of nowhere.
+    EXPECT_THAT(warnings, ::testing::Not(Contains(HasSubstr("City.Mine.LastClaimTime"))));
+    EXPECT_THAT(Logs.Messages(LogLevel::Exception), ::testing::IsEmpty());
+}
+
+TEST_F(SavedRangeTest, AnOddMemberOfASoundProgressIsLeftOutWithAWarningAndTheRestIsKept) {
+    struct Case {
+        std::string Member;
+        /// The warning's start.
+        std::string Told;
+        std::function<bool(const PlayerProgress&)> IsRead;
+    };
+    const std::vector<Case> cases = {
+        // A resource that a later version may add.
+        {R"({"Resources": {"_resources": {"Moonstone": 5, "Gem": 77}}})",
+         "] Resources._resources[Moonstone] cannot be read",
+         [](auto& p) { return p.Resources.GetAmount(ResourceType::Gem) == 77; }},
+        {R"({"Resources": {"_resources": {"Gold": "x", "Gem": 77}}})", "] Resources._resources[Gold] cannot be read",
+         [](auto& p) { return p.Resources.GetAmount(ResourceType::Gem) == 77; }},
+        {R"({"Battles": {"BattleLevel": [12], "StartedLevelsCount": 77}})", "] Battles.BattleLevel cannot be read",
+         [](auto& p) { return p.Battles.BattleLevel == 1 && p.Battles.StartedLevelsCount == 77; }},
+        // A date cut short in its time, after the letter that starts it.
+        {R"({"Purchases": {"_boughtDates": {"cut": "2027-01-04T1", "whole": "2027-01-04T12:00:00Z"}}})",
+         "] Purchases._boughtDates[cut] cannot be read",
+         [](auto& p) {
+             return p.Purchases.GetBoughtDates().contains("whole") && !p.Purchases.GetBoughtDates().contains("cut");
+         }},
+        // The mine that this progress has built makes its record anew.
+        {R"({"City": {"Mine": "deep"}})", "] City.Mine cannot be read",
+         [](auto& p) { return p.City.Mine.has_value(); }},
+        {R"({"Tutorials": {"_completedTutorials": ["first", 3, "second"]}})",
+         "] Tutorials._completedTutorials[1] cannot be read",
+         [](auto& p) { return p.Tutorials.GetCompletedTutorials() == std::vector<std::string>{"first", "second"}; }},
+    };
+    for (const Case& test : cases) {
+        Logs.Clear();
+        Relaunch();
+        StoreProgress(playtest::PreparedSave("mid-game", test.Member));
+        Boot();
+        EXPECT_TRUE(test.IsRead(Progress())) << test.Member;
+        EXPECT_GT(Progress().Champions.Levels().size(), 1) << test.Member << ": the rest is kept";
+        EXPECT_THAT(Logs.Messages(LogLevel::Warning), Contains(HasSubstr(test.Told)).Times(1)) << test.Member;
+        EXPECT_THAT(Logs.Messages(LogLevel::Exception), ::testing::IsEmpty()) << test.Member;
+    }
+}
+
 TEST_F(SavedRangeTest, AMineWithDatesOutOfRangeStartsAndDigsAgain) {
     const std::string cases[] = {
         R"({"AccumulatedGold": 100})",
@@ -269,6 +379,21 @@ TEST_F(SavedRangeTest, RuneStonesRepairedInTwoSlotsKeepAStackEachOfTheirSlotsFor
     }
     EXPECT_EQ(runes.Collection().at("3_Epic_4").Quantity, 1);
     EXPECT_EQ(runes.Collection().at("5_Epic_4").Quantity, 2);
+}
+
+TEST_F(SavedRangeTest, OneStackFiledInTwoSlotsKeepsTheSlotOfItsFormAndTheOtherIsCleared) {
+    StoreProgress(R"({"RuneStones": {
+        "_collection": {"7_Epic_4": {"Uid": "7_Epic_4", "FormId": 7, "Rarity": 4, "BuffIds": [4], "Quantity": 2}},
+        "_filledRows": {"0": {"Slots": {"3": "7_Epic_4", "5": "7_Epic_4"}}}}})");
+    Boot();
+    const services::RuneStoneSaveData& runes = Progress().RuneStones;
+    ASSERT_TRUE(runes.TryGetRuneInSlot(3));
+    EXPECT_EQ(runes.TryGetRuneInSlot(3)->Uid, "3_Epic_4");
+    EXPECT_FALSE(runes.TryGetRuneInSlot(5));
+    EXPECT_FALSE(runes.FirstSlotsRow().Slots.contains(5));
+    EXPECT_THAT(Logs.Messages(LogLevel::Warning),
+                Contains(HasSubstr("] RuneStones._filledRows[0].Slots[5] was 3_Epic_4, out of its range, and is now "
+                                   "empty")));
 }
 
 } // namespace

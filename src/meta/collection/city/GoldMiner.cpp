@@ -63,7 +63,10 @@ void GoldMiner::BringBackToNow(MineSaveData& mine) const {
     if (const DateTime minedUntil = NoLaterThanNow(mine.LastMineTime, now); minedUntil < mine.LastMineTime) {
         const TimeSpan ahead = mine.LastMineTime - minedUntil;
         mine.LastMineTime = minedUntil;
-        mine.LastClaimTime = mine.LastClaimTime - std::min(ahead, mine.LastClaimTime - DateTime::MinValue());
+        // The claim moves back with it, but not to before any save was written: a mining time far ahead, such as one
+        // in year 10000, was damaged, and says nothing of the claim.
+        if (const DateTime claim = mine.LastClaimTime - ahead; claim >= services::SavedRange::FirstSavedDay())
+            mine.LastClaimTime = claim;
     }
     mine.LastClaimTime = NoLaterThanNow(mine.LastClaimTime, now);
 }

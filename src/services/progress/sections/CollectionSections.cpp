@@ -146,6 +146,20 @@ void RuneStoneSaveData::RepairRanges(int formsCount) {
             repaired.Add(key, std::move(rune));
     }
     _collection = std::move(repaired);
+
+    // Form f owns slot f, so a stack filed in a slot of another form, as one stack filed in two slots is, leaves it.
+    for (auto& [rowId, row] : _filledRows) {
+        std::vector<int> foreign;
+        for (const auto& [formId, uid] : row.Slots) {
+            if (const RuneSave* rune = _collection.Find(uid); rune && rune->FormId != formId)
+                foreign.push_back(formId);
+        }
+        for (const int formId : foreign) {
+            SavedRange::Report(fmt::format("RuneStones._filledRows[{0}].Slots[{1}]", rowId, formId),
+                               row.Slots.at(formId), "empty");
+            row.Slots.erase(formId);
+        }
+    }
 }
 
 } // namespace services

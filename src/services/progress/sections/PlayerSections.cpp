@@ -51,7 +51,8 @@ namespace engine {
 void Codec<services::SavedKeptTime>::Read(const Json& json, services::SavedKeptTime& kept, const ReadContext& context) {
     framework::KeptTime read;
     try {
-        ReadValue(json, read, context);
+        // Read whole or not at all: a kept time with one part left out would be no time that the game kept.
+        ReadValue(json, read, ReadContext{context.Names});
     } catch (const Error& failure) {
         Log::Warning("[ProgressRepair] Core.Clock was {0}, which cannot be read ({1}), and is now none",
                      json::Dump(json), failure.what());
