@@ -1017,6 +1017,41 @@ TEST_F(StorageTest, ALinkIntoAFolderThatIsGoneLeavesTheSaveInTheSpareAndSaysWher
     Logs.Clear();
 }
 
+// While the folder was gone only the spare got the saves; once it is back, the file that the link leads to holds an
+// older progress, which must not take the place of the spare's.
+TEST_F(StorageTest, ALinkedFolderThatComesBackDoesNotUndoTheSavesThatWentToTheSpare) {
+    namespace fs = std::filesystem;
+    Boot();
+    SaveMark(1);
+    Relaunch();
+    const fs::path store = Folder / "device/preferences.json";
+    fs::create_directories(Folder / "synced");
+    fs::rename(store, Folder / "synced/preferences.json");
+    fs::create_symlink(Folder / "synced/preferences.json", store);
+    fs::rename(Folder / "synced", Folder / "away");
+    Relaunch();
+    Boot();
+    SaveMark(2);
+    WaitForText("cannot be written");
+    Answer("ConfirmButton");
+    SaveMark(3);
+    Relaunch();
+    fs::rename(Folder / "away", Folder / "synced");
+    Relaunch();
+    Logs.Clear();
+    Boot();
+    EXPECT_EQ(Mark(), 3) << "the spare is ahead of the file that was out of reach";
+    EXPECT_TRUE(Logs.Contains(fmt::format("kept beside it as '{0}.damaged-1'", store.string())));
+    EXPECT_THAT(ReadFile("device/preferences.json.damaged-1"), HasMark(1)) << "the older copy is kept, not lost";
+    EXPECT_TRUE(fs::is_symlink(store));
+    SaveMark(4);
+    EXPECT_THAT(ReadFile("synced/preferences.json"), HasMark(4)) << "the linked file gets the saves again";
+    Restart();
+    EXPECT_EQ(Mark(), 4);
+    EXPECT_FALSE(fs::exists(Folder / "device/preferences.json.damaged-2")) << "once in step, nothing more is kept";
+    Logs.Clear();
+}
+
 TEST_F(StorageTest, ALinkLoopInPlaceOfTheStoreIsSetAsideAndTheSpareServes) {
     namespace fs = std::filesystem;
     Boot();

@@ -12,6 +12,14 @@ namespace host {
 namespace fs = std::filesystem;
 using namespace engine;
 
+namespace {
+
+/// Marks a spare written while the store could not be: it holds saves that the store missed. No caller's key has a
+/// space in it.
+const std::string AheadKey = "spare ahead of store";
+
+} // namespace
+
 FilePreferences::FilePreferences(const fs::path& folder)
     : _file(folder / "preferences.json"), _spareFile(folder / "preferences.spare.json") {
     RemoveLeftoverTemporaries(_file, true);
@@ -23,6 +31,16 @@ FilePreferences::FilePreferences(const fs::path& folder)
     const auto keep = [this](const fs::path& file, Found& found, std::string story) {
         _toKeep.push_back({file, std::move(found.Text), std::move(story)});
     };
+    // Once the store can be read again, as when the folder that a link leads to is back, it holds what it held before
+    // the saves that only the spare took.
+    if (store.Is == Sound && spare.Is == Sound && spare.IsAhead && spare.Values != store.Values) {
+        _values = std::move(spare.Values);
+        keep(_file, store,
+             fmt::format("'{0}' missed the saves that its spare '{1}' took while it could not be written; the spare "
+                         "serves in its place",
+                         _file.string(), _spareFile.string()));
+        return;
+    }
     if (store.Is == Sound) {
         _values = std::move(store.Values);
         if (spare.Is == Sound)
@@ -70,6 +88,7 @@ FilePreferences::Found FilePreferences::Read(const fs::path& file) {
     try {
         found.Values = json::Parse(*found.Text).get<Values>();
         found.Is = Found::State::Sound;
+        found.IsAhead = found.Values.erase(AheadKey) > 0;
     } catch (const std::exception&) {
         found.Is = Found::State::Damaged;
         found.Why = "is damaged: it holds no store of preferences";
@@ -239,7 +258,15 @@ bool FilePreferences::Store(Values values, bool isForced) {
     // The spare is written even when the store cannot be, as when it is a link into a folder that is gone: the next
     // start finds the progress there.
     try {
-        WriteFileAtomically(_spareFile, _heldInSpare.empty() ? text : ToJsonText(WithHeldValues(values)));
+        if (!_heldInSpare.empty()) {
+            WriteFileAtomically(_spareFile, ToJsonText(WithHeldValues(values)));
+        } else if (failure) {
+            Values ahead = values;
+            ahead.emplace(AheadKey, "1");
+            WriteFileAtomically(_spareFile, ToJsonText(ahead));
+        } else {
+            WriteFileAtomically(_spareFile, text);
+        }
     } catch (const Error& error) {
         Log::Warning("[Preferences] {0}", error.what());
     }

@@ -34,6 +34,8 @@ private:
         std::optional<std::string> Text;
         /// Why it will not serve, in the system's words where they say it.
         std::string Why;
+        /// A spare that took saves which the store could not, so that it is ahead of it.
+        bool IsAhead = false;
     };
 
     /// A file that will not serve, to be kept beside the one that takes its place.
