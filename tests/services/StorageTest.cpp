@@ -369,6 +369,30 @@ TEST_F(StorageTest, AnUnreadableProgressIsReportedAndNeverOverwritten) {
     Logs.Clear();
 }
 
+// The log names the file that the progress was read from, not the one that is missing or damaged beside it.
+TEST_F(StorageTest, AnUnreadableProgressInTheSpareThatServesIsToldAsTheSparesOwn) {
+    const std::string spare = (Folder / "device/preferences.spare.json").string();
+    const std::string damaged = ToJsonText(StoredValues{{"progress", R"({"Player":)"}});
+    for (const char* store : {"", "{ junk"}) {
+        std::filesystem::remove(Folder / "device/preferences.json");
+        if (*store)
+            WriteFile("device/preferences.json", store);
+        WriteFile("device/preferences.spare.json", damaged);
+        Relaunch();
+        Logs.Clear();
+        Start();
+        WaitForText("The saved progress is damaged");
+        EXPECT_TRUE(Logs.Contains(fmt::format("The 'progress' in the spare '{0}' will not serve: it cannot be read",
+                                              spare)))
+            << store;
+        EXPECT_FALSE(Logs.Contains("Its spare holds none")) << store;
+        Answer("ConfirmButton");
+        Relaunch();
+        EXPECT_EQ(ReadFile("device/preferences.spare.json"), damaged) << store;
+    }
+    Logs.Clear();
+}
+
 TEST_F(StorageTest, ADamagedProgressBesideAGoodSpareIsSetAsideAndTheSpareServes) {
     Boot();
     SaveMark(1);

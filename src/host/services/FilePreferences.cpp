@@ -35,6 +35,7 @@ FilePreferences::FilePreferences(const fs::path& folder)
     // the saves that only the spare took.
     if (store.Is == Sound && spare.Is == Sound && spare.IsAhead && spare.Values != store.Values) {
         _values = std::move(spare.Values);
+        _isServedBySpare = true;
         keep(_file, store,
              fmt::format("'{0}' missed the saves that its spare '{1}' took while it could not be written; the spare "
                          "serves in its place",
@@ -52,6 +53,7 @@ FilePreferences::FilePreferences(const fs::path& folder)
     }
     if (spare.Is == Sound) {
         _values = std::move(spare.Values);
+        _isServedBySpare = true;
         if (store.Is == Absent && !_values.empty()) {
             Log::Warning("[Preferences] '{0}' is missing; its spare '{1}' serves in its place", _file.string(),
                          _spareFile.string());
@@ -125,9 +127,14 @@ bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(
             EndDisputes();
             return true;
         }
-        Log::Error("[Preferences] The '{0}' in '{1}' will not serve: {2}. Its spare holds none that can take its "
-                   "place, and nothing has been changed",
-                   key, _file.string(), verdict.Why);
+        if (_isServedBySpare)
+            Log::Error("[Preferences] The '{0}' in the spare '{1}' will not serve: {2}. '{3}' cannot take its place, "
+                       "and nothing has been changed",
+                       key, _spareFile.string(), verdict.Why, _file.string());
+        else
+            Log::Error("[Preferences] The '{0}' in '{1}' will not serve: {2}. Its spare holds none that can take its "
+                       "place, and nothing has been changed",
+                       key, _file.string(), verdict.Why);
         return false;
     }
 
