@@ -894,6 +894,32 @@ TEST_F(StorageTest, ASpareThatCannotBeReadIsKeptWhenANewGameBegins) {
     }
 }
 
+// The spare's file reads, but its progress does not: it may still be all that is left of a game, so the new game that
+// the store begins keeps it before its first save.
+TEST_F(StorageTest, ASpareWhoseProgressCannotBeReadIsKeptWhenANewGameBegins) {
+    Boot();
+    SaveMark(1);
+    Relaunch();
+    const std::string good = json::Parse(ReadFile("device/preferences.spare.json")).at("progress").get<std::string>();
+    const std::string spare = ToJsonText(StoredValues{{"progress", good.substr(0, good.size() / 2)}});
+    int count = 0;
+    for (const std::string store : {"{}", R"({"progress": "{\"Player\":{}}"})"}) {
+        WriteFile("device/preferences.json", store);
+        WriteFile("device/preferences.spare.json", spare);
+        Relaunch();
+        Logs.Clear();
+        Boot();
+        EXPECT_EQ(Progress().Battles.BattleLevel, 1) << store;
+        SaveMark(2);
+        const std::string kept = fmt::format("device/preferences.spare.json.damaged-{0}", ++count);
+        EXPECT_EQ(ReadFile(kept), spare) << store << ": kept byte for byte";
+        EXPECT_TRUE(Logs.Contains(fmt::format("kept beside it as '{0}'", (Folder / kept).string()))) << store;
+        EXPECT_THAT(ReadFile("device/preferences.spare.json"), HasMark(2)) << store;
+        Relaunch();
+    }
+    Logs.Clear();
+}
+
 // Whatever stands in the store's place and cannot be read, the spare serves, and what stood there is kept.
 TEST_F(StorageTest, AStoreThatCannotBeReadGivesWayToTheSpare) {
     namespace fs = std::filesystem;

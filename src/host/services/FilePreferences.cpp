@@ -45,7 +45,7 @@ FilePreferences::FilePreferences(const fs::path& folder)
     if (store.Is == Sound) {
         _values = std::move(store.Values);
         if (spare.Is == Sound)
-            NoteDisputes(spare.Values, std::move(*store.Text));
+            NoteDisputes(spare.Values, std::move(*store.Text), std::move(*spare.Text));
         else if (spare.Is != Absent)
             keep(_spareFile, spare,
                  fmt::format("The spare '{0}' {1}; a new spare takes its place", _spareFile.string(), spare.Why));
@@ -98,7 +98,7 @@ FilePreferences::Found FilePreferences::Read(const fs::path& file) {
     return found;
 }
 
-void FilePreferences::NoteDisputes(const Values& spare, std::string text) {
+void FilePreferences::NoteDisputes(const Values& spare, std::string storeText, std::string spareText) {
     for (const auto& [key, value] : _values) {
         if (const auto other = spare.find(key); other == spare.end())
             _heldInSpare.emplace(key, std::nullopt);
@@ -109,8 +109,10 @@ void FilePreferences::NoteDisputes(const Values& spare, std::string text) {
         if (!_values.contains(key))
             _heldInSpare.emplace(key, value);
     }
-    if (!_heldInSpare.empty())
-        _textAtStart = std::move(text);
+    if (!_heldInSpare.empty()) {
+        _textAtStart = std::move(storeText);
+        _spareTextAtStart = std::move(spareText);
+    }
 }
 
 bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(const std::string&)>& judge) {
@@ -122,8 +124,17 @@ bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(
     }
     // Where the spare agrees with the store it is no other copy.
     const auto held = _heldInSpare.find(key);
-    if (held == _heldInSpare.end() || !held->second || judge(*held->second).Is != Verdict::Kind::Sound) {
+    const std::optional<Verdict> spared =
+        held != _heldInSpare.end() && held->second ? std::optional(judge(*held->second)) : std::nullopt;
+    if (!spared || spared->Is != Verdict::Kind::Sound) {
         if (verdict.Is == Verdict::Kind::Empty) {
+            // A new game begins from the store. A spare that cannot be read may hold all that is left of a game, so
+            // it is kept before the first save.
+            if (spared && spared->Is == Verdict::Kind::Unsound)
+                _toKeep.push_back({_spareFile, std::move(_spareTextAtStart),
+                                   fmt::format("The '{0}' in the spare '{1}' will not serve: {2}. A new game begins "
+                                               "from '{3}', which holds none",
+                                               key, _spareFile.string(), spared->Why, _file.string())});
             EndDisputes();
             return true;
         }
@@ -175,6 +186,7 @@ FilePreferences::Values FilePreferences::WithHeldValues(Values values) const {
 void FilePreferences::EndDisputes() {
     _heldInSpare.clear();
     _textAtStart.clear();
+    _spareTextAtStart.clear();
 }
 
 bool FilePreferences::KeepDamaged() {

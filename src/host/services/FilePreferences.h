@@ -48,7 +48,7 @@ private:
     };
 
     static Found Read(const std::filesystem::path& file);
-    void NoteDisputes(const Values& spare, std::string text);
+    void NoteDisputes(const Values& spare, std::string storeText, std::string spareText);
     /// The values with those that the spare holds back in place.
     Values WithHeldValues(Values values) const;
     void EndDisputes();
@@ -67,6 +67,8 @@ private:
     std::map<std::string, std::optional<std::string>> _heldInSpare;
     /// What the store held at the start, while any value is held: the file to keep if the spare takes its place.
     std::string _textAtStart;
+    /// What the spare held then: the file to keep if a new game begins from the store.
+    std::string _spareTextAtStart;
     bool _isAllowed = false;
     /// Changes made before writes were allowed, which are written then.
     bool _hasHeldChanges = false;
