@@ -33,8 +33,8 @@ FilePreferences::FilePreferences(const fs::path& folder)
     };
     // Once the store can be read again, as when the folder that a link leads to is back, it holds what it held before
     // the saves that only the spare took.
-    if (store.Is == Sound && spare.Is == Sound && spare.IsAhead && spare.Values != store.Values) {
-        _values = std::move(spare.Values);
+    if (store.Is == Sound && spare.Is == Sound && spare.IsAhead && spare.Entries != store.Entries) {
+        _values = std::move(spare.Entries);
         _isServedBySpare = true;
         keep(_file, store,
              fmt::format("'{0}' missed the saves that its spare '{1}' took while it could not be written; the spare "
@@ -43,16 +43,16 @@ FilePreferences::FilePreferences(const fs::path& folder)
         return;
     }
     if (store.Is == Sound) {
-        _values = std::move(store.Values);
+        _values = std::move(store.Entries);
         if (spare.Is == Sound)
-            NoteDisputes(spare.Values, std::move(*store.Text), std::move(*spare.Text));
+            NoteDisputes(spare.Entries, std::move(*store.Text), std::move(*spare.Text));
         else if (spare.Is != Absent)
             keep(_spareFile, spare,
                  fmt::format("The spare '{0}' {1}; a new spare takes its place", _spareFile.string(), spare.Why));
         return;
     }
     if (spare.Is == Sound) {
-        _values = std::move(spare.Values);
+        _values = std::move(spare.Entries);
         _isServedBySpare = true;
         if (store.Is == Absent && !_values.empty()) {
             Log::Warning("[Preferences] '{0}' is missing; its spare '{1}' serves in its place", _file.string(),
@@ -88,9 +88,9 @@ FilePreferences::Found FilePreferences::Read(const fs::path& file) {
     if (!found.Text)
         return found;
     try {
-        found.Values = json::Parse(*found.Text).get<Values>();
+        found.Entries = json::Parse(*found.Text).get<Values>();
         found.Is = Found::State::Sound;
-        found.IsAhead = found.Values.erase(AheadKey) > 0;
+        found.IsAhead = found.Entries.erase(AheadKey) > 0;
     } catch (const std::exception&) {
         found.Is = Found::State::Damaged;
         found.Why = "is damaged: it holds no store of preferences";

@@ -29,7 +29,7 @@ private:
     struct Found {
         enum class State { Absent, Sound, Damaged, Unreadable };
         State Is = State::Absent;
-        Values Values;
+        Values Entries;
         /// What it held, where it could be read.
         std::optional<std::string> Text;
         /// Why it will not serve, in the system's words where they say it.
