@@ -382,8 +382,8 @@ TEST_F(StorageTest, AnUnreadableProgressInTheSpareThatServesIsToldAsTheSparesOwn
         Logs.Clear();
         Start();
         WaitForText("The saved progress is damaged");
-        EXPECT_TRUE(Logs.Contains(fmt::format("The 'progress' in the spare '{0}' will not serve: it cannot be read",
-                                              spare)))
+        EXPECT_TRUE(
+            Logs.Contains(fmt::format("The 'progress' in the spare '{0}' will not serve: it cannot be read", spare)))
             << store;
         EXPECT_FALSE(Logs.Contains("Its spare holds none")) << store;
         Answer("ConfirmButton");
@@ -490,8 +490,8 @@ TEST_F(StorageTest, ASignInBesideADamagedCloudCopyKeepsItAsideAndTheDevicesServe
 TEST_F(StorageTest, ACloudCopyThatHoldsNoProgressCountsAsNoneAndTheDevicesServes) {
     BootSignedIn(1);
     const std::string file = "cloud/" + CloudFile().filename().string();
-    for (const std::string empty : {R"({"progress": "{}"})", R"({"progress": " { } "})",
-                                     R"({"progress": "{\"Player\":{}}"})"}) {
+    for (const std::string empty :
+         {R"({"progress": "{}"})", R"({"progress": " { } "})", R"({"progress": "{\"Player\":{}}"})"}) {
         // At a start while signed in.
         Relaunch();
         WriteFile(file, empty);
