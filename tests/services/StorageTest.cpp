@@ -369,6 +369,30 @@ TEST_F(StorageTest, AnUnreadableProgressIsReportedAndNeverOverwritten) {
     Logs.Clear();
 }
 
+// The log names the file that the progress was read from, not the one that is missing or damaged beside it.
+TEST_F(StorageTest, AnUnreadableProgressInTheSpareThatServesIsToldAsTheSparesOwn) {
+    const std::string spare = (Folder / "device/preferences.spare.json").string();
+    const std::string damaged = ToJsonText(StoredValues{{"progress", R"({"Player":)"}});
+    for (const char* store : {"", "{ junk"}) {
+        std::filesystem::remove(Folder / "device/preferences.json");
+        if (*store)
+            WriteFile("device/preferences.json", store);
+        WriteFile("device/preferences.spare.json", damaged);
+        Relaunch();
+        Logs.Clear();
+        Start();
+        WaitForText("The saved progress is damaged");
+        EXPECT_TRUE(
+            Logs.Contains(fmt::format("The 'progress' in the spare '{0}' will not serve: it cannot be read", spare)))
+            << store;
+        EXPECT_FALSE(Logs.Contains("Its spare holds none")) << store;
+        Answer("ConfirmButton");
+        Relaunch();
+        EXPECT_EQ(ReadFile("device/preferences.spare.json"), damaged) << store;
+    }
+    Logs.Clear();
+}
+
 TEST_F(StorageTest, ADamagedProgressBesideAGoodSpareIsSetAsideAndTheSpareServes) {
     Boot();
     SaveMark(1);
@@ -870,6 +894,32 @@ TEST_F(StorageTest, ASpareThatCannotBeReadIsKeptWhenANewGameBegins) {
     }
 }
 
+// The spare's file reads, but its progress does not: it may still be all that is left of a game, so the new game that
+// the store begins keeps it before its first save.
+TEST_F(StorageTest, ASpareWhoseProgressCannotBeReadIsKeptWhenANewGameBegins) {
+    Boot();
+    SaveMark(1);
+    Relaunch();
+    const std::string good = json::Parse(ReadFile("device/preferences.spare.json")).at("progress").get<std::string>();
+    const std::string spare = ToJsonText(StoredValues{{"progress", good.substr(0, good.size() / 2)}});
+    int count = 0;
+    for (const std::string store : {"{}", R"({"progress": "{\"Player\":{}}"})"}) {
+        WriteFile("device/preferences.json", store);
+        WriteFile("device/preferences.spare.json", spare);
+        Relaunch();
+        Logs.Clear();
+        Boot();
+        EXPECT_EQ(Progress().Battles.BattleLevel, 1) << store;
+        SaveMark(2);
+        const std::string kept = fmt::format("device/preferences.spare.json.damaged-{0}", ++count);
+        EXPECT_EQ(ReadFile(kept), spare) << store << ": kept byte for byte";
+        EXPECT_TRUE(Logs.Contains(fmt::format("kept beside it as '{0}'", (Folder / kept).string()))) << store;
+        EXPECT_THAT(ReadFile("device/preferences.spare.json"), HasMark(2)) << store;
+        Relaunch();
+    }
+    Logs.Clear();
+}
+
 // Whatever stands in the store's place and cannot be read, the spare serves, and what stood there is kept.
 TEST_F(StorageTest, AStoreThatCannotBeReadGivesWayToTheSpare) {
     namespace fs = std::filesystem;
@@ -1014,6 +1064,41 @@ TEST_F(StorageTest, ALinkIntoAFolderThatIsGoneLeavesTheSaveInTheSpareAndSaysWher
     EXPECT_TRUE(fs::is_symlink(store));
     Restart();
     EXPECT_EQ(Mark(), 2);
+    Logs.Clear();
+}
+
+// While the folder was gone only the spare got the saves; once it is back, the file that the link leads to holds an
+// older progress, which must not take the place of the spare's.
+TEST_F(StorageTest, ALinkedFolderThatComesBackDoesNotUndoTheSavesThatWentToTheSpare) {
+    namespace fs = std::filesystem;
+    Boot();
+    SaveMark(1);
+    Relaunch();
+    const fs::path store = Folder / "device/preferences.json";
+    fs::create_directories(Folder / "synced");
+    fs::rename(store, Folder / "synced/preferences.json");
+    fs::create_symlink(Folder / "synced/preferences.json", store);
+    fs::rename(Folder / "synced", Folder / "away");
+    Relaunch();
+    Boot();
+    SaveMark(2);
+    WaitForText("cannot be written");
+    Answer("ConfirmButton");
+    SaveMark(3);
+    Relaunch();
+    fs::rename(Folder / "away", Folder / "synced");
+    Relaunch();
+    Logs.Clear();
+    Boot();
+    EXPECT_EQ(Mark(), 3) << "the spare is ahead of the file that was out of reach";
+    EXPECT_TRUE(Logs.Contains(fmt::format("kept beside it as '{0}.damaged-1'", store.string())));
+    EXPECT_THAT(ReadFile("device/preferences.json.damaged-1"), HasMark(1)) << "the older copy is kept, not lost";
+    EXPECT_TRUE(fs::is_symlink(store));
+    SaveMark(4);
+    EXPECT_THAT(ReadFile("synced/preferences.json"), HasMark(4)) << "the linked file gets the saves again";
+    Restart();
+    EXPECT_EQ(Mark(), 4);
+    EXPECT_FALSE(fs::exists(Folder / "device/preferences.json.damaged-2")) << "once in step, nothing more is kept";
     Logs.Clear();
 }
 

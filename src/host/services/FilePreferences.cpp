@@ -12,6 +12,14 @@ namespace host {
 namespace fs = std::filesystem;
 using namespace engine;
 
+namespace {
+
+/// Marks a spare written while the store could not be: it holds saves that the store missed. No caller's key has a
+/// space in it.
+const std::string AheadKey = "spare ahead of store";
+
+} // namespace
+
 FilePreferences::FilePreferences(const fs::path& folder)
     : _file(folder / "preferences.json"), _spareFile(folder / "preferences.spare.json") {
     RemoveLeftoverTemporaries(_file, true);
@@ -23,17 +31,29 @@ FilePreferences::FilePreferences(const fs::path& folder)
     const auto keep = [this](const fs::path& file, Found& found, std::string story) {
         _toKeep.push_back({file, std::move(found.Text), std::move(story)});
     };
+    // Once the store can be read again, as when the folder that a link leads to is back, it holds what it held before
+    // the saves that only the spare took.
+    if (store.Is == Sound && spare.Is == Sound && spare.IsAhead && spare.Entries != store.Entries) {
+        _values = std::move(spare.Entries);
+        _isServedBySpare = true;
+        keep(_file, store,
+             fmt::format("'{0}' missed the saves that its spare '{1}' took while it could not be written; the spare "
+                         "serves in its place",
+                         _file.string(), _spareFile.string()));
+        return;
+    }
     if (store.Is == Sound) {
-        _values = std::move(store.Values);
+        _values = std::move(store.Entries);
         if (spare.Is == Sound)
-            NoteDisputes(spare.Values, std::move(*store.Text));
+            NoteDisputes(spare.Entries, std::move(*store.Text), std::move(*spare.Text));
         else if (spare.Is != Absent)
             keep(_spareFile, spare,
                  fmt::format("The spare '{0}' {1}; a new spare takes its place", _spareFile.string(), spare.Why));
         return;
     }
     if (spare.Is == Sound) {
-        _values = std::move(spare.Values);
+        _values = std::move(spare.Entries);
+        _isServedBySpare = true;
         if (store.Is == Absent && !_values.empty()) {
             Log::Warning("[Preferences] '{0}' is missing; its spare '{1}' serves in its place", _file.string(),
                          _spareFile.string());
@@ -68,8 +88,9 @@ FilePreferences::Found FilePreferences::Read(const fs::path& file) {
     if (!found.Text)
         return found;
     try {
-        found.Values = json::Parse(*found.Text).get<Values>();
+        found.Entries = json::Parse(*found.Text).get<Values>();
         found.Is = Found::State::Sound;
+        found.IsAhead = found.Entries.erase(AheadKey) > 0;
     } catch (const std::exception&) {
         found.Is = Found::State::Damaged;
         found.Why = "is damaged: it holds no store of preferences";
@@ -77,7 +98,7 @@ FilePreferences::Found FilePreferences::Read(const fs::path& file) {
     return found;
 }
 
-void FilePreferences::NoteDisputes(const Values& spare, std::string text) {
+void FilePreferences::NoteDisputes(const Values& spare, std::string storeText, std::string spareText) {
     for (const auto& [key, value] : _values) {
         if (const auto other = spare.find(key); other == spare.end())
             _heldInSpare.emplace(key, std::nullopt);
@@ -88,8 +109,10 @@ void FilePreferences::NoteDisputes(const Values& spare, std::string text) {
         if (!_values.contains(key))
             _heldInSpare.emplace(key, value);
     }
-    if (!_heldInSpare.empty())
-        _textAtStart = std::move(text);
+    if (!_heldInSpare.empty()) {
+        _textAtStart = std::move(storeText);
+        _spareTextAtStart = std::move(spareText);
+    }
 }
 
 bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(const std::string&)>& judge) {
@@ -101,14 +124,28 @@ bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(
     }
     // Where the spare agrees with the store it is no other copy.
     const auto held = _heldInSpare.find(key);
-    if (held == _heldInSpare.end() || !held->second || judge(*held->second).Is != Verdict::Kind::Sound) {
+    const std::optional<Verdict> spared =
+        held != _heldInSpare.end() && held->second ? std::optional(judge(*held->second)) : std::nullopt;
+    if (!spared || spared->Is != Verdict::Kind::Sound) {
         if (verdict.Is == Verdict::Kind::Empty) {
+            // A new game begins from the store. A spare that cannot be read may hold all that is left of a game, so
+            // it is kept before the first save.
+            if (spared && spared->Is == Verdict::Kind::Unsound)
+                _toKeep.push_back({_spareFile, std::move(_spareTextAtStart),
+                                   fmt::format("The '{0}' in the spare '{1}' will not serve: {2}. A new game begins "
+                                               "from '{3}', which holds none",
+                                               key, _spareFile.string(), spared->Why, _file.string())});
             EndDisputes();
             return true;
         }
-        Log::Error("[Preferences] The '{0}' in '{1}' will not serve: {2}. Its spare holds none that can take its "
-                   "place, and nothing has been changed",
-                   key, _file.string(), verdict.Why);
+        if (_isServedBySpare)
+            Log::Error("[Preferences] The '{0}' in the spare '{1}' will not serve: {2}. '{3}' cannot take its place, "
+                       "and nothing has been changed",
+                       key, _spareFile.string(), verdict.Why, _file.string());
+        else
+            Log::Error("[Preferences] The '{0}' in '{1}' will not serve: {2}. Its spare holds none that can take its "
+                       "place, and nothing has been changed",
+                       key, _file.string(), verdict.Why);
         return false;
     }
 
@@ -149,6 +186,7 @@ FilePreferences::Values FilePreferences::WithHeldValues(Values values) const {
 void FilePreferences::EndDisputes() {
     _heldInSpare.clear();
     _textAtStart.clear();
+    _spareTextAtStart.clear();
 }
 
 bool FilePreferences::KeepDamaged() {
@@ -239,7 +277,15 @@ bool FilePreferences::Store(Values values, bool isForced) {
     // The spare is written even when the store cannot be, as when it is a link into a folder that is gone: the next
     // start finds the progress there.
     try {
-        WriteFileAtomically(_spareFile, _heldInSpare.empty() ? text : ToJsonText(WithHeldValues(values)));
+        if (!_heldInSpare.empty()) {
+            WriteFileAtomically(_spareFile, ToJsonText(WithHeldValues(values)));
+        } else if (failure) {
+            Values ahead = values;
+            ahead.emplace(AheadKey, "1");
+            WriteFileAtomically(_spareFile, ToJsonText(ahead));
+        } else {
+            WriteFileAtomically(_spareFile, text);
+        }
     } catch (const Error& error) {
         Log::Warning("[Preferences] {0}", error.what());
     }

@@ -29,11 +29,13 @@ private:
     struct Found {
         enum class State { Absent, Sound, Damaged, Unreadable };
         State Is = State::Absent;
-        Values Values;
+        Values Entries;
         /// What it held, where it could be read.
         std::optional<std::string> Text;
         /// Why it will not serve, in the system's words where they say it.
         std::string Why;
+        /// A spare that took saves which the store could not, so that it is ahead of it.
+        bool IsAhead = false;
     };
 
     /// A file that will not serve, to be kept beside the one that takes its place.
@@ -46,7 +48,7 @@ private:
     };
 
     static Found Read(const std::filesystem::path& file);
-    void NoteDisputes(const Values& spare, std::string text);
+    void NoteDisputes(const Values& spare, std::string storeText, std::string spareText);
     /// The values with those that the spare holds back in place.
     Values WithHeldValues(Values values) const;
     void EndDisputes();
@@ -56,6 +58,8 @@ private:
 
     std::filesystem::path _file;
     std::filesystem::path _spareFile;
+    /// The spare served from the start, in place of a store that was missing or would not serve.
+    bool _isServedBySpare = false;
     Values _values;
     std::vector<Keeping> _toKeep;
     /// What the spare held at the start, none for absent, of each value in which it differed from the store. Until the
@@ -63,6 +67,8 @@ private:
     std::map<std::string, std::optional<std::string>> _heldInSpare;
     /// What the store held at the start, while any value is held: the file to keep if the spare takes its place.
     std::string _textAtStart;
+    /// What the spare held then: the file to keep if a new game begins from the store.
+    std::string _spareTextAtStart;
     bool _isAllowed = false;
     /// Changes made before writes were allowed, which are written then.
     bool _hasHeldChanges = false;
