@@ -482,7 +482,23 @@ TEST_F(GameTimeModelTest, TheGamesTimeFollowsRealTimeAndPaysNoMoreAndNoLessThanI
                                              R"({"_latestSeen":"9999-01-01T00:00:00Z","_bootId":"","_bootClock":0})",
                                              R"({"_latestSeen":"2027-01-04T12:00:00Z","_bootClock":-1})"};
                 Quit();
-                Record->Text = Damaged.at(static_cast<size_t>(below(std::ssize(Damaged))));
+                // The player may set the device clock ahead of the game's time first, which still pays only after a
+                // reboot.
+                if (below(2) == 0) {
+                    const double hours = someHours();
+                    Clocks->SetDeviceClockBy(model.GameTime - Clocks->UtcNow() + TimeSpan::FromHours(hours));
+                    moves += fmt::format(" clock {0} h ahead,", hours);
+                }
+                // So is one that speaks of another boot, as one put back or altered would: the progress kept on this
+                // boot still tells its time.
+                const size_t damage = static_cast<size_t>(below(std::ssize(Damaged) + 1));
+                if (damage < Damaged.size()) {
+                    Record->Text = Damaged.at(damage);
+                } else {
+                    engine::Json record = engine::json::Parse(Record->Text.value_or("{}"));
+                    record["_bootId"] = "another boot";
+                    Record->Text = engine::json::Dump(record);
+                }
                 const bool reboots = below(2) == 0;
                 if (reboots)
                     Clocks->Reboot();

@@ -2,6 +2,8 @@
 #include "host/services/Files.h"
 #include "support/GameTest.h"
 
+#include <nlohmann/json.hpp>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,6 +50,41 @@ TEST_F(GameTimeRecordTest, WhateverStandsInPlaceOfTheRecordTheGameStartsAndItsTi
         EXPECT_TRUE(ThePlayer.TryWaitUntil(
             [&] { return ::testing::Value(Logs.Messages(LogLevel::Warning), Contains(HasSubstr("[GameTime]"))); }, 5));
         SkipHours(-50);
+    }
+}
+
+TEST_F(GameTimeRecordTest, ARecordThatSpeaksOfAnotherBootLetsNoDeviceClockInWhileTheProgressKnowsThisOne) {
+    Boot();
+    const std::string earlierBoot = ReadFile("device/clock.json");
+    Reboot();
+
+    // What may stand in the record's place while the progress on the device was kept on this boot: a record put back
+    // from an earlier boot, as a backup or a sync tool would, one whose boot was altered, and one whose boot clock
+    // reads beyond this boot's. None of them lets the device clock, set forward on this boot, pay.
+    struct Odd {
+        const char* what;
+        std::function<std::string(const std::string&)> make;
+    };
+    const auto altered = [](const char* member, const Json& value) {
+        return [=](const std::string& record) {
+            Json read = json::Parse(record);
+            read[member] = value;
+            return json::Dump(read);
+        };
+    };
+    for (const auto& [what, make] :
+         {Odd{"put back from an earlier boot", [&](const std::string&) { return earlierBoot; }},
+          Odd{"of another boot", altered("_bootId", "another boot")}, Odd{"without a boot", altered("_bootId", "")},
+          Odd{"with a boot clock beyond this boot's", altered("_bootClock", TimeSpan::FromHours(10000).Ticks)}}) {
+        SCOPED_TRACE(what);
+        // Each time further ahead, so that a case that pays is not hidden by the one before.
+        const DateTime before = GameNow();
+        SkipHours(100);
+        Relaunch();
+        const std::string record = ReadFile("device/clock.json");
+        WriteFile("device/clock.json", make(record));
+        Boot();
+        EXPECT_LT(GameNow() - before, TimeSpan::FromMinutes(1));
     }
 }
 

@@ -51,10 +51,9 @@ std::optional<KeptTime> ReadRecord() {
 
 } // namespace
 
-EngineTimeService::EngineTimeService() : _bootId(Clocks().BootId()), _bootClockAtShown(Clocks().SinceBoot()) {
-    const std::optional<KeptTime> record = ReadRecord();
-    _knowsItsTime = record.has_value();
-    _shown = record ? GoneOnFrom(*record, true) : Clocks().UtcNow();
+EngineTimeService::EngineTimeService()
+    : _bootId(Clocks().BootId()), _bootClockAtShown(Clocks().SinceBoot()), _record(ReadRecord()) {
+    _shown = _record ? GoneOnFrom(*_record, true) : Clocks().UtcNow();
 }
 
 float EngineTimeService::DeltaTime() const {
@@ -102,7 +101,7 @@ void EngineTimeService::ResetTimeScale() {
 void EngineTimeService::Resume(const KeptTime& kept) {
     _shown = GameNowResumedFrom(kept);
     _bootClockAtShown = Clocks().SinceBoot();
-    _knowsItsTime = true;
+    _hasResumed = true;
 }
 
 DateTime EngineTimeService::ResumedNow(const KeptTime& kept) const {
@@ -133,18 +132,28 @@ DateTime EngineTimeService::GameNow() const {
 }
 
 DateTime EngineTimeService::GameNowResumedFrom(const KeptTime& kept) const {
-    // A copy of the progress, such as one from the cloud chosen at a sign-in, takes the time no further than it could
+    // A copy of the progress, such as the cloud's at a start or at a sign-in, takes the time no further than it could
     // have gone by itself, and never back from what the installation knows.
-    if (_knowsItsTime)
-        return std::max(GameNow(), GoneOnFrom(kept, false));
-    return GoneOnFrom(kept, true);
+    const DateTime resumed = GoneOnFrom(kept, false);
+    // The start believed the device clock where the record says nothing of this boot. A first progress kept on this
+    // boot tells the time since, and the device clock is not believed after all: a record that speaks of another boot,
+    // put back from a backup, altered, or never rewritten since, must not let it in.
+    if (!_hasResumed && IsOfThisBoot(kept) && !(_record && IsOfThisBoot(*_record))) {
+        const std::optional<DateTime> recorded = _record ? _record->LatestShown() : std::nullopt;
+        return std::max(resumed, recorded.value_or(DateTime::MinValue()));
+    }
+    return std::max(GameNow(), resumed);
+}
+
+bool EngineTimeService::IsOfThisBoot(const KeptTime& kept) const {
+    return kept.LatestShown() && !_bootId.empty() && kept.BootId() == _bootId &&
+           kept.BootClock() <= Clocks().SinceBoot();
 }
 
 DateTime EngineTimeService::GoneOnFrom(const KeptTime& kept, bool believesDeviceClock) const {
-    const TimeSpan bootClock = Clocks().SinceBoot();
     const std::optional<DateTime> latest = kept.LatestShown();
-    if (latest && !_bootId.empty() && kept.BootId() == _bootId && kept.BootClock() <= bootClock)
-        return LaterBy(*latest, bootClock - kept.BootClock());
+    if (IsOfThisBoot(kept))
+        return LaterBy(*latest, Clocks().SinceBoot() - kept.BootClock());
     const DateTime moment = latest.value_or(DateTime::MinValue());
     return believesDeviceClock ? std::max(moment, Clocks().UtcNow()) : moment;
 }

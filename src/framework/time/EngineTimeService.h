@@ -16,8 +16,8 @@ namespace framework {
 ///
 /// Each copy of the progress keeps the same, but a copy comes from outside, from the cloud, another boot or another
 /// machine. It can only take the time further: by the boot clock when it was kept on this boot, otherwise to its
-/// moment, and never to the device clock. Only an installation without a record, such as a new one, goes by the device
-/// clock for a copy kept elsewhere.
+/// moment, and never to the device clock. The device clock is believed only at a start where neither the record nor
+/// the progress it reads was kept on this boot, as after a reboot or on a new installation.
 class EngineTimeService final : public ITimeService_Debug {
 public:
     /// Goes on from the installation's record. Without one, the time runs from the device clock as it reads now, until
@@ -55,14 +55,18 @@ private:
     /// Where the game's time has gone from `kept` by now: by the boot clock on the boot that kept it; otherwise to its
     /// moment, or to the device clock where that is later and `believesDeviceClock`.
     DateTime GoneOnFrom(const KeptTime& kept, bool believesDeviceClock) const;
+    /// Whether `kept` was kept on this boot, so that the boot clock tells the time since.
+    bool IsOfThisBoot(const KeptTime& kept) const;
 
     std::string _bootId;
     /// A moment of the game's time and the boot clock's reading at it.
     DateTime _shown;
     TimeSpan _bootClockAtShown;
-    /// Whether what is shown comes from the installation's record or a progress. Until then it is the device clock,
-    /// which the first progress may correct.
-    bool _knowsItsTime = false;
+    /// The installation's record as the start read it; none without one, or with one that could not be read.
+    std::optional<KeptTime> _record;
+    /// Until a progress is resumed, what is shown is the record's time, or the device clock where the record says
+    /// nothing of this boot, which the first progress may correct.
+    bool _hasResumed = false;
     /// The last failure to write the record, which is told once.
     std::string _recordFailure;
     TimeSpan _shiftOfGameDayStart;
