@@ -34,6 +34,8 @@ struct TablePath {
         Sound,
         /// A sound file, or a folder of them.
         Clips,
+        /// A material, which the cell names by its whole path; `Folder` is empty.
+        Material,
     };
 
     Kind Type = Kind::Tree;
