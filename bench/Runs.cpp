@@ -63,7 +63,8 @@ int main(int argumentCount, char** arguments) {
         return 0;
     }
     bench::FailureCountingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    // A filter that matches nothing would pass without running anything.
+    const size_t ran = benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return reporter.Failures == 0 ? 0 : 1;
+    return ran > 0 && reporter.Failures == 0 ? 0 : 1;
 }

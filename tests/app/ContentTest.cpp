@@ -414,7 +414,11 @@ TEST_F(ContentTest, ThePathsValidatorNamesEveryViewFigurePictureAndSoundThatIsMi
     MountTableWithRows("Abilities", {R"(snow_test | AbilityWithTarget | Projectile | AbilityProducerTarget | 1 | 1 | )"
                                      R"({"NeedWaitForTarget":true} | 1 | wren_damage | | seconds_0_8 | 0.2,0.1 | 1 | )"
                                      R"(0 | 1 | Physic | NoSound | | EnemyMelee | 0.5 | | )"
-                                     R"({"Projectile":"Snowbal","ProjectileSpeed":24} | | | | |)"});
+                                     R"({"Projectile":"Snowbal","ProjectileSpeed":24} | | | | |)",
+                                     R"(zap_test | AbilityWithTarget | Dummy | NearestEnemy | 1 | 0 | )"
+                                     R"({"NeedWaitForTarget":true} | 1 | wren_damage | | seconds_0_8 | 0 | 1 | )"
+                                     R"(0 | 1 | Lightning | | | EnemyMelee | 1 | | | | | )"
+                                     R"({"LightningMaterial":"Materials/Lightnin"} | |)"});
     MountTableWithRows("Turrets", {"9 | Harpoon | Harpon | Ballista | 1 | Unfigured | turret_upgrade_cost | "
                                    "ballista_attack | 5:TurretLifetimeScale",
                                    "10 | Hook | Ballista | Ballista | 1 | Hok | turret_upgrade_cost | "
@@ -432,7 +436,9 @@ TEST_F(ContentTest, ThePathsValidatorNamesEveryViewFigurePictureAndSoundThatIsMi
           " - turret Id: 9, Model: Unfigured (Missing asset 'Figures/Turrets/Nothing.json')",
           " - turret Id: 10, Model: Hok",
           "Has in Turrets config, but missed in path 'Sprites/Turrets/': ", " - turret Id: 9, Icon: Harpon",
-          "Has in Audio config, but missed in path 'Audio/': ", " - sound Id: Silence, Path: Silenc"})
+          "Has in Audio config, but missed in path 'Audio/': ", " - sound Id: Silence, Path: Silenc",
+          "Has in Abilities config, but missed in the assets: ",
+          " - ability Id: zap_test, TeslaSetup: Materials/Lightnin"})
         EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(finding)));
     Logs.Clear();
 }

@@ -233,6 +233,7 @@ BattleTest::BattleTest()
 
     Hooks::Set(Get<data::IIdentifierService>());
     Hooks::Set(Get<data::IPrefabFactory>());
+    Hooks::Set<data::IPathSources>(Get<TablePaths>());
     CooldownEntityExtensions::Construct(Get<ScaleDataService>());
     Get<IStaticDataService>().LoadAll();
     UseRealTexts();

@@ -11,13 +11,13 @@ namespace tests {
 
 using namespace engine;
 
-std::string FailureOf(const std::function<void()>& action) {
+std::optional<std::string> FailureOf(const std::function<void()>& action) {
     try {
         action();
     } catch (const std::exception& failure) {
         return failure.what();
     }
-    return "(it did not fail)";
+    return std::nullopt;
 }
 
 EngineTest::EngineTest() {

@@ -8,15 +8,17 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 /// Expects the statement to throw an exception whose message contains the text. The statement runs once, also when
 /// the expectation fails, so that a start of the game that fails is not started again to describe the failure.
 #define EXPECT_FAILS_WITH(statement, text)                                                                             \
-    EXPECT_THAT(::tests::FailureOf([&] { statement; }), ::testing::HasSubstr(text))
+    EXPECT_THAT(::tests::FailureOf([&] { statement; }), ::testing::Optional(::testing::HasSubstr(text)))
 
 namespace tests {
 
-/// The message of the exception that `action` throws, or a sentence that says it threw none.
-std::string FailureOf(const std::function<void()>& action);
+/// The message of the exception that `action` throws, or none when it throws none.
+std::optional<std::string> FailureOf(const std::function<void()>& action);
 
 /// A running engine with the real assets mounted, a seeded random source and virtual clocks that start at
 /// 2027-01-04 12:00 UTC and follow the frames. A logged exception fails the test unless it clears `Logs`.

@@ -5,6 +5,7 @@
 #include "app/modules/Modules.h"
 #include "battle/frame/tables/BattleConfigValidators.h"
 #include "battle/frame/tables/MonstersConfigValidator.h"
+#include "battle/frame/tables/TablePaths.h"
 #include "data/ExitGameUtils.h"
 #include "data/config/ConfigsLoader.h"
 #include "data/constants/CommonConstantsConfig.h"
@@ -148,6 +149,7 @@ Task<> CoreEnvironment::LoadConfigsWithProgressBar() {
         Resolve<LoadingProgressService>().SetProgress(part, LoadingProgressSteps::LoadedConfigs);
     });
     Report(LoadingProgressSteps::LoadedConfigs);
+    Hooks::Set<data::IPathSources>(Resolve<battle::TablePaths>());
 
     if (DebugUtils::IsDebug())
         RunSetupValidators();

@@ -15,6 +15,9 @@ std::string TablesHeading(std::string_view source, std::string_view target) {
 }
 
 std::string FolderHeading(std::string_view source, std::string_view folder) {
+    // A cell that gives the whole path names no folder.
+    if (folder.empty())
+        return fmt::format("Has in {0} config, but missed in the assets", source);
     return fmt::format("Has in {0} config, but missed in path '{1}'", source, folder);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,16 @@ std::string TableLabel(std::string_view configName);
 std::string MissingNameText(const NameSource& source, std::string_view target, std::string_view value);
 /// The same for a resource that a row names by a folder, such as "Projectiles/", and a name.
 std::string MissingPathText(const NameSource& source, std::string_view folder, std::string_view value);
+
+/// Tells which row of which table names an object tree, so that a tree that misses during play is told by that row, in
+/// the words of the validators.
+class IPathSources {
+public:
+    virtual ~IPathSources() = default;
+
+    /// The first row that names the tree `folder` + `name`; none when no table does.
+    virtual std::optional<NameSource> WhoNamesTree(std::string_view folder, std::string_view name) const = 0;
+};
 
 /// The names that the rows of one table give and another table lacks, gathered into one message of a validator.
 class MissingNames {

@@ -1,5 +1,6 @@
 #include "data/prefabs/PrefabFactory.h"
 
+#include "data/config/MissingNames.h"
 #include "engine/assets/Resources.h"
 
 namespace data {
@@ -56,6 +57,17 @@ SceneObject& Load(const std::string& path) {
     Fail("Can't find GameObject at path 'Resources/{0}'", path);
 }
 
+/// The same, and a tree that a table names is told by the row that names it too.
+SceneObject& Load(const std::string& folder, const std::string& name) {
+    if (SceneObject* original = Resources::FindTemplate(folder + name))
+        return *original;
+    const IPathSources* sources = Hooks::Find<IPathSources>();
+    if (const std::optional<NameSource> source = sources ? sources->WhoNamesTree(folder, name) : std::nullopt)
+        Fail("Can't find GameObject at path 'Resources/{0}{1}': {2}", folder, name,
+             MissingPathText(*source, folder, name));
+    return Load(folder + name);
+}
+
 std::string Report(const OrderedMap<std::string, Pool>& pools, fmt::string_view lineFormat) {
     std::vector<std::string> names = pools.Keys();
     std::ranges::stable_sort(names, std::greater(), [&](const std::string& name) { return pools.at(name).Created; });
@@ -73,7 +85,7 @@ PrefabFactory::PrefabFactory() : _poolContainer(SceneObject::Create("Pools")) {
 
 SceneObject& PrefabFactory::Create(SceneObject* parent, const std::string& pathToFolder, const std::string& prefabName,
                                    std::optional<Vector3> position) {
-    const SceneObject& original = Load(pathToFolder + prefabName);
+    const SceneObject& original = Load(pathToFolder, prefabName);
     ++PoolOf(prefabName).Created;
     return original.Clone(parent, [&](SceneObject& object) {
         object.SetName(prefabName);

@@ -16,6 +16,7 @@
 #include "data/config/MissingNames.h"
 #include "engine/animation/Figure.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/Material.h"
 #include "meta/collection/champions/ChampionsConfig.h"
 #include "services/audio/SoundData.h"
 #include "ui/widgets/SpriteLoader.h"
@@ -48,6 +49,15 @@ bool Has(const Table& table, const auto& key) {
 
 std::string Text(const auto& key) {
     return fmt::format("{0}", key);
+}
+
+/// Whether the load finds something and reads it.
+bool Loads(const std::function<bool()>& load) {
+    try {
+        return load();
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 /// None when the tree and every figure in it load, an empty text when there is no such tree, and otherwise why it
@@ -282,15 +292,16 @@ void TablePathsConfigValidator::Validate() {
             messageOf(source, data::TableLabel(_sounds.ConfigName()), false)
                 .Expect(Has(_sounds, path.Name), source.Row, source.Column, path.Name);
             break;
-        case TablePath::Kind::Clips: {
-            bool found = false;
-            try {
-                found = !AudioClip::LoadAll(path.Folder + path.Name).empty();
-            } catch (const std::exception&) {
-            }
-            messageOf(source, path.Folder, true).Expect(found, source.Row, source.Column, path.Name);
+        case TablePath::Kind::Clips:
+            messageOf(source, path.Folder, true)
+                .Expect(Loads([&] { return !AudioClip::LoadAll(path.Folder + path.Name).empty(); }), source.Row,
+                        source.Column, path.Name);
             break;
-        }
+        case TablePath::Kind::Material:
+            messageOf(source, path.Folder, true)
+                .Expect(Loads([&] { return engine::Material::Find(path.Name).has_value(); }), source.Row, source.Column,
+                        path.Name);
+            break;
         }
     }
     std::vector<std::string> texts;

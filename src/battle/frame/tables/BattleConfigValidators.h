@@ -163,7 +163,8 @@ private:
     BattleCardsConfig& _battleCards;
 };
 
-/// Checks that the object trees, pictures and sounds that the tables name load, and the figures that those trees show.
+/// Checks that the object trees, pictures, materials and sounds that the tables name load, and the figures that those
+/// trees show.
 class TablePathsConfigValidator final : public data::BaseConfigValidator {
 public:
     INJECT(TablePathsConfigValidator(TablePaths& paths, services::AudioConfig& sounds))

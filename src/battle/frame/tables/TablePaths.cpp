@@ -68,6 +68,10 @@ std::vector<TablePath> TablePaths::All() const {
             abilities.Add(Kind::Tree, vfx, ability.FullAreaSetup->CastVFX, id, "FullAreaSetup");
         if (ability.HitAreaSetup)
             abilities.Add(Kind::Tree, vfx, ability.HitAreaSetup->Vfx, id, "HitAreaSetup");
+        if (ability.TeslaSetup)
+            abilities.Add(Kind::Material, {}, ability.TeslaSetup->LightningMaterial, id, "TeslaSetup");
+        if (ability.LaserSetup)
+            abilities.Add(Kind::Material, {}, ability.LaserSetup->LightningMaterial, id, "LaserSetup");
     }
 
     RowsOf effects(paths, _effects, "effect");

@@ -34,6 +34,8 @@ struct TablePath {
         Sound,
         /// A sound file, or a folder of them.
         Clips,
+        /// A material, which the cell names by its whole path; `Folder` is empty.
+        Material,
     };
 
     Kind Type = Kind::Tree;
@@ -44,7 +46,7 @@ struct TablePath {
 };
 
 /// Every resource that the tables of battles and units name: views, projectiles, effects, pictures and sounds.
-class TablePaths {
+class TablePaths final : public data::IPathSources {
 public:
     INJECT(TablePaths(AbilitiesConfig& abilities, EffectsConfig& effects, StatusesConfig& statuses, ZonesConfig& zones,
                       AlliesConfig& allies, TrapsConfig& traps, TurretsConfig& turrets, MonstersConfig& monsters,
@@ -64,8 +66,7 @@ public:
 
     /// In the order of the tables and their rows. Empty cells name nothing.
     std::vector<TablePath> All() const;
-    /// The first row that names the object tree `folder` + `name`; none when no table does.
-    std::optional<data::NameSource> WhoNamesTree(std::string_view folder, std::string_view name) const;
+    std::optional<data::NameSource> WhoNamesTree(std::string_view folder, std::string_view name) const override;
 
 private:
     AbilitiesConfig& _abilities;

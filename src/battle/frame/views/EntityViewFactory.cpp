@@ -1,10 +1,8 @@
 #include "battle/frame/views/EntityViewFactory.h"
 
-#include "battle/frame/tables/TablePaths.h"
 #include "battle/frame/views/ViewObject.h"
 #include "battle/model/GameEntity.h"
 #include "data/prefabs/PrefabFactory.h"
-#include "engine/assets/Resources.h"
 
 namespace battle {
 
@@ -54,16 +52,9 @@ EntityBehaviour* EntityViewFactory::CreateViewForEntityFromPath(GameEntity& enti
         Place(entity);
         return view;
     } catch (const std::exception& failure) {
-        // Only a view that is not there at all, rather than one that cannot be read.
-        const bool isMissing = !object && !Resources::Exists(viewPath + viewName + ".xml");
-        const std::optional<data::NameSource> namedBy =
-            isMissing ? _paths.WhoNamesTree(viewPath, viewName) : std::nullopt;
         if (!object)
             Log::Error("Created game object is null! ViewPath: {0}, ViewName: {1}", viewPath, viewName);
-        if (namedBy)
-            Log::Exception(Error(data::MissingPathText(*namedBy, viewPath, viewName)));
-        else
-            Log::Exception(failure);
+        Log::Exception(failure);
     }
 
     if (view)

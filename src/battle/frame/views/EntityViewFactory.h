@@ -8,15 +8,12 @@ class IPrefabFactory;
 
 namespace battle {
 
-class TablePaths;
-
 /// Takes entities' views from the pools, and gives them back.
 class IEntityViewFactory {
 public:
     virtual ~IEntityViewFactory() = default;
 
-    /// Binds and places the view. When that fails it logs why, flags the entity `Destructed` and returns null. A view
-    /// that is missing is told by the row of the table that names it.
+    /// Binds and places the view. When that fails it logs why, flags the entity `Destructed` and returns null.
     virtual EntityBehaviour* CreateViewForEntityFromPath(GameEntity& entity, const std::string& viewPath,
                                                          const std::string& viewName, SceneObject* parent) = 0;
     virtual void ReleaseView(SceneObject& view, const std::string& viewName) = 0;
@@ -24,8 +21,7 @@ public:
 
 class EntityViewFactory final : public IEntityViewFactory {
 public:
-    INJECT(EntityViewFactory(data::IPrefabFactory& prefabs, const TablePaths& paths))
-        : _prefabs(prefabs), _paths(paths) {}
+    INJECT(EntityViewFactory(data::IPrefabFactory& prefabs)) : _prefabs(prefabs) {}
 
     EntityBehaviour* CreateViewForEntityFromPath(GameEntity& entity, const std::string& viewPath,
                                                  const std::string& viewName, SceneObject* parent) override;
@@ -36,7 +32,6 @@ private:
     static constexpr Vector3 _farAway{-999, -999, -999};
 
     data::IPrefabFactory& _prefabs;
-    const TablePaths& _paths;
 };
 
 } // namespace battle

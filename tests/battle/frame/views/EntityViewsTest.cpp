@@ -107,16 +107,25 @@ TEST_F(EntityViewsTest, AViewThatCannotBeBoundIsReportedOnceAndEndsItsEntity) {
     }
 }
 
-// In the words of the validators, which a plain run does not have.
-TEST_F(EntityViewsTest, AMissingViewIsToldByTheRowAndColumnOfTheTableThatNamesIt) {
+// In the words of the validators, which a plain run does not have: the view of a unit and an effect alike.
+TEST_F(EntityViewsTest, AMissingTreeIsToldByTheRowAndColumnOfTheTableThatNamesIt) {
     const GameEntity& fighter = Hire();
     Spawn(Dummy, {0, 0, 3});
     Give(fighter, {.Armament = "Projectile", .Projectile = R"({"Projectile":"Snowbal","ProjectileSpeed":6})"});
     Wait(1);
     EXPECT_THAT(Logs.Messages(LogLevel::Exception),
                 testing::AllOf(testing::Not(testing::IsEmpty()),
-                               testing::Each("Has in Abilities config, but missed in path 'Projectiles/': ability Id: "
+                               testing::Each("Can't find GameObject at path 'Resources/Projectiles/Snowbal': Has in "
+                                             "Abilities config, but missed in path 'Projectiles/': ability Id: "
                                              "given1, ProjectileSetup: Snowbal")));
+    Logs.Clear();
+
+    Give(fighter,
+         {.Type = "AbilityWithoutTarget", .Armament = "HitArea", .HitArea = R"({"Radius":"1","Vfx":"fx_blst"})"});
+    Step(2);
+    EXPECT_THAT(Logs.Messages(LogLevel::Exception),
+                testing::Contains("Can't find GameObject at path 'Resources/Vfx/fx_blst': Has in Abilities config, but "
+                                  "missed in path 'Vfx/': ability Id: given2, HitAreaSetup: fx_blst"));
     Logs.Clear();
 }
 
