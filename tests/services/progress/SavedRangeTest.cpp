@@ -317,6 +317,8 @@ TEST_F(SavedRangeTest, AnOddMemberOfASoundProgressIsLeftOutWithAWarningAndTheRes
         // The mine that this progress has built makes its record anew.
         {R"({"City": {"Mine": "deep"}})", "] City.Mine cannot be read",
          [](auto& p) { return p.City.Mine.has_value(); }},
+        // A section of another shape than a record is one odd member too.
+        {R"({"Player": "x"})", "] Player cannot be read", [](auto& p) { return p.Battles.BattleLevel == 12; }},
         {R"({"Tutorials": {"_completedTutorials": ["first", 3, "second"]}})",
          "] Tutorials._completedTutorials[1] cannot be read",
          [](auto& p) { return p.Tutorials.GetCompletedTutorials() == std::vector<std::string>{"first", "second"}; }},
