@@ -394,7 +394,7 @@ TEST_F(SavedRangeTest, OneStackFiledInTwoSlotsKeepsTheSlotOfItsFormAndTheOtherIs
     EXPECT_FALSE(runes.TryGetRuneInSlot(5));
     EXPECT_FALSE(runes.FirstSlotsRow().Slots.contains(5));
     EXPECT_THAT(Logs.Messages(LogLevel::Warning),
-                Contains(HasSubstr("] RuneStones._filledRows[0].Slots[5] was 3_Epic_4, out of its range, and is now "
+                Contains(HasSubstr("] RuneStones._filledRows[0].Slots[5] was 7_Epic_4, out of its range, and is now "
                                    "empty")));
 }
 
