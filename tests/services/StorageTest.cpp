@@ -348,7 +348,7 @@ TEST_F(StorageTest, AnUnreadableProgressIsReportedAndNeverOverwritten) {
     namespace fs = std::filesystem;
     const fs::perms readable =
         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
-    for (const std::string damaged : {R"({"Player":{"CurrentXp":)", "null", R"({"Player":[]})"}) {
+    for (const std::string damaged : {R"({"Player":{"CurrentXp":)", "null", "[]"}) {
         const std::string store = ToJsonText(StoredValues{{"progress", damaged}});
         for (const char* file : {"device/preferences.json", "device/preferences.spare.json"}) {
             WriteFile(file, store);

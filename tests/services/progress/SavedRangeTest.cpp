@@ -110,8 +110,8 @@ TEST_F(SavedRangeTest, AHandEditedSaveLoadsWithEachNumberBroughtIntoItsRangeAndL
         {"Ads.BattleLostClaimedTokensCount", [](auto& p) { return p.Ads.BattleLostClaimedTokensCount; }, 0},
         {"BattlePass._passType", [](auto& p) { return static_cast<int>(p.BattlePass.PassType()); }, 2},
         {"Purchases._totalSpendCurrency", [](auto& p) { return p.Purchases.TotalSpendCurrency(); }, 0},
-        {"Quests.Quests[4].Conditions[WinBattles].Value",
-         [](auto& p) { return p.Quests.Quests.at(4).Conditions.at(0).Value; }, 0},
+        {"Quests.Quests[4].Conditions[0].Value", [](auto& p) { return p.Quests.Quests.at(4).Conditions.at(0).Value; },
+         0},
         {"Summons._summonBoughtTimes[first]", [](auto& p) { return p.Summons.GetBoughtTimes("first"); }, 0},
         {"DailyLots._limitedLotBuys[gold]", [](auto& p) { return p.DailyLots.LimitedLotBuys().GetOr("gold"); }, 0},
         {"RuneStones._collection[1_Epic_4].Quantity",
@@ -180,6 +180,7 @@ TEST_F(SavedRangeTest, ANumberBeyondThirtyTwoBitsIsBroughtIntoItsRangeWithOneWar
                                      "RerollCube": 18446744073709551615, "BattlePassPoint": 2.5}},
         "Battles": {"_uncompletedStarsCountOnLevels": {"3000000000": 3}},
         "Player": {"CastleLevel": 99999999999},
+        "Quests": {"Quests": {"4": {"Conditions": [{"Name": "WinBattles", "Value": -3000000000}]}}},
         "RuneStones": {"_collection": {"1_Epic_4": {"Uid": "1_Epic_4", "FormId": 1, "Rarity": 4, "BuffIds": [4],
                                                     "Quantity": 10000000000}}}})"));
     Boot();
@@ -204,6 +205,8 @@ TEST_F(SavedRangeTest, ANumberBeyondThirtyTwoBitsIsBroughtIntoItsRangeWithOneWar
         {"Player.CastleLevel", "99999999999", [](auto& p) { return p.Player.CastleLevel; }, 1},
         {"Resources._resources[BattlePassPoint]", "2.5",
          [](auto& p) { return p.Resources.GetAmount(ResourceType::BattlePassPoint); }, 3},
+        {"Quests.Quests[4].Conditions[0].Value", "-3000000000",
+         [](auto& p) { return p.Quests.Quests.at(4).Conditions.at(0).Value; }, 0},
         {"RuneStones._collection[1_Epic_4].Quantity", "10000000000",
          [](auto& p) { return p.RuneStones.Collection().at("1_Epic_4").Quantity; }, std::numeric_limits<int>::max()},
     };
@@ -217,6 +220,8 @@ TEST_F(SavedRangeTest, ANumberBeyondThirtyTwoBitsIsBroughtIntoItsRangeWithOneWar
         EXPECT_THAT(warnings, Contains(HasSubstr(line)).Times(1)) << test.Field;
         EXPECT_THAT(warnings, Contains(HasSubstr("] " + test.Field + " was ")).Times(1)) << test.Field;
     }
+    // The repair of a condition in a list tells it by the place that the reading gave it, so it is told once.
+    EXPECT_THAT(warnings, Contains(HasSubstr("] Quests.Quests[4].")).Times(1));
     // A key beyond them names nothing: its entry alone is left out.
     EXPECT_THAT(warnings,
                 Contains(HasSubstr("] Battles._uncompletedStarsCountOnLevels[3000000000] was out of range for "
@@ -317,6 +322,8 @@ TEST_F(SavedRangeTest, AnOddMemberOfASoundProgressIsLeftOutWithAWarningAndTheRes
         // The mine that this progress has built makes its record anew.
         {R"({"City": {"Mine": "deep"}})", "] City.Mine cannot be read",
          [](auto& p) { return p.City.Mine.has_value(); }},
+        // A section of another shape than a record is one odd member too.
+        {R"({"Player": "x"})", "] Player cannot be read", [](auto& p) { return p.Battles.BattleLevel == 12; }},
         {R"({"Tutorials": {"_completedTutorials": ["first", 3, "second"]}})",
          "] Tutorials._completedTutorials[1] cannot be read",
          [](auto& p) { return p.Tutorials.GetCompletedTutorials() == std::vector<std::string>{"first", "second"}; }},
@@ -392,7 +399,7 @@ TEST_F(SavedRangeTest, OneStackFiledInTwoSlotsKeepsTheSlotOfItsFormAndTheOtherIs
     EXPECT_FALSE(runes.TryGetRuneInSlot(5));
     EXPECT_FALSE(runes.FirstSlotsRow().Slots.contains(5));
     EXPECT_THAT(Logs.Messages(LogLevel::Warning),
-                Contains(HasSubstr("] RuneStones._filledRows[0].Slots[5] was 3_Epic_4, out of its range, and is now "
+                Contains(HasSubstr("] RuneStones._filledRows[0].Slots[5] was 7_Epic_4, out of its range, and is now "
                                    "empty")));
 }
 

@@ -97,6 +97,8 @@ std::optional<int> RuneStoneSaveData::SlotOf(const std::string& uid) const {
 
 void RuneStoneSaveData::RepairRanges(int formsCount) {
     const std::vector<meta::RuneStoneRarity> rarities = engine::EnumValues<meta::RuneStoneRarity>();
+    // The slots as stored, for a slot that is cleared to be told as the save held it, before a repaired uid renamed it.
+    const auto storedRows = _filledRows;
     OrderedMap<std::string, RuneSave> repaired;
     for (auto& [uid, rune] : _collection) {
         const std::string field = fmt::format("RuneStones._collection[{0}]", uid);
@@ -156,7 +158,7 @@ void RuneStoneSaveData::RepairRanges(int formsCount) {
         }
         for (const int formId : foreign) {
             SavedRange::Report(fmt::format("RuneStones._filledRows[{0}].Slots[{1}]", rowId, formId),
-                               row.Slots.at(formId), "empty");
+                               storedRows.at(rowId).Slots.at(formId), "empty");
             row.Slots.erase(formId);
         }
     }

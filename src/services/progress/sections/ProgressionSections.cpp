@@ -54,9 +54,10 @@ void BattlePassSaveData::RepairRanges() {
 
 void QuestsSaveData::RepairRanges() {
     for (auto& [id, quest] : Quests) {
-        for (QuestConditionSaveData& condition : quest.Conditions) {
-            SavedRange::AtLeast(condition.Value, 0,
-                                fmt::format("Quests.Quests[{0}].Conditions[{1}].Value", id, condition.Name));
+        // A condition is named by its place in the list, as the reading names it.
+        for (size_t index = 0; index < quest.Conditions.size(); ++index) {
+            SavedRange::AtLeast(quest.Conditions[index].Value, 0,
+                                fmt::format("Quests.Quests[{0}].Conditions[{1}].Value", id, index));
         }
     }
 }
