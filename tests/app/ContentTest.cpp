@@ -428,7 +428,7 @@ TEST_F(ContentTest, ThePathsValidatorNamesEveryViewFigurePictureAndSoundThatIsMi
                                   "#quest_watch_ad,watch_ad | Advrt | Resource:20:DailyActivityPoint | Ad"});
     MountTableWithRows("DailyLotsConfig", {R"(daily_test | Free | Resource:15:Gem | 1 | 3 | | )"
                                            R"({"Prefab":"ResourceLot","RewardSprite":"Gems1","BgSprite":"BgPurpl"})"});
-    MountMisspeltTable("Buildings", "\tGoldMine\tBackgroundHills", "\tGoldMin\tBackgroundHills");
+    MountMisspeltTable("Buildings", "\tWorkshop\tBackground", "\tWorkshp\tBackground");
     Boot();
 
     EXPECT_FAILS_WITH(DiWrapper::Create<TablePathsConfigValidator>()->Validate(), "Setup validation failed");
@@ -446,7 +446,7 @@ TEST_F(ContentTest, ThePathsValidatorNamesEveryViewFigurePictureAndSoundThatIsMi
           " - ability Id: zap_test, TeslaSetup: Materials/Lightnin",
           "Has in Quests config, but missed in path 'Sprites/Quests/': ", " - quest Id: 98, Icon: Advrt",
           "Has in Buildings config, but missed in path 'Sprites/Buildings/': ",
-          " - building Id: GoldMine, Icon: GoldMin",
+          " - building Id: Workshop, Icon: Workshp",
           "Has in DailyLots config, but missed in path 'Sprites/BankLots/': ",
           " - lot Id: daily_test, Visual: BgPurpl"})
         EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(finding)));
