@@ -409,7 +409,7 @@ TEST_F(ContentTest, TheQuestsValidatorNamesTheMisspeltConditionOfAQuest) {
     Logs.Clear();
 }
 
-TEST_F(ContentTest, ThePathsValidatorNamesEveryViewFigurePictureAndSoundThatIsMissing) {
+TEST_F(ContentTest, ThePathsValidatorNamesEveryViewFigurePictureAndSoundThatIsMissingInBattlesAndMenus) {
     engine::Resources::MountText("Turrets/Unfigured.xml", R"(<TurretUnit figure="Turrets/Nothing"/>)");
     MountTableWithRows("Abilities", {R"(snow_test | AbilityWithTarget | Projectile | AbilityProducerTarget | 1 | 1 | )"
                                      R"({"NeedWaitForTarget":true} | 1 | wren_damage | | seconds_0_8 | 0.2,0.1 | 1 | )"
@@ -424,6 +424,11 @@ TEST_F(ContentTest, ThePathsValidatorNamesEveryViewFigurePictureAndSoundThatIsMi
                                    "10 | Hook | Ballista | Ballista | 1 | Hok | turret_upgrade_cost | "
                                    "ballista_attack | 5:TurretLifetimeScale"});
     MountTableWithRows("AudioConfig", {"Silence | SFX | Silenc | FALSE | 1 | 1"});
+    MountTableWithRows("Quests", {R"(98 | WatchAds | {"Conditions":[{"Name":"watch_ad","TargetValue":2}]} | )"
+                                  "#quest_watch_ad,watch_ad | Advrt | Resource:20:DailyActivityPoint | Ad"});
+    MountTableWithRows("DailyLotsConfig", {R"(daily_test | Free | Resource:15:Gem | 1 | 3 | | )"
+                                           R"({"Prefab":"ResourceLot","RewardSprite":"Gems1","BgSprite":"BgPurpl"})"});
+    MountMisspeltTable("Buildings", "\tWorkshop\tBackground", "\tWorkshp\tBackground");
     Boot();
 
     EXPECT_FAILS_WITH(DiWrapper::Create<TablePathsConfigValidator>()->Validate(), "Setup validation failed");
@@ -438,7 +443,12 @@ TEST_F(ContentTest, ThePathsValidatorNamesEveryViewFigurePictureAndSoundThatIsMi
           "Has in Turrets config, but missed in path 'Sprites/Turrets/': ", " - turret Id: 9, Icon: Harpon",
           "Has in Audio config, but missed in path 'Audio/': ", " - sound Id: Silence, Path: Silenc",
           "Has in Abilities config, but missed in the assets: ",
-          " - ability Id: zap_test, TeslaSetup: Materials/Lightnin"})
+          " - ability Id: zap_test, TeslaSetup: Materials/Lightnin",
+          "Has in Quests config, but missed in path 'Sprites/Quests/': ", " - quest Id: 98, Icon: Advrt",
+          "Has in Buildings config, but missed in path 'Sprites/Buildings/': ",
+          " - building Id: Workshop, Icon: Workshp",
+          "Has in DailyLots config, but missed in path 'Sprites/BankLots/': ",
+          " - lot Id: daily_test, Visual: BgPurpl"})
         EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(finding)));
     Logs.Clear();
 }

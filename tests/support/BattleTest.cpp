@@ -74,7 +74,12 @@
 #include "meta/collection/champions/ChampionsConfig.h"
 #include "meta/collection/city/BuildingsConfig.h"
 #include "meta/collection/city/CityBusters.h"
+#include "meta/collection/summons/SummonsConfig.h"
 #include "meta/collection/units/CharacteristicsService.h"
+#include "meta/collection/units/UnitRaritiesConfig.h"
+#include "meta/progression/quests/QuestsConfig.h"
+#include "meta/shop/lots/BankLotsConfig.h"
+#include "meta/shop/offers/OfferConfigs.h"
 #include "services/audio/SoundData.h"
 #include "support/FakeProgress.h"
 #include "ui/camera/CameraService.h"
@@ -160,7 +165,9 @@ void RegisterServices(DependencyContainer& container) {
     RegisterEach<AbilitiesConfig, EffectsConfig, StatusesConfig, BuffsConfig, ZonesConfig, BattleSkillsConfig,
                  LevelsConfig, WavePatternsConfig, MonstersConfig, AlliesConfig, TrapsConfig, TurretsConfig,
                  CombinationsConfig, meta::CastleConfig, meta::ChampionsConfig, meta::BuildingsConfig,
-                 data::CommonConstantsConfig, services::AudioConfig, TablePaths>(container);
+                 data::CommonConstantsConfig, services::AudioConfig, meta::UnitRaritiesConfig, meta::QuestsConfig,
+                 meta::SummonsConfig, meta::BankLotsConfig, meta::BankLotGroupsConfig, meta::DailyLotsConfig,
+                 meta::OfferLotsConfig, TablePaths>(container);
 
     container.Register<ITimeService, EngineTimeService>();
     container.Register<ISystemFactory, SystemFactory>();

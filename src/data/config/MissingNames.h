@@ -36,6 +36,9 @@ public:
 
     /// The first row that names the tree `folder` + `name`; none when no table does.
     virtual std::optional<NameSource> WhoNamesTree(std::string_view folder, std::string_view name) const = 0;
+    /// The same for a picture that `path` names in full below "Sprites/", such as "Quests/Advert"; `folder` is set to
+    /// the part of it that the table adds to the value of its cell, such as "Quests/".
+    virtual std::optional<NameSource> WhoNamesSprite(std::string_view path, std::string& folder) const = 0;
 };
 
 /// The names that the rows of one table give and another table lacks, gathered into one message of a validator.

@@ -12,7 +12,7 @@
 namespace app {
 namespace {
 
-constexpr const char* PathToFolder = "OfferViews/Buttons/";
+constexpr const char* PathToFolder = meta::OfferButtonsFolder;
 
 } // namespace
 

@@ -17,6 +17,14 @@
 #include "battle/units/turrets/TurretsConfig.h"
 #include "data/prefabs/VfxFactory.h"
 #include "meta/collection/champions/ChampionsConfig.h"
+#include "meta/collection/city/BuildingsConfig.h"
+#include "meta/collection/squad/SquadSlot.h"
+#include "meta/collection/summons/SummonsConfig.h"
+#include "meta/collection/units/UnitRaritiesConfig.h"
+#include "meta/progression/quests/QuestsConfig.h"
+#include "meta/shop/lots/BankLotsConfig.h"
+#include "meta/shop/lots/LotViews.h"
+#include "meta/shop/offers/OfferConfigs.h"
 #include "services/audio/SoundData.h"
 #include "ui/widgets/SpriteLoader.h"
 
@@ -125,6 +133,54 @@ std::vector<TablePath> TablePaths::All() const {
         skills.Add(Kind::Sprite, SpriteLoader::SkillsFolder, skill.SkillIcon, id, "SkillIcon");
     }
 
+    RowsOf rarities(paths, _rarities, "rarity");
+    for (const auto& [rarity, row] : _rarities.Data())
+        rarities.Add(Kind::Sprite, meta::SquadSlot::FramesFolder, row.FramePattern, rarity, "FramePattern");
+
+    RowsOf buildings(paths, _buildings, "building");
+    for (const auto& [type, building] : _buildings.Data()) {
+        buildings.Add(Kind::Sprite, SpriteLoader::BuildingsFolder, building.Icon, type, "Icon");
+        buildings.Add(Kind::Sprite, SpriteLoader::BuildingsFolder, building.Background, type, "Background");
+    }
+
+    RowsOf quests(paths, _quests, "quest");
+    for (const auto& [id, quest] : _quests.Data())
+        quests.Add(Kind::Sprite, SpriteLoader::QuestsFolder, quest.Icon, id, "Icon");
+
+    RowsOf summons(paths, _summons, "summon");
+    for (const auto& [uid, summon] : _summons.Data())
+        summons.Add(Kind::Sprite, SpriteLoader::SummonsFolder, summon.Bg, uid, "Bg");
+
+    // The lots' pictures and views sit in the JSON of their `Visual` cell.
+    const auto addLotVisual = [](RowsOf& lots, const std::optional<meta::BankLotVisualData>& visual,
+                                 const std::string& id) {
+        if (!visual)
+            return;
+        lots.Add(Kind::Tree, meta::BankLotsFolder, visual->Prefab, id, "Visual");
+        lots.Add(Kind::Sprite, meta::BankSpritesFolder, visual->RewardSprite, id, "Visual");
+        lots.Add(Kind::Sprite, meta::BankSpritesFolder, visual->BgSprite, id, "Visual");
+    };
+    RowsOf bankLots(paths, _bankLots, "lot");
+    for (const auto& [id, lot] : _bankLots.Data())
+        addLotVisual(bankLots, lot.Visual, id);
+
+    RowsOf bankLotGroups(paths, _bankLotGroups, "lot group");
+    for (const auto& [id, group] : _bankLotGroups.Data())
+        if (group.Visual)
+            bankLotGroups.Add(Kind::Sprite, meta::BankSpritesFolder, group.Visual->TitleBg, id, "Visual");
+
+    RowsOf dailyLots(paths, _dailyLots, "lot");
+    for (const auto& [id, lot] : _dailyLots.Data())
+        addLotVisual(dailyLots, lot.Visual, id);
+
+    RowsOf offerLots(paths, _offerLots, "offer");
+    for (const auto& [id, offer] : _offerLots.Data()) {
+        offerLots.Add(Kind::Tree, meta::BankLotsFolder, offer.LotPrefabName, id, "LotPrefabName");
+        offerLots.Add(Kind::Tree, meta::OfferViewsFolder, offer.ViewName, id, "ViewName");
+        offerLots.Add(Kind::Tree, meta::OfferButtonsFolder, offer.PushButtonName, id, "PushButtonName");
+        offerLots.Add(Kind::Sprite, meta::BankSpritesFolder, offer.Visual.BgArt, id, "Visual");
+    }
+
     RowsOf sounds(paths, _sounds, "sound");
     for (const auto& [key, sound] : _sounds.Data())
         sounds.Add(Kind::Clips, "Audio/", sound.Path, key, "Path");
@@ -135,6 +191,15 @@ std::optional<data::NameSource> TablePaths::WhoNamesTree(std::string_view folder
     for (TablePath& path : All())
         if (path.Type == Kind::Tree && path.Folder == folder && path.Name == name)
             return std::move(path.Source);
+    return std::nullopt;
+}
+
+std::optional<data::NameSource> TablePaths::WhoNamesSprite(std::string_view path, std::string& folder) const {
+    for (TablePath& entry : All())
+        if (entry.Type == Kind::Sprite && entry.Folder + entry.Name == path) {
+            folder = std::move(entry.Folder);
+            return std::move(entry.Source);
+        }
     return std::nullopt;
 }
 

@@ -27,7 +27,7 @@ void SquadSlot::ShowUnit(const UnitInfoData& unit) {
 
 void SquadSlot::SetState(State state, const std::string& framePattern) {
     _state = state;
-    _frame->Load("Frames/Squares/frame_square_" + framePattern);
+    _frame->Load(FramesFolder + framePattern);
     for (const auto& [containerState, container] : _containers)
         container->SetActive(containerState == state);
 }

@@ -13,6 +13,8 @@ public:
     enum class State { Locked = 0, Empty = 1, Occupied = 2 };
 
     static constexpr bool NeedsRect = true;
+    /// A rarity's frame is the picture of this path followed by its pattern.
+    static constexpr const char* FramesFolder = "Frames/Squares/frame_square_";
 
     void Init(int slotId, std::function<void(SquadSlot&)> onClick);
     void ShowLocked(std::string unlockText);

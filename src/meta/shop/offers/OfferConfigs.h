@@ -46,6 +46,10 @@ private:
     OrderedMap<std::string, const OfferGroupData*> _startGroups;
 };
 
+/// Where the trees of an offer's view and of its push button lie.
+inline constexpr const char* OfferViewsFolder = "OfferViews/";
+inline constexpr const char* OfferButtonsFolder = "OfferViews/Buttons/";
+
 /// The texts are localization keys. Whatever is blank is hidden.
 struct OfferLotVisualData {
     std::string TitleLoc;

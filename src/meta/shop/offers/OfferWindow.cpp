@@ -53,7 +53,7 @@ void OfferWindowPresenter::Show(const OfferLotData& offer, ClosingCallback onClo
 void OfferWindowPresenter::BuildView(const OfferLotData& offer) {
     SceneObject& container = *Window().ContentContainer;
     container.DestroyChildren();
-    _view = _prefabFactory.Create(&container, "OfferViews/", offer.ViewName).RequireComponent<OfferView>();
+    _view = _prefabFactory.Create(&container, OfferViewsFolder, offer.ViewName).RequireComponent<OfferView>();
 
     _view->Init(offer, [this](OfferView& view) { Launch(Buy(&view.Data())); });
     _view->SetCloseClickAction([this] { OnCloseClicked(); });
