@@ -13,7 +13,7 @@ class OfferLotsConfig;
 class QuestsConfig;
 class SummonsConfig;
 class UnitRaritiesConfig;
-}
+} // namespace meta
 
 namespace services {
 class AudioConfig;
@@ -59,11 +59,11 @@ class TablePaths final : public data::IPathSources {
 public:
     INJECT(TablePaths(AbilitiesConfig& abilities, EffectsConfig& effects, StatusesConfig& statuses, ZonesConfig& zones,
                       AlliesConfig& allies, TrapsConfig& traps, TurretsConfig& turrets, MonstersConfig& monsters,
-                      meta::ChampionsConfig& champions, BattleSkillsConfig& battleSkills,
-                      services::AudioConfig& sounds, meta::UnitRaritiesConfig& rarities,
-                      meta::BuildingsConfig& buildings, meta::QuestsConfig& quests, meta::SummonsConfig& summons,
-                      meta::BankLotsConfig& bankLots, meta::BankLotGroupsConfig& bankLotGroups,
-                      meta::DailyLotsConfig& dailyLots, meta::OfferLotsConfig& offerLots))
+                      meta::ChampionsConfig& champions, BattleSkillsConfig& battleSkills, services::AudioConfig& sounds,
+                      meta::UnitRaritiesConfig& rarities, meta::BuildingsConfig& buildings, meta::QuestsConfig& quests,
+                      meta::SummonsConfig& summons, meta::BankLotsConfig& bankLots,
+                      meta::BankLotGroupsConfig& bankLotGroups, meta::DailyLotsConfig& dailyLots,
+                      meta::OfferLotsConfig& offerLots))
         : _abilities(abilities),
           _effects(effects),
           _statuses(statuses),
