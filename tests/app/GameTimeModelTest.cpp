@@ -418,7 +418,7 @@ TEST_F(GameTimeModelTest, TheGamesTimeFollowsRealTimeAndPaysNoMoreAndNoLessThanI
         TimeSpan real = Clocks->RealTime();
 
         for (int move = 0; move < MovesPerSequence; ++move) {
-            // A copy that the next start takes up, and the moment that it brings.
+            // A copy that the next start takes up: what the player had when it was kept, and its text.
             std::optional<Model> adopted;
             std::string adoptedDocument;
             const auto keepInCloud = [&] {
@@ -557,8 +557,8 @@ TEST_F(GameTimeModelTest, TheGamesTimeFollowsRealTimeAndPaysNoMoreAndNoLessThanI
                 Store.Document = document;
                 Start();
                 recordLost = true;
-                moves += fmt::format(", its record {0} before the start{1}", damage < Damaged.size() ? "damaged" : "gone",
-                                     reboots ? " and a reboot" : "");
+                moves += fmt::format(", its record {0} before the start{1}",
+                                     damage < Damaged.size() ? "damaged" : "gone", reboots ? " and a reboot" : "");
                 break;
             }
             default: moves += " look"; break;
@@ -576,19 +576,22 @@ TEST_F(GameTimeModelTest, TheGamesTimeFollowsRealTimeAndPaysNoMoreAndNoLessThanI
             if (adopted) {
                 const services::PlayerProgress copy = AsStored(adoptedDocument);
                 const framework::KeptTime& kept = copy.Core.Clock;
-                const bool ofThisBoot = kept.LatestShown() && kept.BootId() == Clocks->BootId() &&
-                                        kept.BootClock() <= Clocks->SinceBoot();
-                const DateTime brought = ofThisBoot   ? *kept.LatestShown() + (Clocks->SinceBoot() - kept.BootClock())
+                const bool ofThisBoot =
+                    kept.LatestShown() && kept.BootId() == Clocks->BootId() && kept.BootClock() <= Clocks->SinceBoot();
+                const DateTime brought = ofThisBoot ? *kept.LatestShown() + (Clocks->SinceBoot() - kept.BootClock())
                                          : kept.LatestShown() ? *kept.LatestShown()
                                                               : copy.LatestMomentHeld().value_or(DateTime::MinValue());
                 // With no record of its own, the installation has only the copy to go on: one kept on this boot
                 // still goes on by the boot clock, any other as after a reboot, to the device clock where that is
                 // later. What the installation's time had gone beyond the copy is lost.
-                const DateTime now = !recordLost ? std::max(model.GameTime, brought)
+                const DateTime now = !recordLost  ? std::max(model.GameTime, brought)
                                      : ofThisBoot ? brought
                                                   : std::max(brought, Clocks->UtcNow());
                 model = *adopted;
                 model.GameTime = now;
+                // Whatever else went on, the dates of a copy without a record are never taken back.
+                if (!kept.LatestShown())
+                    ASSERT_GE(Current->Start.Time.UtcNow(), brought);
             }
             ASSERT_EQ(Current->Start.Time.UtcNow().ToIso(), model.GameTime.ToIso());
             ASSERT_EQ(Current->Start.Time.StartOfGameDay().ToIso(), model.GameDay().ToIso());
