@@ -591,7 +591,7 @@ TEST_F(GameTimeModelTest, TheGamesTimeFollowsRealTimeAndPaysNoMoreAndNoLessThanI
                 model.GameTime = now;
                 // Whatever else went on, the dates of a copy without a record are never taken back.
                 if (!kept.LatestShown())
-                    ASSERT_GE(Current->Start.Time.UtcNow(), brought);
+                    ASSERT_GE(Current->Start.Time.UtcNow(), brought) << "the latest date held is " << brought.ToIso();
             }
             ASSERT_EQ(Current->Start.Time.UtcNow().ToIso(), model.GameTime.ToIso());
             ASSERT_EQ(Current->Start.Time.StartOfGameDay().ToIso(), model.GameDay().ToIso());
