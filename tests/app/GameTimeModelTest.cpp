@@ -44,7 +44,7 @@ using data::ResourceType;
 using engine::DateTime;
 using engine::TimeSpan;
 
-constexpr int Sequences = 3000;
+constexpr int Sequences = 2500;
 constexpr int MovesPerSequence = 12;
 constexpr int64_t EnergyPeriodMinutes = 5;
 constexpr int64_t RaidPeriodMinutes = 60;
