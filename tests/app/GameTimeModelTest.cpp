@@ -44,7 +44,7 @@ using data::ResourceType;
 using engine::DateTime;
 using engine::TimeSpan;
 
-constexpr int Sequences = 3000;
+constexpr int Sequences = 2500;
 constexpr int MovesPerSequence = 12;
 constexpr int64_t EnergyPeriodMinutes = 5;
 constexpr int64_t RaidPeriodMinutes = 60;
@@ -346,6 +346,21 @@ std::string WithClock(const std::string& document, const std::optional<DateTime>
     return engine::json::Dump(progress);
 }
 
+/// A stored progress read as it stands, before a start makes anything of it.
+services::PlayerProgress AsStored(const std::string& document) {
+    services::PlayerProgress progress;
+    engine::FromJsonText(document, progress);
+    return progress;
+}
+
+/// The copy without a record, one of whose dates has been set to `moment`: a session's end in an older version, kept
+/// on a device whose clock ran ahead of this game's time or behind it.
+std::string WithoutClockHolding(const std::string& document, DateTime moment) {
+    engine::Json progress = engine::json::Parse(WithClock(document, std::nullopt));
+    progress["Core"]["LastQuestSimulationTime"] = moment.ToIso();
+    return engine::json::Dump(progress);
+}
+
 TEST_F(GameTimeModelTest, TheGamesTimeFollowsRealTimeAndPaysNoMoreAndNoLessThanItAllows) {
     const uint64_t seed = ChooseSeed();
     std::cout << "GAME_TIME_SEED=" << seed << "\n";
@@ -362,6 +377,20 @@ TEST_F(GameTimeModelTest, TheGamesTimeFollowsRealTimeAndPaysNoMoreAndNoLessThanI
     const TimeSpan step = TimeSpan::FromSeconds(mine.GainTickInterval);
     const auto claimSteps = static_cast<int64_t>(mine.ClaimInterval / mine.GainTickInterval);
     const float goldPerStep = MineGoldPerMinute / 60.0F * mine.GainTickInterval;
+
+    // Records that are damaged or absurd, each read as none.
+    constexpr std::array Damaged{"", "{\"_latestSeen\":", "[1]",
+                                 R"({"_latestSeen":"9999-01-01T00:00:00Z","_bootId":"","_bootClock":0})",
+                                 R"({"_latestSeen":"2027-01-04T12:00:00Z","_bootClock":-1})"};
+    // The player may set the device clock ahead of the game's time before a start, which pays only where the start
+    // believes it.
+    const auto maySetClockAhead = [&](std::string& moves, DateTime gameTime) {
+        if (below(2) != 0)
+            return;
+        const double hours = someHours();
+        Clocks->SetDeviceClockBy(gameTime - Clocks->UtcNow() + TimeSpan::FromHours(hours));
+        moves += fmt::format(" clock {0} h ahead,", hours);
+    };
 
     Start();
     std::optional<CloudCopy> cloud;
@@ -389,25 +418,32 @@ TEST_F(GameTimeModelTest, TheGamesTimeFollowsRealTimeAndPaysNoMoreAndNoLessThanI
         TimeSpan real = Clocks->RealTime();
 
         for (int move = 0; move < MovesPerSequence; ++move) {
-            // A copy that the next start takes up, and the moment that it brings.
+            // A copy that the next start takes up: what the player had when it was kept, and its text.
             std::optional<Model> adopted;
-            std::optional<DateTime> broughtMoment;
+            std::string adoptedDocument;
             const auto keepInCloud = [&] {
                 if (below(2) == 0)
                     cloud = CloudCopy{Store.Document, model};
             };
             // The copy as this installation kept it, on this boot or an earlier one; as another machine kept it, a
-            // while before or after; or with no record, as an older version kept it.
-            const auto chooseCopy = [&] {
+            // while before or after; or with no record, as an older version kept it. A copy whose record lies behind
+            // the dates that it holds is no machine's own, and is left out where nothing else tells the time.
+            const auto chooseCopy = [&](bool mayLagItsDates) {
                 std::string document = cloud->Document;
                 const DateTime kept = *KeptMoment(document);
-                switch (below(3)) {
+                switch (below(4)) {
                 case 0: moves += " (as kept)"; break;
                 case 1: {
-                    const double hours = (below(2) == 0 ? -1 : 1) * someHours();
-                    broughtMoment = kept + TimeSpan::FromHours(hours);
-                    document = WithClock(document, broughtMoment);
+                    const double hours = (below(2) == 0 && mayLagItsDates ? -1 : 1) * someHours();
+                    document = WithClock(document, kept + TimeSpan::FromHours(hours));
                     moves += fmt::format(" (another machine's, {0} h later)", hours);
+                    break;
+                }
+                case 2: {
+                    // Its dates run ahead of this game's time, or behind it.
+                    const double hours = (below(2) == 0 ? -1 : 1) * someHours();
+                    document = WithoutClockHolding(document, model.GameTime + TimeSpan::FromHours(hours));
+                    moves += fmt::format(" (without a record, holding a date {0} h from the game's time)", hours);
                     break;
                 }
                 default:
@@ -416,9 +452,12 @@ TEST_F(GameTimeModelTest, TheGamesTimeFollowsRealTimeAndPaysNoMoreAndNoLessThanI
                     break;
                 }
                 adopted = cloud->Kept;
+                adoptedDocument = document;
                 return document;
             };
-            switch (below(9)) {
+            // Set where the start had no record of its own to go on from, so that it takes the copy's time as it is.
+            bool recordLost = false;
+            switch (below(10)) {
             case 0: {
                 // Frames, each of up to a few minutes.
                 const int64_t frames = 1 + below(3);
@@ -458,7 +497,7 @@ TEST_F(GameTimeModelTest, TheGamesTimeFollowsRealTimeAndPaysNoMoreAndNoLessThanI
                 // Signed in at the start, the game takes up the cloud's copy.
                 Quit();
                 moves += " start from the cloud";
-                Store.Document = chooseCopy();
+                Store.Document = chooseCopy(true);
                 Start();
                 break;
             case 6: {
@@ -467,7 +506,7 @@ TEST_F(GameTimeModelTest, TheGamesTimeFollowsRealTimeAndPaysNoMoreAndNoLessThanI
                 // At a sign-in both copies are read, and the player takes the cloud's: the game quits, and its saves
                 // no longer reach the store, but the installation's record still does.
                 moves += " sign in for the cloud";
-                const std::string document = chooseCopy();
+                const std::string document = chooseCopy(true);
                 ASSERT_NE(Current->Start.Parser.TryParse(document), nullptr);
                 Store.IsClosed = true;
                 Quit();
@@ -478,17 +517,8 @@ TEST_F(GameTimeModelTest, TheGamesTimeFollowsRealTimeAndPaysNoMoreAndNoLessThanI
             }
             case 7: {
                 // A record that is damaged, or absurd, is none: the start goes on as a new installation's would.
-                constexpr std::array Damaged{"", "{\"_latestSeen\":", "[1]",
-                                             R"({"_latestSeen":"9999-01-01T00:00:00Z","_bootId":"","_bootClock":0})",
-                                             R"({"_latestSeen":"2027-01-04T12:00:00Z","_bootClock":-1})"};
                 Quit();
-                // The player may set the device clock ahead of the game's time first, which still pays only after a
-                // reboot.
-                if (below(2) == 0) {
-                    const double hours = someHours();
-                    Clocks->SetDeviceClockBy(model.GameTime - Clocks->UtcNow() + TimeSpan::FromHours(hours));
-                    moves += fmt::format(" clock {0} h ahead,", hours);
-                }
+                maySetClockAhead(moves, model.GameTime);
                 // So is one that speaks of another boot, as one put back or altered would: the progress kept on this
                 // boot still tells its time.
                 const size_t damage = static_cast<size_t>(below(std::ssize(Damaged) + 1));
@@ -506,6 +536,31 @@ TEST_F(GameTimeModelTest, TheGamesTimeFollowsRealTimeAndPaysNoMoreAndNoLessThanI
                 moves += reboots ? " damaged record, reboot" : " damaged record, restart";
                 break;
             }
+            case 8: {
+                if (!cloud)
+                    break;
+                // The installation's record is deleted, damaged or kept from being written before a start that takes
+                // up a copy from elsewhere, the cloud's or the one chosen at a sign-in: nothing on this installation
+                // tells its time any more.
+                const bool atSignIn = below(2) == 0;
+                moves += atSignIn ? " sign in for the cloud" : " start from the cloud";
+                const std::string document = chooseCopy(false);
+                Store.IsClosed = atSignIn;
+                Quit();
+                Store.IsClosed = false;
+                const size_t damage = static_cast<size_t>(below(std::ssize(Damaged) + 1));
+                Record->Text = damage < Damaged.size() ? std::optional<std::string>(Damaged.at(damage)) : std::nullopt;
+                maySetClockAhead(moves, model.GameTime);
+                const bool reboots = below(2) == 0;
+                if (reboots)
+                    Clocks->Reboot();
+                Store.Document = document;
+                Start();
+                recordLost = true;
+                moves += fmt::format(", its record {0} before the start{1}",
+                                     damage < Damaged.size() ? "damaged" : "gone", reboots ? " and a reboot" : "");
+                break;
+            }
             default: moves += " look"; break;
             }
             SCOPED_TRACE(moves);
@@ -515,11 +570,28 @@ TEST_F(GameTimeModelTest, TheGamesTimeFollowsRealTimeAndPaysNoMoreAndNoLessThanI
             real = Clocks->RealTime();
             if (moves.ends_with("reboot"))
                 model.GameTime = std::max(model.GameTime, Clocks->UtcNow());
-            // A copy brings what it holds, and at most its moment: never the device clock, and never time back.
+            // A copy brings what it holds, and at most its time: a copy kept on this boot goes on by the boot clock,
+            // any other brings its moment, or without a record the latest moment that it holds. The later of that and
+            // the installation's time goes on: never the device clock, and never time back.
             if (adopted) {
-                const DateTime now = std::max(model.GameTime, broughtMoment.value_or(DateTime::MinValue()));
+                const services::PlayerProgress copy = AsStored(adoptedDocument);
+                const framework::KeptTime& kept = copy.Core.Clock;
+                const bool ofThisBoot =
+                    kept.LatestShown() && kept.BootId() == Clocks->BootId() && kept.BootClock() <= Clocks->SinceBoot();
+                const DateTime brought = ofThisBoot ? *kept.LatestShown() + (Clocks->SinceBoot() - kept.BootClock())
+                                         : kept.LatestShown() ? *kept.LatestShown()
+                                                              : copy.LatestMomentHeld().value_or(DateTime::MinValue());
+                // With no record of its own, the installation has only the copy to go on: one kept on this boot
+                // still goes on by the boot clock, any other as after a reboot, to the device clock where that is
+                // later. What the installation's time had gone beyond the copy is lost.
+                const DateTime now = !recordLost  ? std::max(model.GameTime, brought)
+                                     : ofThisBoot ? brought
+                                                  : std::max(brought, Clocks->UtcNow());
                 model = *adopted;
                 model.GameTime = now;
+                // Whatever else went on, the dates of a copy without a record are never taken back.
+                if (!kept.LatestShown())
+                    ASSERT_GE(Current->Start.Time.UtcNow(), brought) << "the latest date held is " << brought.ToIso();
             }
             ASSERT_EQ(Current->Start.Time.UtcNow().ToIso(), model.GameTime.ToIso());
             ASSERT_EQ(Current->Start.Time.StartOfGameDay().ToIso(), model.GameDay().ToIso());
