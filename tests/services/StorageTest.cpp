@@ -463,6 +463,36 @@ TEST_F(StorageTest, ADamagedProgressOnAMarkedDeviceGivesWayToTheCloudsCopy) {
     Logs.Clear();
 }
 
+// The cloud's copy serves, but the device's is judged all the same before the first save replaces it.
+TEST_F(StorageTest, ACutShortProgressOnASignedInDeviceIsKeptBeforeTheCloudsCopyReplacesIt) {
+    BootSignedIn(1);
+    Relaunch();
+    const std::string sound = ReadFile("device/preferences.spare.json");
+    int count = 0;
+    for (const bool isSpareSound : {false, true}) {
+        auto values = json::Parse(sound).get<std::map<std::string, std::string>>();
+        values["progress"].resize(values["progress"].size() / 2);
+        const std::string damaged = ToJsonText(values);
+        WriteFile("device/preferences.json", damaged);
+        WriteFile("device/preferences.spare.json", isSpareSound ? sound : damaged);
+        Relaunch();
+        Logs.Clear();
+        Boot();
+        EXPECT_EQ(Mark(), 1) << isSpareSound;
+        SaveMark(1);
+        const std::string kept = fmt::format("device/preferences.json.damaged-{0}", ++count);
+        ASSERT_TRUE(std::filesystem::exists(Folder / kept)) << isSpareSound;
+        EXPECT_EQ(ReadFile(kept), damaged) << isSpareSound;
+        EXPECT_THAT(ReadFile("device/preferences.json"), HasMark(1)) << isSpareSound;
+        EXPECT_THAT(Logs.Messages(LogLevel::Error),
+                    ::testing::Contains(HasSubstr(fmt::format("is kept beside it as '{0}'", (Folder / kept).string())))
+                        .Times(1))
+            << isSpareSound;
+        Relaunch();
+    }
+    Logs.Clear();
+}
+
 TEST_F(StorageTest, ASignInBesideADamagedCloudCopyKeepsItAsideAndTheDevicesServes) {
     PrepareTwoCopies();
     const std::string file = "cloud/" + CloudFile().filename().string();

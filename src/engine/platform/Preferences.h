@@ -45,7 +45,8 @@ public:
     /// For a value whose damage only its reader can see. Until then, a spare copy of the store keeps the value it
     /// held at the start. A value that is unsound or empty gives way to a sound one that the spare held: the store,
     /// as the start found it, is to be kept beside it as damaged, and the spare takes its place. True when the value
-    /// serves now, sound or empty; false, with nothing changed, when none but an unsound one is left.
+    /// serves now, sound or empty; false, with nothing changed, when none but an unsound one is left. Should writes be
+    /// allowed after that, as when another copy serves, the file that holds it is kept beside before the first write.
     virtual bool Judge(const std::string& key, const std::function<Verdict(const std::string&)>& judge) = 0;
     /// Until this is called, nothing is written, moved or changed in mode: changes are kept in memory, so that a start
     /// that cannot load a progress leaves every file as it found it. Called once a progress to play from is known.

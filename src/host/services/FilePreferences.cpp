@@ -36,6 +36,7 @@ FilePreferences::FilePreferences(const fs::path& folder)
     if (store.Is == Sound && spare.Is == Sound && spare.IsAhead && spare.Entries != store.Entries) {
         _values = std::move(spare.Entries);
         _isServedBySpare = true;
+        _servedTextAtStart = spare.Text;
         keep(_file, store,
              fmt::format("'{0}' missed the saves that its spare '{1}' took while it could not be written; the spare "
                          "serves in its place",
@@ -44,6 +45,7 @@ FilePreferences::FilePreferences(const fs::path& folder)
     }
     if (store.Is == Sound) {
         _values = std::move(store.Entries);
+        _servedTextAtStart = store.Text;
         if (spare.Is == Sound)
             NoteDisputes(spare.Entries, std::move(*store.Text), std::move(*spare.Text));
         else if (spare.Is != Absent)
@@ -54,6 +56,7 @@ FilePreferences::FilePreferences(const fs::path& folder)
     if (spare.Is == Sound) {
         _values = std::move(spare.Entries);
         _isServedBySpare = true;
+        _servedTextAtStart = spare.Text;
         if (store.Is == Absent && !_values.empty()) {
             Log::Warning("[Preferences] '{0}' is missing; its spare '{1}' serves in its place", _file.string(),
                          _spareFile.string());
@@ -146,6 +149,13 @@ bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(
             Log::Error("[Preferences] The '{0}' in '{1}' will not serve: {2}. Its spare holds none that can take its "
                        "place, and nothing has been changed",
                        key, _file.string(), verdict.Why);
+        // Should another copy serve at this start, as the cloud's may, the file is kept before the first write goes
+        // over it.
+        const fs::path& file = _isServedBySpare ? _spareFile : _file;
+        if (!_isAllowed && !std::ranges::any_of(_toKeep, [&](const Keeping& keeping) { return keeping.File == file; }))
+            _toKeep.push_back({file, _servedTextAtStart,
+                               fmt::format("The '{0}' in '{1}' will not serve: {2}, and another copy takes its place",
+                                           key, file.string(), verdict.Why)});
         return false;
     }
 

@@ -69,6 +69,9 @@ private:
     std::string _textAtStart;
     /// What the spare held then: the file to keep if a new game begins from the store.
     std::string _spareTextAtStart;
+    /// What the file that serves held at the start: the one to keep if its value will not serve and nothing can take
+    /// its place, before anything is written over it.
+    std::optional<std::string> _servedTextAtStart;
     bool _isAllowed = false;
     /// Changes made before writes were allowed, which are written then.
     bool _hasHeldChanges = false;

@@ -96,6 +96,10 @@ Task<StoredValues> CloudSaveProvider::Load(ProgressCheck judge) {
         co_return device.value_or(LoadLocalProgress());
     }
     if (verdict.Is == Verdict::Kind::Sound) {
+        // The device's copy is about to be written over, so it is judged too: one that cannot be read is kept.
+        const std::string device = Device().GetString(DocumentKey);
+        if (device != cloud->GetOr(DocumentKey) && judge(device).Is == Verdict::Kind::Unsound)
+            LoadReadableLocalProgress(judge);
         Device().AllowWrites();
         co_return *cloud;
     }
