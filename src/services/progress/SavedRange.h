@@ -47,14 +47,17 @@ public:
     /// edited by hand.
     static DateTime FirstSavedDay() { return DateTime::FromParts(2000, 1, 1); }
 
-    /// A saved time of something that has happened, such as the last mining: one before any save was written, or ahead
-    /// of the game's time `now`, counts as now.
-    static void Happened(DateTime& value, DateTime now, std::string_view field) {
-        if (value >= FirstSavedDay() && value <= now)
+    /// For a field whose repair comes once the reading is over, as the gold mine's times against the game's time: what
+    /// the reading made of its value is left for that repair to tell, with the value as stored.
+    static void LeaveToItsField(std::string_view field) {
+        if (!_reading)
             return;
-        Report(field, value.ToIso(), now.ToIso());
-        value = now;
+        if (auto held = _reading->_asStored.extract(std::string(field)))
+            _toldByItsField.insert_or_assign(std::move(held.key()), std::move(held.mapped().first));
     }
+
+    /// The reading brought the field's value into its type, and left it to the field's repair.
+    static bool IsLeftToItsField(std::string_view field) { return _toldByItsField.contains(std::string(field)); }
 
     /// Logs a repair that the helpers above can't make, such as one that takes a value from elsewhere.
     static void Report(std::string_view field, const std::string& read, const std::string& repaired) {

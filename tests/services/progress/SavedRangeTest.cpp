@@ -6,6 +6,8 @@
 #include "services/progress/PlayerProgress.h"
 #include "support/GameTest.h"
 
+#include <nlohmann/json.hpp>
+
 namespace tests {
 namespace {
 
@@ -351,8 +353,14 @@ TEST_F(SavedRangeTest, AMineWithDatesOutOfRangeStartsAndDigsAgain) {
         R"({"LastMineTime": "-0044-03-15T00:00:00Z", "LastClaimTime": "-0044-03-15T00:00:00Z", "AccumulatedGold": 10})",
         R"({"LastMineTime": "9999-12-31T23:00:00-05:00", "LastClaimTime": "0001-01-01T01:00:00+05:00",
             "AccumulatedGold": 10})",
+        R"({"LastMineTime": "10000-01-01T00:00:00Z", "LastClaimTime": "10000-01-01T00:00:00Z", "AccumulatedGold": 10})",
+    };
+    const auto toldTimes = [&](const auto& matcher) {
+        return std::ranges::count_if(Logs.Messages(LogLevel::Warning),
+                                     [&](const std::string& told) { return ::testing::Value(told, matcher); });
     };
     for (const std::string& mine : cases) {
+        Logs.Clear();
         Relaunch();
         StoreProgress(playtest::PreparedSave(
             "mid-game", fmt::format(R"({{"City": {{"_buildingLevels": {{"GoldMine": 1}}, "Mine": {0}}}}})", mine)));
@@ -364,6 +372,29 @@ TEST_F(SavedRangeTest, AMineWithDatesOutOfRangeStartsAndDigsAgain) {
         EXPECT_LE(Progress().City.Mine->LastMineTime, now) << mine;
         EXPECT_LE(Progress().City.Mine->LastClaimTime, now) << mine;
         EXPECT_GT(Progress().City.Mine->LastClaimTime, now.AddDays(-1)) << mine;
+        // A time is told once at most, as the save held it, and with the value that it finally takes.
+        const nlohmann::json saved = nlohmann::json::parse(mine);
+        for (const std::string field : {"LastMineTime", "LastClaimTime"}) {
+            const std::string told = fmt::format("] City.Mine.{0} was ", field);
+            // A date within the calendar is told in the game's own form; one beyond it as the save wrote it.
+            const std::string text = saved.value(field, std::string("0001-01-01T00:00:00Z"));
+            const std::optional<engine::DateTime> date = engine::DateTime::ParseIso(text);
+            const std::string stored = date ? date->ToIso() : text;
+            EXPECT_LE(toldTimes(HasSubstr(told)), 1) << mine << field;
+            EXPECT_EQ(toldTimes(HasSubstr(told)),
+                      toldTimes(HasSubstr(told + stored + ", out of its range, and is now ")))
+                << mine << field;
+            EXPECT_EQ(toldTimes(::testing::AllOf(HasSubstr(told), HasSubstr(".9999999Z"))), 0) << mine << field;
+        }
+        const std::string claimTold = "] City.Mine.LastClaimTime was ";
+        EXPECT_EQ(toldTimes(HasSubstr(claimTold)),
+                  toldTimes(::testing::AllOf(HasSubstr(claimTold),
+                                             ::testing::EndsWith(Progress().City.Mine->LastClaimTime.ToIso()))))
+            << mine;
+        if (mine.starts_with(R"({"LastMineTime": "10000)")) {
+            EXPECT_EQ(toldTimes(HasSubstr("] City.Mine.LastMineTime was 10000-01-01T00:00:00Z")), 1);
+            EXPECT_EQ(toldTimes(HasSubstr("] City.Mine.LastClaimTime was 10000-01-01T00:00:00Z")), 1);
+        }
         ThePlayer.Wait(60);
         EXPECT_GT(Progress().City.Mine->AccumulatedGold, gold) << mine << ": the mine digs again";
         EXPECT_THAT(Logs.Messages(LogLevel::Exception), ::testing::IsEmpty()) << mine;

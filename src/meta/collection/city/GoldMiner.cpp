@@ -11,6 +11,13 @@ namespace meta {
 
 using services::MineSaveData;
 
+namespace {
+
+constexpr std::string_view MineTimeField = services::CitySaveData::MineTimeField;
+constexpr std::string_view ClaimTimeField = services::CitySaveData::ClaimTimeField;
+
+} // namespace
+
 void GoldMiner::Simulate() {
     const std::optional<int> level = _saves.Progress().City.TryGetBuildingLevel(BuildingType::GoldMine);
     if (!level)
@@ -18,12 +25,20 @@ void GoldMiner::Simulate() {
     if (!MineData())
         MineData() = MineSaveData{_time.UtcNow(), _time.UtcNow()};
     MineSaveData& mine = *MineData();
-    BringBackToNow(mine);
+    const MineSaveData saved = mine;
+    bool isMineTimeRepaired = false;
+    bool isClaimTimeRepaired = false;
+    BringBackToNow(mine, isMineTimeRepaired, isClaimTimeRepaired);
 
     // A mine that was full when the progress was loaded is announced once too.
     const bool isFirstRun = std::exchange(_isFirstRun, false);
     if (isFirstRun)
-        RepairGold(mine, *level);
+        isClaimTimeRepaired = RepairGold(mine, *level) || isClaimTimeRepaired;
+    // Each time repaired is told once, as the progress held it, with the value that it finally takes.
+    if (isMineTimeRepaired)
+        services::SavedRange::Report(MineTimeField, saved.LastMineTime.ToIso(), mine.LastMineTime.ToIso());
+    if (isClaimTimeRepaired)
+        services::SavedRange::Report(ClaimTimeField, saved.LastClaimTime.ToIso(), mine.LastClaimTime.ToIso());
     if (ClaimDurationEnded(mine) && !isFirstRun)
         return;
     Dig(mine, *level);
@@ -51,14 +66,17 @@ bool GoldMiner::ClaimDurationEnded(const MineSaveData& mine) const {
     return mine.LastClaimTime + TimeSpan::FromSeconds(_staticData.GoldMinerPreset().ClaimInterval) <= mine.LastMineTime;
 }
 
-void GoldMiner::BringBackToNow(MineSaveData& mine) const {
+void GoldMiner::BringBackToNow(MineSaveData& mine, bool& isMineTimeRepaired, bool& isClaimTimeRepaired) const {
     // A mine counted ahead of now goes on from now, with the gold it holds and the room it had left.
     const DateTime now = _time.UtcNow();
-    // A mine saved without its times, or with times from before any save, starts from now.
-    for (auto [time, field] : {std::pair{&mine.LastMineTime, "City.Mine.LastMineTime"},
-                               std::pair{&mine.LastClaimTime, "City.Mine.LastClaimTime"}}) {
-        if (*time < services::SavedRange::FirstSavedDay())
-            services::SavedRange::Happened(*time, now, field);
+    // A mine saved without its times, with times from before any save, or with ones beyond the calendar, starts from
+    // now.
+    for (auto [time, field, isRepaired] : {std::tuple{&mine.LastMineTime, MineTimeField, &isMineTimeRepaired},
+                                           std::tuple{&mine.LastClaimTime, ClaimTimeField, &isClaimTimeRepaired}}) {
+        if (*time < services::SavedRange::FirstSavedDay() || services::SavedRange::IsLeftToItsField(field)) {
+            *time = now;
+            *isRepaired = true;
+        }
     }
     if (const DateTime minedUntil = NoLaterThanNow(mine.LastMineTime, now); minedUntil < mine.LastMineTime) {
         const TimeSpan ahead = mine.LastMineTime - minedUntil;
@@ -71,7 +89,7 @@ void GoldMiner::BringBackToNow(MineSaveData& mine) const {
     mine.LastClaimTime = NoLaterThanNow(mine.LastClaimTime, now);
 }
 
-void GoldMiner::RepairGold(MineSaveData& mine, int level) const {
+bool GoldMiner::RepairGold(MineSaveData& mine, int level) const {
     // A full mine holds the steps of one claim interval. Its sums of floats may pass that by a rounding error, which
     // is its own and no damage.
     const battle::GoldMinerPreset& preset = _staticData.GoldMinerPreset();
@@ -89,12 +107,12 @@ void GoldMiner::RepairGold(MineSaveData& mine, int level) const {
         0.0, std::ceil((claimEnd - mine.LastMineTime).TotalSeconds() / static_cast<double>(preset.GainTickInterval)));
     const float room = capacity - mine.AccumulatedGold;
     if (stepGold <= 0 || static_cast<float>(stepsLeft) * stepGold <= room + slack)
-        return;
+        return false;
     const auto stepsInRoom = static_cast<int64_t>(std::floor(room / stepGold));
     const DateTime claim = mine.LastMineTime + TimeSpan::FromSeconds(preset.GainTickInterval) * stepsInRoom -
                            TimeSpan::FromSeconds(preset.ClaimInterval);
-    services::SavedRange::Report("City.Mine.LastClaimTime", mine.LastClaimTime.ToIso(), claim.ToIso());
     mine.LastClaimTime = claim;
+    return true;
 }
 
 void GoldMiner::Dig(MineSaveData& mine, int level) const {

@@ -36,12 +36,13 @@ public:
     Event<int> OnGoldMined;
 
 private:
-    void BringBackToNow(services::MineSaveData& mine) const;
+    /// Says which of the times were damaged, and started from now; their repair is told once the mine is repaired.
+    void BringBackToNow(services::MineSaveData& mine, bool& isMineTimeRepaired, bool& isClaimTimeRepaired) const;
     bool ClaimDurationEnded(const services::MineSaveData& mine) const;
     void Dig(services::MineSaveData& mine, int level) const;
     /// Brings the gold of a mine read from the progress to between none and what a full mine holds, and its claim
-    /// time to where the mine fills up no further than that.
-    void RepairGold(services::MineSaveData& mine, int level) const;
+    /// time to where the mine fills up no further than that. Says whether the claim time moved, which the caller tells.
+    bool RepairGold(services::MineSaveData& mine, int level) const;
 
     battle::IStaticDataService& _staticData;
     services::ISaveLoadService& _saves;

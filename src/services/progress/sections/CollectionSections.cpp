@@ -19,6 +19,10 @@ void CitySaveData::RepairRanges(const std::function<std::optional<int>(meta::Bui
         const std::string field = fmt::format("City._buildingLevels[{0}]", type);
         SavedRange::Bound(level, 1, std::max(1, highestLevelOf(type).value_or(std::numeric_limits<int>::max())), field);
     }
+    if (Mine && TryGetBuildingLevel(meta::BuildingType::GoldMine)) {
+        SavedRange::LeaveToItsField(MineTimeField);
+        SavedRange::LeaveToItsField(ClaimTimeField);
+    }
 }
 
 void SummonsSaveData::SetSummonBought(const std::string& summonUid) {

@@ -25,7 +25,13 @@ public:
     void AddBuilding(meta::BuildingType type) { _buildingLevels.TryAdd(type, 1); }
     void UpgradeBuilding(meta::BuildingType type);
     /// Brings each level to between 1 and the highest that `highestLevelOf` allows, if any.
+    /// Also leaves what the reading made of the mine's times to the gold miner, which repairs them against the game's
+    /// time and tells them.
     void RepairRanges(const std::function<std::optional<int>(meta::BuildingType)>& highestLevelOf);
+
+    /// The mine's times as the progress names them.
+    static constexpr std::string_view MineTimeField = "City.Mine.LastMineTime";
+    static constexpr std::string_view ClaimTimeField = "City.Mine.LastClaimTime";
 
     /// None until the mine first runs.
     std::optional<MineSaveData> Mine;
