@@ -140,6 +140,18 @@ protected:
     }
 
     static int Mark() { return Progress().Player.CurrentXp; }
+
+    /// Saves a progress of mark 1 and moves the store into a folder of its own, "synced", as into one that another
+    /// program keeps in step. Returns where the store stood, which is left free for a link.
+    std::filesystem::path MoveStoreIntoSyncedFolder() {
+        Boot();
+        SaveMark(1);
+        Relaunch();
+        const std::filesystem::path store = Folder / "device/preferences.json";
+        std::filesystem::create_directories(Folder / "synced");
+        std::filesystem::rename(store, Folder / "synced/preferences.json");
+        return store;
+    }
     static auto HasMark(int mark) { return ::testing::ContainsRegex(fmt::format(R"(CurrentXp\\?":{0},)", mark)); }
 
     std::string Cloud() const {
@@ -1011,13 +1023,8 @@ TEST_F(StorageTest, AStoreThatCannotBeReadGivesWayToTheSpare) {
 
 TEST_F(StorageTest, ALinkedStoreStaysALinkAndItsTargetGetsTheSaves) {
     namespace fs = std::filesystem;
-    Boot();
-    SaveMark(1);
-    Relaunch();
-    const fs::path store = Folder / "device/preferences.json";
-    // As into a folder that another program keeps in step, through two links.
-    fs::create_directories(Folder / "synced");
-    fs::rename(store, Folder / "synced/preferences.json");
+    // Through two links.
+    const fs::path store = MoveStoreIntoSyncedFolder();
     fs::create_symlink(Folder / "synced/preferences.json", Folder / "synced/link.json");
     fs::create_symlink("../synced/link.json", store);
     Relaunch();
@@ -1038,13 +1045,8 @@ TEST_F(StorageTest, ALinkedStoreStaysALinkAndItsTargetGetsTheSaves) {
 // and the link still leads there.
 TEST_F(StorageTest, ADamagedLinkedStoreIsKeptAsAPlainCopyAndStaysALink) {
     namespace fs = std::filesystem;
-    Boot();
-    SaveMark(1);
-    Relaunch();
+    const fs::path store = MoveStoreIntoSyncedFolder();
     const std::string good = ReadFile("device/preferences.spare.json");
-    const fs::path store = Folder / "device/preferences.json";
-    fs::create_directories(Folder / "synced");
-    fs::remove(store);
     fs::create_symlink(Folder / "synced/preferences.json", store);
     const std::string progress = json::Parse(good).at("progress").get<std::string>();
     const std::string cases[] = {
@@ -1101,12 +1103,7 @@ TEST_F(StorageTest, ALinkIntoAFolderThatIsGoneLeavesTheSaveInTheSpareAndSaysWher
 // older progress, which must not take the place of the spare's.
 TEST_F(StorageTest, ALinkedFolderThatComesBackDoesNotUndoTheSavesThatWentToTheSpare) {
     namespace fs = std::filesystem;
-    Boot();
-    SaveMark(1);
-    Relaunch();
-    const fs::path store = Folder / "device/preferences.json";
-    fs::create_directories(Folder / "synced");
-    fs::rename(store, Folder / "synced/preferences.json");
+    const fs::path store = MoveStoreIntoSyncedFolder();
     fs::create_symlink(Folder / "synced/preferences.json", store);
     fs::rename(Folder / "synced", Folder / "away");
     Relaunch();
