@@ -4,6 +4,7 @@
 import json
 import os
 import re
+import shutil
 import subprocess
 import tempfile
 import time
@@ -15,6 +16,21 @@ COMPILER = "clang++-19"
 CONFIG = "Checks: '-*,misc-redundant-expression'\nWarningsAsErrors: '*'\nHeaderFilterRegex: '/src/'\n"
 CLEAN = "inline int Twice(int a) { return a + a; }\n"
 FAULTY = "inline int Nothing(int a) { return a - a; }\n"
+# Stands in for the compiler. Once the test plants hook/hold, the next preprocessing waits, with its output written,
+# until hook/go appears, as a slow one would; the wait ends by itself after a minute.
+COMPILER_WITH_HOLD = f"""#!/bin/sh
+hook="$(dirname "$0")/../hook"
+case " $* " in *" -E "*)
+    if mv "$hook/hold" "$hook/held" 2>/dev/null; then
+        {COMPILER} "$@" || exit
+        waited=0
+        while [ ! -e "$hook/go" ] && [ $waited -lt 1200 ]; do sleep 0.05; waited=$((waited + 1)); done
+        rm "$hook/held"
+        exit 0
+    fi
+esac
+exec {COMPILER} "$@"
+"""
 
 
 class TidyTest(unittest.TestCase):
@@ -42,9 +58,9 @@ class TidyTest(unittest.TestCase):
             past = time.time() - 60
             os.utime(path, (past, past))
 
-    def commands(self, extra):
+    def commands(self, extra, compiler=COMPILER):
         entries = [{"directory": os.path.join(self.root, "build"), "file": os.path.join(self.root, "src", name),
-                    "arguments": [COMPILER, "-std=c++20", *extra.get(name, []), "-I", os.path.join(self.root, "src"),
+                    "arguments": [compiler, "-std=c++20", *extra.get(name, []), "-I", os.path.join(self.root, "src"),
                                   "-c", os.path.join(self.root, "src", name), "-o", name + ".o"]}
                    for name in ("a.cpp", "b.cpp")]
         self.write("build/compile_commands.json", json.dumps(entries))
@@ -56,6 +72,47 @@ class TidyTest(unittest.TestCase):
         checked = re.search(r"checked (\d+) of 2 sources", run.stderr)
         self.assertTrue(checked, run.stderr)
         return run.returncode, run.stdout, int(checked.group(1))
+
+    def lint_one(self, source):
+        return subprocess.run([TIDY, "build", source], cwd=self.root, capture_output=True).returncode
+
+    def hold_next_preprocessing(self):
+        """Makes the compile commands use a compiler that waits, once, on the preprocessing that comes next."""
+        self.write("wrap/clang++", COMPILER_WITH_HOLD)
+        os.chmod(os.path.join(self.root, "wrap/clang++"), 0o755)
+        self.commands({}, compiler=os.path.join(self.root, "wrap/clang++"))
+        for name in ("go", "held"):
+            self.assertFalse(os.path.exists(os.path.join(self.root, "hook", name)))
+        self.write("hook/hold", "")
+
+    def start_held(self, source):
+        """Starts a run on one source, and returns it once it waits on its preprocessing."""
+        self.hold_next_preprocessing()
+        run = subprocess.Popen([TIDY, "build", source], cwd=self.root, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+        self.addCleanup(run.wait)
+        self.addCleanup(self.release)
+        deadline = time.time() + 30
+        while not os.path.exists(os.path.join(self.root, "hook/held")):
+            self.assertIsNone(run.poll(), "the run ended before it preprocessed")
+            self.assertLess(time.time(), deadline)
+            time.sleep(0.02)
+        return run
+
+    def release(self):
+        """Lets the held preprocessing go on, and waits for it to end."""
+        go = os.path.join(self.root, "hook/go")
+        if not os.path.exists(os.path.join(self.root, "hook/held")):
+            return
+        self.write("hook/go", "")
+        while os.path.exists(os.path.join(self.root, "hook/held")):
+            time.sleep(0.02)
+        os.unlink(go)
+
+    def scratch(self):
+        cache = os.path.join(self.root, "build/tidy-cache")
+        return sorted(os.path.join(folder, name) for folder, folders, files in os.walk(cache)
+                      for name in folders + files if name.startswith(".tmp-"))
 
     def test_a_second_run_replays_the_findings_and_fails_as_the_first(self):
         status, output, checked = self.lint()
@@ -129,6 +186,70 @@ class TidyTest(unittest.TestCase):
         self.write("src/Faulty.h", FAULTY, recent=True)
         self.assertEqual(self.lint()[::2], (1, 2))
         self.assertEqual(self.lint()[::2], (1, 1))
+
+
+    def test_a_config_changed_while_a_run_goes_on_is_not_trusted(self):
+        # While the run waits, the checks that find b.cpp's fault are turned off, and once it ends they are put back.
+        other = CONFIG.replace("misc-redundant-expression", "bugprone-integer-division")
+        for name, change, restore in ((".clang-tidy", other, lambda path: self.write(".clang-tidy", CONFIG)),
+                                      ("src/.clang-tidy", other, os.unlink)):
+            with self.subTest(name):
+                shutil.rmtree(os.path.join(self.root, "build/tidy-cache"), ignore_errors=True)
+                run = self.start_held("src/b.cpp")
+                self.write(name, change, recent=True)
+                self.release()
+                self.assertEqual(run.wait(), 0, "the run read the other config")
+                restore(os.path.join(self.root, name))
+                self.assertEqual(self.lint_one("src/b.cpp"), 1)
+
+    def test_a_header_reached_through_a_link_and_dots_is_known_by_its_real_path(self):
+        # "link/../Clean.h" is src/deep/Clean.h, as the link leads into src/deep/inner; the text alone says src/Clean.h.
+        self.write("src/a.cpp", '#include "link/../Clean.h"\nint A(int x) { return Twice(x); }\n')
+        faulty = FAULTY.replace("Nothing", "Twice")
+        for folder, header in (("deep", CLEAN), ("other", faulty)):
+            self.write(f"src/{folder}/inner/.keep", "")
+            self.write(f"src/{folder}/Clean.h", header)
+        link = os.path.join(self.root, "src/link")
+        os.symlink("deep/inner", link)
+        self.assertEqual(self.lint_one("src/a.cpp"), 0)
+        self.write("src/deep/Clean.h", faulty)
+        self.assertEqual(self.lint_one("src/a.cpp"), 1)
+        self.write("src/deep/Clean.h", CLEAN)
+        self.assertEqual(self.lint_one("src/a.cpp"), 0)
+
+        # Pointed elsewhere, the link leads to another header of that name, which is seen too.
+        os.unlink(link)
+        os.symlink("other/inner", link)
+        self.assertEqual(self.lint_one("src/a.cpp"), 1)
+
+    def test_the_configs_extra_arguments_are_preprocessed_too(self):
+        # a.cpp reads Extra.h only when the config defines EXTRA.
+        self.write("src/a.cpp", '#ifdef EXTRA\n#include "Extra.h"\n#endif\nint A(int x) { return x; }\n')
+        for option in ("ExtraArgs", "ExtraArgsBefore"):
+            with self.subTest(option):
+                self.write(".clang-tidy", CONFIG + option + ": ['-DEXTRA']\n")
+                self.write("src/Extra.h", CLEAN)
+                self.assertEqual(self.lint_one("src/a.cpp"), 0)
+                self.write("src/Extra.h", FAULTY)
+                self.assertEqual(self.lint_one("src/a.cpp"), 1)
+
+    def test_what_a_killed_run_left_is_removed_once_no_other_run_goes_on(self):
+        killed = self.start_held("src/b.cpp")
+        killed.kill()
+        killed.wait()
+        self.release()
+        left = self.scratch()
+        self.assertTrue(left, "the killed run left no scratch folder")
+
+        # The next run, alone, removes what was left; one that starts beside it keeps away from its scratch folder.
+        running = self.start_held("src/b.cpp")
+        own = self.scratch()
+        self.assertEqual(len(own), 1)
+        self.assertNotIn(own[0], left)
+        self.assertEqual(self.lint()[0], 1)
+        self.assertEqual(self.scratch(), own)
+        self.release()
+        self.assertEqual(running.wait(), 1)
 
 
 if __name__ == "__main__":
