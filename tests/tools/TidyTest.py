@@ -36,6 +36,8 @@ exec {COMPILER} "$@"
 class TidyTest(unittest.TestCase):
     def setUp(self):
         self.folder = tempfile.TemporaryDirectory()
+        # Registered first, so that it runs after the cleanups that end a held run.
+        self.addCleanup(self.folder.cleanup)
         self.root = self.folder.name
         self.write(".clang-tidy", CONFIG)
         self.write("src/Clean.h", CLEAN)
@@ -44,9 +46,6 @@ class TidyTest(unittest.TestCase):
         self.write("src/b.cpp", '#include "Faulty.h"\nint B(int x) { return Nothing(x); }\n')
         self.write("assets/table.tsv", "Id\tValue\n1\t2")
         self.commands({})
-
-    def tearDown(self):
-        self.folder.cleanup()
 
     def write(self, name, text, recent=False):
         path = os.path.join(self.root, name)
