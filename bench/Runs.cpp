@@ -1,7 +1,11 @@
 #include "Runs.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
 #include <string_view>
+#include <unistd.h>
 
 namespace bench {
 namespace {
@@ -16,16 +20,34 @@ std::vector<Registration>& Registrations() {
     return registrations;
 }
 
-/// Prints as usual, and remembers whether a benchmark stopped with an error, which the library itself only prints.
+/// Prints as usual, and remembers whether a benchmark stopped with an error, which the library itself only prints,
+/// and which benchmarks reported at all.
 class FailureCountingReporter final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         Failures += std::ranges::count_if(runs, &Run::error_occurred);
+        for (const Run& run : runs)
+            Reported.insert(run.benchmark_name());
         ConsoleReporter::ReportRuns(runs);
     }
 
     int64_t Failures = 0;
+    std::set<std::string> Reported;
 };
+
+/// Set once every benchmark of a single run has reported.
+bool isRunComplete = false;
+
+/// A benchmark that ends the process, even with a status of success, ends a single run before the benchmarks after
+/// it: that run must not pass.
+void FailAnUnfinishedRun() {
+    if (isRunComplete)
+        return;
+    std::fflush(stdout);
+    std::fputs("bench --once: the process ended while a benchmark ran, so the benchmarks after it never ran\n", stderr);
+    std::fflush(stderr);
+    _exit(1);
+}
 
 } // namespace
 
@@ -63,8 +85,18 @@ int main(int argumentCount, char** arguments) {
         return 0;
     }
     bench::FailureCountingReporter reporter;
-    // A filter that matches nothing would pass without running anything.
-    const size_t ran = benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::atexit(bench::FailAnUnfinishedRun);
+    std::at_quick_exit(bench::FailAnUnfinishedRun);
+    const size_t picked = benchmark::RunSpecifiedBenchmarks(&reporter);
+    bench::isRunComplete = true;
     benchmark::Shutdown();
-    return ran > 0 && reporter.Failures == 0 ? 0 : 1;
+    // A filter that matches nothing would pass without running anything.
+    if (picked == 0)
+        return 1;
+    if (reporter.Reported.size() < picked) {
+        std::fprintf(stderr, "bench --once: %zu of the %zu benchmarks picked did not report\n",
+                     picked - reporter.Reported.size(), picked);
+        return 1;
+    }
+    return reporter.Failures == 0 ? 0 : 1;
 }

@@ -49,9 +49,56 @@ std::string LocalizationService::LocalizeKey(std::string_view key, const Replace
     if (const LocalizationDebugger* debugger = LocalizationDebugger::Instance(); debugger && debugger->ShowLocKeys)
         return WithColorTag(key, "00FFFF");
 
+    text = ChooseCountForms(*text, replacers);
     for (const auto& [marker, value] : replacers)
         text = strings::ReplaceAll(*text, marker, value);
     return strings::ReplaceAll(strings::ReplaceAll(*text, "\\n", "\n"), "\\\"", "\"");
+}
+
+namespace {
+
+/// Whether a value reads as the count one, once the tags around it, such as an icon or a colour, are left out.
+bool IsOne(std::string_view value) {
+    std::string shown;
+    for (size_t at = 0; at < value.size(); ++at) {
+        if (value[at] == '<') {
+            const size_t end = value.find('>', at);
+            if (end == std::string_view::npos)
+                return false;
+            at = end;
+        } else if (value[at] != ' ') {
+            shown.push_back(value[at]);
+        }
+    }
+    return shown == "1";
+}
+
+} // namespace
+
+std::string LocalizationService::ChooseCountForms(std::string_view text, const Replacers& replacers) {
+    // "{%val%:card|cards}" reads "card" when the marker's value is 1, and "cards" for any other value. A text that
+    // holds no such choice, or a brace that opens none, passes unchanged.
+    std::string chosen;
+    size_t at = 0;
+    for (size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
+        const size_t close = text.find('}', open);
+        if (close == std::string_view::npos)
+            break;
+        const std::string_view inside = text.substr(open + 1, close - open - 1);
+        const size_t colon = inside.find(':');
+        const size_t bar = inside.find('|', colon == std::string_view::npos ? 0 : colon);
+        if (colon == std::string_view::npos || bar == std::string_view::npos || inside.find('{') != inside.npos)
+            continue;
+        const std::string_view marker = inside.substr(0, colon);
+        const auto replacer = std::ranges::find(replacers, marker, &Replacers::value_type::first);
+        const bool isOne = replacer != replacers.end() && IsOne(replacer->second);
+        chosen.append(text.substr(at, open - at));
+        chosen.append(isOne ? inside.substr(colon + 1, bar - colon - 1) : inside.substr(bar + 1));
+        at = close + 1;
+        open = close;
+    }
+    chosen.append(text.substr(at));
+    return chosen;
 }
 
 std::optional<std::string> LocalizationService::TryGetLocalization(std::string_view key) const {

@@ -35,6 +35,8 @@ public:
     std::optional<std::string> TryGetLocalization(std::string_view key) const;
 
 private:
+    /// Picks the singular or the plural of each choice in the text by the count of its marker.
+    static std::string ChooseCountForms(std::string_view text, const Replacers& replacers);
     const LocalizationData* TryGetLocalizationData(const std::string& key) const;
 
     HardLocalizationsConfig& _hardLoc;

@@ -35,6 +35,36 @@ TEST_F(TextsTest, LooksKeysUpAndFillsTheirMarkers) {
     EXPECT_TRUE(Logs.Contains("Has no localization for key '#blank'"));
 }
 
+TEST_F(TextsTest, ACountOfOneReadsInTheSingular) {
+    LocalizationsConfig main;
+    tests::FillTable(main, R"(#cards  | You need %val% more {%val%:card|cards} of this %who%.
+                              #once   | {%val0%:Win once|Win %val0% times}
+                              #braces | {not a choice} and {%val%:one|many} {%val%:no bar} {open)");
+    auto hard = tests::MakeTable<HardLocalizationsConfig>("#ok | Fine");
+    const LocalizationService texts(hard, main);
+    struct Case {
+        const char* Key;
+        std::string Value;
+        const char* Text;
+    };
+    for (const auto& [key, value, text] : std::vector<Case>{
+             {"#cards", "1", "You need 1 more card of this Wren."},
+             {"#cards", "2", "You need 2 more cards of this Wren."},
+             {"#cards", "0", "You need 0 more cards of this Wren."},
+             {"#cards", "11", "You need 11 more cards of this Wren."},
+             {"#cards", "<sprite name=\"soul_icon\">1",
+              "You need <sprite name=\"soul_icon\">1 more card of this Wren."},
+             {"#once", "1", "Win once"},
+             {"#once", "3", "Win 3 times"},
+             {"#braces", "1", "{not a choice} and one {1:no bar} {open"},
+         }) {
+        const std::string marker = std::string(key) == "#once" ? "%val0%" : "%val%";
+        EXPECT_EQ(texts.LocalizeKey(key, {{marker, value}, {"%who%", "Wren"}}), text) << key << " " << value;
+    }
+    // A choice whose marker is not given takes the plural.
+    EXPECT_EQ(texts.LocalizeKey("#cards"), "You need %val% more cards of this %who%.");
+}
+
 TEST_F(TextsTest, ALabelLocalizesItselfAndKeepsItsParameters) {
     tests::UseRealTexts();
     Resources::MountText("Caption.xml", R"(<Label><Add type="TextWrapper" key="#rarity_EpicPlus"/></Label>)");
