@@ -1,3 +1,4 @@
+#include "data/config/ConfigsLoader.h"
 #include "data/localization/LocalizationDebugger.h"
 #include "data/localization/LocalizationService.h"
 #include "data/localization/LocalizationsConfig.h"
@@ -7,6 +8,9 @@
 #include "engine/assets/Resources.h"
 #include "support/EngineTest.h"
 #include "support/Tables.h"
+
+#include <regex>
+#include <tuple>
 
 namespace data {
 namespace {
@@ -63,6 +67,41 @@ TEST_F(TextsTest, ACountOfOneReadsInTheSingular) {
     }
     // A choice whose marker is not given takes the plural.
     EXPECT_EQ(texts.LocalizeKey("#cards"), "You need %val% more cards of this %who%.");
+}
+
+TEST_F(TextsTest, TheGamesTextsReadRightForACountOfOne) {
+    HardLocalizationsConfig hard;
+    LocalizationsConfig main;
+    ConfigsLoader::Load(hard);
+    ConfigsLoader::Load(main);
+    const LocalizationService texts(hard, main);
+
+    // A choice that is written wrongly is shown as it stands, braces and all.
+    static const std::regex marker("%[A-Za-z0-9_]+%");
+    for (const BaseLocalizationsConfig* table : std::initializer_list<const BaseLocalizationsConfig*>{&hard, &main}) {
+        for (const auto& [key, row] : table->Data()) {
+            for (const char* count : {"1", "2"}) {
+                Replacers replacers;
+                for (std::sregex_iterator at(row.English.begin(), row.English.end(), marker), end; at != end; ++at)
+                    replacers.emplace_back(at->str(), count);
+                const std::string text = texts.LocalizeKey(key, replacers);
+                EXPECT_TRUE(text.find_first_of("{}") == std::string::npos) << key << ": " << text;
+            }
+        }
+    }
+
+    // The texts whose counts go with a word of their own, each filled as the game fills it.
+    const std::string soul = ResourceUtils::ToPriceSoulString(1, false);
+    for (const auto& [key, replacers, expected] : std::vector<std::tuple<const char*, Replacers, std::string>>{
+             {"#insufficient_resource_cards_descr",
+              {{"%val%", soul}, {"%unit_type%", "Champion"}},
+              "You need " + soul + " more card of this Champion. Summon to find it!"},
+             {"#not_enough_cards_to_promote", {{"%val%", "1"}}, "You need 1 more card"},
+             {"#roadmap_unit", {{"%val%", "1"}}, "1 champion card"},
+             {"#quest_upgrade_champion", {{"%val0%", "1"}}, "Level up a champion once"},
+             {"#premium_pass_first_line", {{"%val%", "1"}}, "<color=gold>1</color> more reward this season"},
+         })
+        EXPECT_EQ(texts.LocalizeKey(key, replacers), expected) << key;
 }
 
 TEST_F(TextsTest, ALabelLocalizesItselfAndKeepsItsParameters) {
