@@ -24,6 +24,11 @@ std::vector<Registration>& Registrations() {
 /// and which benchmarks reported at all.
 class FailureCountingReporter final : public benchmark::ConsoleReporter {
 public:
+    bool ReportContext(const Context& context) override {
+        IsRunning = true;
+        return ConsoleReporter::ReportContext(context);
+    }
+
     void ReportRuns(const std::vector<Run>& runs) override {
         Failures += std::ranges::count_if(runs, &Run::error_occurred);
         for (const Run& run : runs)
@@ -31,6 +36,8 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
+    /// False when the benchmarks were only listed, as `--benchmark_list_tests` asks.
+    bool IsRunning = false;
     int64_t Failures = 0;
     std::set<std::string> Reported;
 };
@@ -93,7 +100,7 @@ int main(int argumentCount, char** arguments) {
     // A filter that matches nothing would pass without running anything.
     if (picked == 0)
         return 1;
-    if (reporter.Reported.size() < picked) {
+    if (reporter.IsRunning && reporter.Reported.size() < picked) {
         std::fprintf(stderr, "bench --once: %zu of the %zu benchmarks picked did not report\n",
                      picked - reporter.Reported.size(), picked);
         return 1;
