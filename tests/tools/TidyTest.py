@@ -190,12 +190,21 @@ class TidyTest(unittest.TestCase):
     def test_a_config_changed_while_a_run_goes_on_is_not_trusted(self):
         # While the run waits, the checks that find b.cpp's fault are turned off, and once it ends they are put back.
         other = CONFIG.replace("misc-redundant-expression", "bugprone-integer-division")
-        for name, change, restore in ((".clang-tidy", other, lambda path: self.write(".clang-tidy", CONFIG)),
-                                      ("src/.clang-tidy", other, os.unlink)):
-            with self.subTest(name):
+
+        def move_older_over(name):
+            # A file moved into place keeps its own time, from before the run.
+            self.write("older", other)
+            os.replace(os.path.join(self.root, "older"), os.path.join(self.root, name))
+
+        for case, name, change, restore in (
+                ("edited", ".clang-tidy", lambda name: self.write(name, other, recent=True),
+                 lambda path: self.write(".clang-tidy", CONFIG)),
+                ("moved", ".clang-tidy", move_older_over, lambda path: self.write(".clang-tidy", CONFIG)),
+                ("added", "src/.clang-tidy", lambda name: self.write(name, other, recent=True), os.unlink)):
+            with self.subTest(case):
                 shutil.rmtree(os.path.join(self.root, "build/tidy-cache"), ignore_errors=True)
                 run = self.start_held("src/b.cpp")
-                self.write(name, change, recent=True)
+                change(name)
                 self.release()
                 self.assertEqual(run.wait(), 0, "the run read the other config")
                 restore(os.path.join(self.root, name))
