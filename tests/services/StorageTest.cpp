@@ -1129,6 +1129,31 @@ TEST_F(StorageTest, ALinkedFolderThatComesBackDoesNotUndoTheSavesThatWentToTheSp
     Logs.Clear();
 }
 
+// The linked file stays readable but takes no save, so every start finds the spare ahead of it.
+TEST_F(StorageTest, ALinkedFileThatCannotBeWrittenIsKeptOnceHoweverOftenTheGameStarts) {
+    namespace fs = std::filesystem;
+    const fs::path store = MoveStoreIntoSyncedFolder();
+    fs::create_symlink(Folder / "synced/preferences.json", store);
+    const ReadOnlyFolder readOnly(Folder / "synced");
+    if (!readOnly.IsWriteProtected)
+        GTEST_SKIP() << "this process may write anywhere and cannot give that up";
+    for (int start = 0; start < 4; ++start) {
+        Relaunch();
+        Boot();
+        EXPECT_EQ(Mark(), start + 1);
+        SaveMark(start + 2);
+        if (start == 0) {
+            WaitForText("cannot be written");
+            Answer("ConfirmButton");
+        }
+    }
+    Relaunch();
+    EXPECT_TRUE(fs::exists(Folder / "device/preferences.json.damaged-1"));
+    EXPECT_FALSE(fs::exists(Folder / "device/preferences.json.damaged-2")) << "each copy is kept once";
+    EXPECT_THAT(ReadFile("device/preferences.json.damaged-1"), HasMark(1));
+    Logs.Clear();
+}
+
 TEST_F(StorageTest, ALinkLoopInPlaceOfTheStoreIsSetAsideAndTheSpareServes) {
     namespace fs = std::filesystem;
     Boot();
