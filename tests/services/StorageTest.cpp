@@ -4,6 +4,7 @@
 #include "engine/platform/Preferences.h"
 #include "host/services/Files.h"
 #include "host/services/Services.h"
+#include "meta/progression/quests/QuestsConfig.h"
 #include "services/account/AuthView.h"
 #include "services/auth/AuthService.h"
 #include "services/progress/PlayerProgress.h"
@@ -841,6 +842,33 @@ TEST_F(StorageTest, TheParserBringsAProgressWithinTheTables) {
     EXPECT_LT(progress->Battles.BattleLevel, 9999);
     EXPECT_EQ(progress->Champions.Rarities().Keys(), std::vector{1});
     EXPECT_FALSE(progress->Champions.GetUnitInSlot(0));
+}
+
+// Ids that name nothing would be written back as whole quests, past what a start reads.
+TEST_F(StorageTest, QuestsThatNameNothingInTheTablesAreDroppedAtTheLoadAndToldOnce) {
+    constexpr int Count = 400'000;
+    std::string quests;
+    for (int id = 1; id <= Count; ++id)
+        quests += fmt::format(R"({0}"{1}": {{}})", id == 1 ? "" : ",", id);
+    StoreProgress(fmt::format(R"({{"Player": {{"CurrentXp": 7}}, "Quests": {{"Quests":
+        {{{0}}}, "Chests": {{"999999": {{}}}}}}}})",
+                              quests));
+    Boot();
+    EXPECT_EQ(Mark(), 7);
+    const auto& table = Get<meta::QuestsConfig>().Data();
+    const auto known = std::ranges::count_if(table.Keys(), [](int id) { return id >= 1 && id <= Count; });
+    const auto told = [this](const std::string& text) {
+        return std::ranges::count_if(Logs.Messages(LogLevel::Warning),
+                                     [&](const std::string& line) { return line.find(text) != line.npos; });
+    };
+    EXPECT_EQ(told(fmt::format("Quests.Quests held {0} entries that name nothing in the tables", Count - known)), 1);
+    EXPECT_EQ(told("Quests.Chests held 1 entry that names nothing in the tables; it is dropped"), 1);
+    for (const int id : Progress().Quests.Quests.Keys())
+        EXPECT_NE(table.Find(id), nullptr) << id;
+    SaveMark(8);
+    EXPECT_LT(std::filesystem::file_size(Folder / "device/preferences.json"), uintmax_t{1} << 20);
+    Restart();
+    EXPECT_EQ(Mark(), 8);
 }
 
 TEST_F(StorageTest, ACastleLevelBelowOneLoadsAsOne) {

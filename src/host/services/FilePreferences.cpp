@@ -327,6 +327,16 @@ bool FilePreferences::Store(Values values, bool isForced) {
     _wasLost = std::exchange(_isLost, false) || _wasLost;
 
     const std::string text = ToJsonText(values);
+    // What the next start could not read again must not take the place of copies that it can.
+    if (text.size() > LargestDataFile) {
+        _isRefused = false;
+        _brokenLink.reset();
+        if (!std::exchange(_isFailing, true))
+            Log::Error("[Preferences] Cannot write '{0}': at {1} bytes the save would pass the cap of {2} MiB that a "
+                       "start reads, so the copies there stay as they are",
+                       _file.string(), text.size(), LargestDataFile >> 20);
+        return false;
+    }
     std::optional<FileError> failure;
     try {
         WriteFileAtomically(_file, text);
