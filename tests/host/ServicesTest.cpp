@@ -54,6 +54,22 @@ TEST_F(HostServicesTest, PreferencesPersistPrivatelyAndAFailedWriteChangesNothin
     EXPECT_EQ(std::distance(fs::directory_iterator(Folder / "device"), {}), 3) << "the store, its spare and the lock";
 }
 
+TEST_F(HostServicesTest, ASaveTooLargeToBeReadAgainIsNotWrittenAndToldOnce) {
+    ASSERT_TRUE(Preferences().SetString("progress", "small"));
+    const std::string store = ReadFile("device/preferences.json");
+    const std::string huge(host::LargestDataFile, 'x');
+    EXPECT_FALSE(Preferences().SetString("progress", huge));
+    EXPECT_FALSE(Preferences().SetString("progress", huge + "y"));
+    EXPECT_EQ(std::ranges::count_if(Logs.Messages(LogLevel::Error),
+                                    [](const std::string& line) { return line.find("pass the cap") != line.npos; }),
+              1);
+    EXPECT_EQ(ReadFile("device/preferences.json"), store);
+    EXPECT_EQ(ReadFile("device/preferences.spare.json"), store);
+    EXPECT_TRUE(Preferences().SetString("progress", "small again")) << "a save that fits is written again";
+    Relaunch();
+    EXPECT_EQ(Preferences().GetString("progress"), "small again");
+}
+
 TEST_F(HostServicesTest, ADamagedStoreIsSetAsideAndTheSpareServes) {
     Preferences().SetString("key", "value");
     int count = 0;

@@ -4,6 +4,7 @@
 #include "engine/platform/Preferences.h"
 #include "host/services/Files.h"
 #include "host/services/Services.h"
+#include "meta/progression/quests/QuestsConfig.h"
 #include "services/account/AuthView.h"
 #include "services/auth/AuthService.h"
 #include "services/progress/PlayerProgress.h"
@@ -843,6 +844,33 @@ TEST_F(StorageTest, TheParserBringsAProgressWithinTheTables) {
     EXPECT_FALSE(progress->Champions.GetUnitInSlot(0));
 }
 
+// Ids that name nothing would be written back as whole quests, past what a start reads.
+TEST_F(StorageTest, QuestsThatNameNothingInTheTablesAreDroppedAtTheLoadAndToldOnce) {
+    constexpr int Count = 400'000;
+    std::string quests;
+    for (int id = 1; id <= Count; ++id)
+        quests += fmt::format(R"({0}"{1}": {{}})", id == 1 ? "" : ",", id);
+    StoreProgress(fmt::format(R"({{"Player": {{"CurrentXp": 7}}, "Quests": {{"Quests":
+        {{{0}}}, "Chests": {{"999999": {{}}}}}}}})",
+                              quests));
+    Boot();
+    EXPECT_EQ(Mark(), 7);
+    const auto& table = Get<meta::QuestsConfig>().Data();
+    const auto known = std::ranges::count_if(table.Keys(), [](int id) { return id >= 1 && id <= Count; });
+    const auto told = [this](const std::string& text) {
+        return std::ranges::count_if(Logs.Messages(LogLevel::Warning),
+                                     [&](const std::string& line) { return line.find(text) != line.npos; });
+    };
+    EXPECT_EQ(told(fmt::format("Quests.Quests held {0} entries that name nothing in the tables", Count - known)), 1);
+    EXPECT_EQ(told("Quests.Chests held 1 entry that names nothing in the tables; it is dropped"), 1);
+    for (const int id : Progress().Quests.Quests.Keys())
+        EXPECT_NE(table.Find(id), nullptr) << id;
+    SaveMark(8);
+    EXPECT_LT(std::filesystem::file_size(Folder / "device/preferences.json"), uintmax_t{1} << 20);
+    Restart();
+    EXPECT_EQ(Mark(), 8);
+}
+
 TEST_F(StorageTest, ACastleLevelBelowOneLoadsAsOne) {
     StoreProgress(R"({"Player": {"CastleLevel": -3}})");
     Boot();
@@ -1126,6 +1154,31 @@ TEST_F(StorageTest, ALinkedFolderThatComesBackDoesNotUndoTheSavesThatWentToTheSp
     Restart();
     EXPECT_EQ(Mark(), 4);
     EXPECT_FALSE(fs::exists(Folder / "device/preferences.json.damaged-2")) << "once in step, nothing more is kept";
+    Logs.Clear();
+}
+
+// The linked file stays readable but takes no save, so every start finds the spare ahead of it.
+TEST_F(StorageTest, ALinkedFileThatCannotBeWrittenIsKeptOnceHoweverOftenTheGameStarts) {
+    namespace fs = std::filesystem;
+    const fs::path store = MoveStoreIntoSyncedFolder();
+    fs::create_symlink(Folder / "synced/preferences.json", store);
+    const ReadOnlyFolder readOnly(Folder / "synced");
+    if (!readOnly.IsWriteProtected)
+        GTEST_SKIP() << "this process may write anywhere and cannot give that up";
+    for (int start = 0; start < 4; ++start) {
+        Relaunch();
+        Boot();
+        EXPECT_EQ(Mark(), start + 1);
+        SaveMark(start + 2);
+        if (start == 0) {
+            WaitForText("cannot be written");
+            Answer("ConfirmButton");
+        }
+    }
+    Relaunch();
+    EXPECT_TRUE(fs::exists(Folder / "device/preferences.json.damaged-1"));
+    EXPECT_FALSE(fs::exists(Folder / "device/preferences.json.damaged-2")) << "each copy is kept once";
+    EXPECT_THAT(ReadFile("device/preferences.json.damaged-1"), HasMark(1));
     Logs.Clear();
 }
 

@@ -15,8 +15,31 @@ using namespace engine;
 namespace {
 
 /// Marks a spare written while the store could not be: it holds saves that the store missed. No caller's key has a
-/// space in it.
+/// space in it. Its value names the store that the spare was written in place of; an older game wrote "1", which
+/// names none and wins over whatever the store holds, as it did there.
 const std::string AheadKey = "spare ahead of store";
+constexpr std::string_view OldAheadMark = "1";
+/// The mark of a spare whose game never read the store, as when its link led nowhere from the first start on.
+constexpr std::string_view AheadOfNoStore = "of no store";
+
+/// The copy of the file kept beside it already that holds these very bytes, as one that an earlier start kept of a
+/// link that still leads to the same file.
+std::optional<fs::path> KeptAlready(const fs::path& file, const std::string& text) {
+    for (int number = 1;; ++number) {
+        fs::path name = fmt::format("{0}.damaged-{1}", file.string(), number);
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(name, error);
+        if (error || status.type() == fs::file_type::not_found)
+            return std::nullopt;
+        if (status.type() != fs::file_type::regular || fs::file_size(name, error) != text.size() || error)
+            continue;
+        try {
+            if (ReadFileIfExists(name) == text)
+                return name;
+        } catch (const FileError&) {
+        }
+    }
+}
 
 } // namespace
 
@@ -31,9 +54,12 @@ FilePreferences::FilePreferences(const fs::path& folder)
     const auto keep = [this](const fs::path& file, Found& found, std::string story) {
         _toKeep.push_back({file, std::move(found.Text), std::move(story)});
     };
-    // Once the store can be read again, as when the folder that a link leads to is back, it holds what it held before
-    // the saves that only the spare took.
-    if (store.Is == Sound && spare.Is == Sound && spare.IsAhead && spare.Entries != store.Entries) {
+    // Once the store can be read again, as when the folder that a link leads to is back, it may hold what it held
+    // before the saves that only the spare took: then the spare is later. Anything else that it holds, such as a save
+    // that reached it alone or a game that this one never read, serves, and the spare's saves are kept beside it.
+    const bool isInDispute = store.Is == Sound && spare.Is == Sound && spare.AheadOf && spare.Entries != store.Entries;
+    if (isInDispute && IsAheadOf(spare, store)) {
+        _aheadMark = MarkOf(store.Entries);
         _values = std::move(spare.Entries);
         _isServedBySpare = true;
         _servedTextAtStart = spare.Text;
@@ -44,8 +70,14 @@ FilePreferences::FilePreferences(const fs::path& folder)
         return;
     }
     if (store.Is == Sound) {
+        _aheadMark = MarkOf(store.Entries);
         _values = std::move(store.Entries);
         _servedTextAtStart = store.Text;
+        if (isInDispute)
+            _toKeep.push_back({_spareFile, spare.Text,
+                               fmt::format("The spare '{0}' took saves in place of a store that '{1}' no longer holds; "
+                                           "'{1}' serves",
+                                           _spareFile.string(), _file.string())});
         if (spare.Is == Sound)
             NoteDisputes(spare.Entries, std::move(*store.Text), std::move(*spare.Text));
         else if (spare.Is != Absent)
@@ -54,6 +86,8 @@ FilePreferences::FilePreferences(const fs::path& folder)
         return;
     }
     if (spare.Is == Sound) {
+        // A spare that was in step when it was written holds what the store held then.
+        _aheadMark = spare.AheadOf.value_or(MarkOf(spare.Entries));
         _values = std::move(spare.Entries);
         _isServedBySpare = true;
         _servedTextAtStart = spare.Text;
@@ -68,6 +102,7 @@ FilePreferences::FilePreferences(const fs::path& folder)
         return;
     }
     // Neither can serve. What is there is kept, and the game goes on without it.
+    _aheadMark = AheadOfNoStore;
     _isLost = store.Is != Absent;
     if (store.Is != Absent)
         keep(_file, store,
@@ -93,12 +128,23 @@ FilePreferences::Found FilePreferences::Read(const fs::path& file) {
     try {
         found.Entries = json::Parse(*found.Text).get<Values>();
         found.Is = Found::State::Sound;
-        found.IsAhead = found.Entries.erase(AheadKey) > 0;
+        if (const auto mark = found.Entries.find(AheadKey); mark != found.Entries.end()) {
+            found.AheadOf = std::move(mark->second);
+            found.Entries.erase(mark);
+        }
     } catch (const std::exception&) {
         found.Is = Found::State::Damaged;
         found.Why = "is damaged: it holds no store of preferences";
     }
     return found;
+}
+
+bool FilePreferences::IsAheadOf(const Found& spare, const Found& store) {
+    return spare.AheadOf == OldAheadMark || spare.AheadOf == MarkOf(store.Entries);
+}
+
+std::string FilePreferences::MarkOf(const Values& store) {
+    return "of " + crypto::Digest(ToJsonText(store));
 }
 
 void FilePreferences::NoteDisputes(const Values& spare, std::string storeText, std::string spareText) {
@@ -159,7 +205,9 @@ bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(
         return false;
     }
 
-    // The player's own file as the start found it is kept, not what the writes since then made of it.
+    // The player's own file as the start found it is kept, not what the writes since then made of it. The spare now
+    // serves, so it is no longer one to keep.
+    std::erase_if(_toKeep, [this](const Keeping& keeping) { return keeping.File == _spareFile; });
     _toKeep.push_back({_file, std::move(_textAtStart),
                        fmt::format("The '{0}' in '{1}' will not serve: {2}. The one in its spare '{3}' serves in its "
                                    "place",
@@ -207,6 +255,13 @@ bool FilePreferences::KeepDamaged() {
         // A link stays a link, so that the file it leads to gets the saves again; what it held is kept as a plain
         // copy. Whatever could not be read is kept as it stands.
         if (keeping.Text && fs::is_symlink(fs::symlink_status(keeping.File, error))) {
+            // Each copy is kept once: a link that leads to what an earlier start kept gains no second copy.
+            if (const std::optional<fs::path> already = KeptAlready(keeping.File, *keeping.Text)) {
+                Log::Error("[Preferences] {0}. '{1}' is kept beside it already, as '{2}'", keeping.Story,
+                           keeping.File.string(), already->string());
+                _toKeep.erase(_toKeep.begin());
+                continue;
+            }
             kept = FreeDamagedName(keeping.File);
             try {
                 WriteFileAtomically(kept, *keeping.Text);
@@ -272,6 +327,16 @@ bool FilePreferences::Store(Values values, bool isForced) {
     _wasLost = std::exchange(_isLost, false) || _wasLost;
 
     const std::string text = ToJsonText(values);
+    // What the next start could not read again must not take the place of copies that it can.
+    if (text.size() > LargestDataFile) {
+        _isRefused = false;
+        _brokenLink.reset();
+        if (!std::exchange(_isFailing, true))
+            Log::Error("[Preferences] Cannot write '{0}': at {1} bytes the save would pass the cap of {2} MiB that a "
+                       "start reads, so the copies there stay as they are",
+                       _file.string(), text.size(), LargestDataFile >> 20);
+        return false;
+    }
     std::optional<FileError> failure;
     try {
         WriteFileAtomically(_file, text);
@@ -291,7 +356,7 @@ bool FilePreferences::Store(Values values, bool isForced) {
             WriteFileAtomically(_spareFile, ToJsonText(WithHeldValues(values)));
         } else if (failure) {
             Values ahead = values;
-            ahead.emplace(AheadKey, "1");
+            ahead.emplace(AheadKey, _aheadMark);
             WriteFileAtomically(_spareFile, ToJsonText(ahead));
         } else {
             WriteFileAtomically(_spareFile, text);
@@ -309,6 +374,7 @@ bool FilePreferences::Store(Values values, bool isForced) {
             Log::Error("[Preferences] {0}", failure->what());
         return false;
     }
+    _aheadMark = MarkOf(values);
     _values = std::move(values);
     _hasHeldChanges = false;
     _isFailing = false;

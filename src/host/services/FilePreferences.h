@@ -34,8 +34,8 @@ private:
         std::optional<std::string> Text;
         /// Why it will not serve, in the system's words where they say it.
         std::string Why;
-        /// A spare that took saves which the store could not, so that it is ahead of it.
-        bool IsAhead = false;
+        /// A spare that took saves which the store could not, so that it is ahead of it: the mark says of which store.
+        std::optional<std::string> AheadOf;
     };
 
     /// A file that will not serve, to be kept beside the one that takes its place.
@@ -48,6 +48,10 @@ private:
     };
 
     static Found Read(const std::filesystem::path& file);
+    /// Whether a spare marked ahead took the saves in place of the store as it stands, so that it is later than it.
+    static bool IsAheadOf(const Found& spare, const Found& store);
+    /// Says which store a spare is written in place of: the one that held these values.
+    static std::string MarkOf(const Values& store);
     void NoteDisputes(const Values& spare, std::string storeText, std::string spareText);
     /// The values with those that the spare holds back in place.
     Values WithHeldValues(Values values) const;
@@ -72,6 +76,9 @@ private:
     /// What the file that serves held at the start: the one to keep if its value will not serve and nothing can take
     /// its place, before anything is written over it.
     std::optional<std::string> _servedTextAtStart;
+    /// The mark that a spare written in place of the store carries: what the store held as this game last knew it, or
+    /// that it never knew one. A spare's saves win over that store alone, never over one that this game never read.
+    std::string _aheadMark;
     bool _isAllowed = false;
     /// Changes made before writes were allowed, which are written then.
     bool _hasHeldChanges = false;

@@ -8,6 +8,7 @@
 #include "meta/collection/city/BuildingsConfig.h"
 #include "meta/collection/runes/RuneStoneUtils.h"
 #include "meta/collection/units/UnitRaritiesConfig.h"
+#include "meta/progression/quests/QuestsConfig.h"
 #include "services/progress/PlayerProgress.h"
 #include "services/progress/SavedRange.h"
 
@@ -96,6 +97,11 @@ void ProgressParser::Repair(PlayerProgress& progress) const {
     progress.Battles.RepairRanges();
     progress.Ads.RepairRanges();
     progress.BattlePass.RepairRanges();
+    // A table that holds no rows was not loaded, and tells nothing of which ids are gone.
+    const auto knownIn = [](const auto& table) {
+        return [&table](int id) { return table.Data().empty() || table.Find(id) != nullptr; };
+    };
+    progress.Quests.DropUnknown(knownIn(_questsConfig), knownIn(_chestsConfig));
     progress.Quests.RepairRanges();
     progress.Purchases.RepairRanges();
     progress.Summons.RepairRanges();

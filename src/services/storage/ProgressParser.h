@@ -14,6 +14,8 @@ class ArcherConstantsConfig;
 class BuildingsConfig;
 class CastleConfig;
 class ChampionsConfig;
+class ChestsConfig;
+class QuestsConfig;
 class UnitRaritiesConfig;
 } // namespace meta
 
@@ -27,6 +29,7 @@ public:
     INJECT(ProgressParser(meta::CastleConfig& castleConfig, meta::ArcherConstantsConfig& archersConstants,
                           battle::LevelsConfig& levelConfig, meta::ChampionsConfig& championsConfig,
                           meta::UnitRaritiesConfig& raritiesConfig, meta::BuildingsConfig& buildingsConfig,
+                          meta::QuestsConfig& questsConfig, meta::ChestsConfig& chestsConfig,
                           ITimeService& timeService))
         : _castleConfig(castleConfig),
           _archersConstants(archersConstants),
@@ -34,6 +37,8 @@ public:
           _championsConfig(championsConfig),
           _raritiesConfig(raritiesConfig),
           _buildingsConfig(buildingsConfig),
+          _questsConfig(questsConfig),
+          _chestsConfig(chestsConfig),
           _timeService(timeService) {}
 
     /// What the start says when no copy of the progress can be read.
@@ -62,6 +67,8 @@ private:
     meta::ChampionsConfig& _championsConfig;
     meta::UnitRaritiesConfig& _raritiesConfig;
     meta::BuildingsConfig& _buildingsConfig;
+    meta::QuestsConfig& _questsConfig;
+    meta::ChestsConfig& _chestsConfig;
     ITimeService& _timeService;
 };
 

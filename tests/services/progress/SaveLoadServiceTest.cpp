@@ -8,6 +8,7 @@
 #include "meta/collection/champions/ChampionsConfig.h"
 #include "meta/collection/city/BuildingsConfig.h"
 #include "meta/collection/units/UnitRaritiesConfig.h"
+#include "meta/progression/quests/QuestsConfig.h"
 #include "services/progress/PlayerProgress.h"
 #include "services/storage/ProgressParser.h"
 #include "support/EngineTest.h"
@@ -69,8 +70,10 @@ protected:
     meta::ChampionsConfig Champions;
     meta::UnitRaritiesConfig Rarities;
     meta::BuildingsConfig Buildings;
+    meta::QuestsConfig Quests;
+    meta::ChestsConfig Chests;
     EngineTimeService Clock;
-    ProgressParser Parser{Castle, Archers, Levels, Champions, Rarities, Buildings, Clock};
+    ProgressParser Parser{Castle, Archers, Levels, Champions, Rarities, Buildings, Quests, Chests, Clock};
     SaveReasonLogger Logger;
     RecordingProvider Store;
     SaveLoadService Saves{Logger, Parser, Store, Clock};

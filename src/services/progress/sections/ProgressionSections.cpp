@@ -52,6 +52,31 @@ void BattlePassSaveData::RepairRanges() {
     SavedRange::ToNearest(_passType, engine::EnumValues<meta::BattlePassType>(), "BattlePass._passType");
 }
 
+namespace {
+
+template <class T>
+void DropUnknownIds(OrderedMap<int, T>& saved, const std::function<bool(int)>& isKnown, std::string_view field) {
+    size_t dropped = 0;
+    for (auto entry = saved.begin(); entry != saved.end();) {
+        if (isKnown(entry->first)) {
+            ++entry;
+        } else {
+            entry = saved.erase(entry);
+            ++dropped;
+        }
+    }
+    if (dropped > 0)
+        Log::Warning("[ProgressRepair] {0} held {1} {2} nothing in the tables; {3} dropped", field, dropped,
+                     dropped == 1 ? "entry that names" : "entries that name", dropped == 1 ? "it is" : "they are");
+}
+
+} // namespace
+
+void QuestsSaveData::DropUnknown(const std::function<bool(int)>& isQuest, const std::function<bool(int)>& isChest) {
+    DropUnknownIds(Quests, isQuest, "Quests.Quests");
+    DropUnknownIds(Chests, isChest, "Quests.Chests");
+}
+
 void QuestsSaveData::RepairRanges() {
     for (auto& [id, quest] : Quests) {
         // A condition is named by its place in the list, as the reading names it.

@@ -99,6 +99,9 @@ public:
     void OnRead() { _isNew = false; }
     /// Raises the progress of each condition to at least none.
     void RepairRanges();
+    /// Drops the quests and chests that name none of the tables, so that a save swollen with them reads again. Each
+    /// kind is told once, with how many went.
+    void DropUnknown(const std::function<bool(int)>& isQuest, const std::function<bool(int)>& isChest);
 
     OrderedMap<int, QuestSaveData> Quests;
     OrderedMap<int, ChestSaveData> Chests;

@@ -1,0 +1,207 @@
+#include "engine/core/Fields.h"
+#include "host/services/FilePreferences.h"
+#include "host/services/Files.h"
+#include "support/GameTest.h"
+
+#include <random>
+
+namespace tests {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+/// A store linked into a synced folder that may go and come back, beside a spare whose writes may fail alone, as on a
+/// data folder that is full while the synced one is not.
+class PreferenceCopiesTest : public GameTest {
+protected:
+    PreferenceCopiesTest() : _data(Folder / "data"), _synced(Folder / "synced"), _away(Folder / "away") {
+        fs::create_directories(_data);
+        fs::create_directories(_synced);
+        fs::create_symlink(_synced / "preferences.json", _data / "preferences.json");
+    }
+
+    ~PreferenceCopiesTest() override { Logs.Clear(); }
+
+    /// Starts as the game does: reads, judges the progress, and only then writes.
+    void Start() {
+        _preferences.reset();
+        _preferences = std::make_unique<host::FilePreferences>(_data);
+        _preferences->Judge("progress", [](const std::string& text) {
+            return text.empty() ? Verdict{Verdict::Kind::Empty, "none"} : Verdict{};
+        });
+        _preferences->AllowWrites();
+    }
+
+    std::string Served() const { return _preferences->GetString("progress"); }
+
+    void Save(const std::string& progress, bool spareFails = false) {
+        // A folder in the spare's place refuses the rename that would replace it, and leaves the spare as it was.
+        const fs::path spare = _data / "preferences.spare.json";
+        const fs::path held = Folder / "held-spare";
+        if (spareFails) {
+            if (fs::exists(spare))
+                fs::rename(spare, held);
+            fs::create_directory(spare);
+        }
+        _preferences->SetString("progress", progress);
+        if (spareFails) {
+            fs::remove(spare);
+            if (fs::exists(held))
+                fs::rename(held, spare);
+        }
+    }
+
+    void SetSyncedFolderAway(bool isAway) {
+        if (isAway != fs::exists(_away))
+            fs::rename(isAway ? _synced : _away, isAway ? _away : _synced);
+    }
+    bool IsSyncedFolderAway() const { return fs::exists(_away); }
+
+    /// Another game written into the synced folder, as another machine does.
+    void WriteInSyncedFolder(const std::string& progress) const {
+        const fs::path folder = IsSyncedFolderAway() ? _away : _synced;
+        host::WriteFileAtomically(folder / "preferences.json",
+                                  ToJsonText(std::map<std::string, std::string>{{"progress", progress}}));
+    }
+
+    /// The progress of every copy kept beside the saves.
+    std::vector<std::string> Kept() const {
+        std::vector<std::string> kept;
+        for (const auto& entry : fs::directory_iterator(_data)) {
+            if (entry.path().filename().string().find(".damaged-") == std::string::npos)
+                continue;
+            const Json document = json::Parse(host::ReadFileIfExists(entry.path()).value_or("{}"));
+            kept.push_back(document.value("progress", ""));
+        }
+        return kept;
+    }
+
+    size_t KeptCount() const { return Kept().size(); }
+
+    const fs::path _data;
+    const fs::path _synced;
+    const fs::path _away;
+    std::unique_ptr<host::FilePreferences> _preferences;
+};
+
+TEST_F(PreferenceCopiesTest, ASaveThatReachedTheStoreAloneWinsOverAnOlderSpareMarkedAhead) {
+    Start();
+    Save("1");
+    SetSyncedFolderAway(true);
+    Save("2");
+    SetSyncedFolderAway(false);
+    Save("3", true);
+    Start();
+    EXPECT_EQ(Served(), "3") << "the store took the last save";
+}
+
+TEST_F(PreferenceCopiesTest, AStoreThatComesBackWithAGameThatThisOneNeverReadServesAndTheSparesGameIsKept) {
+    // The synced folder is missing at the first start, so the game begins anew and only the spare takes it.
+    SetSyncedFolderAway(true);
+    Start();
+    Save("new game");
+    Start();
+    EXPECT_EQ(Served(), "new game");
+    WriteInSyncedFolder("stage 12");
+    SetSyncedFolderAway(false);
+    Start();
+    EXPECT_EQ(Served(), "stage 12");
+    EXPECT_EQ(Kept(), std::vector<std::string>{"new game"});
+    Save("stage 12, saved again");
+    EXPECT_THAT(host::ReadFileIfExists(_synced / "preferences.json").value_or(""), ::testing::HasSubstr("saved again"));
+    Start();
+    EXPECT_EQ(Served(), "stage 12, saved again");
+    EXPECT_EQ(KeptCount(), 1) << "once in step, nothing more is kept";
+}
+
+// An older game marked its spare with no word of the store, and the spare won over whatever the store held.
+TEST_F(PreferenceCopiesTest, ASpareMarkedByAnOlderGameStillWinsOverTheStore) {
+    host::WriteFileAtomically(_synced / "preferences.json",
+                              ToJsonText(std::map<std::string, std::string>{{"progress", "old"}}));
+    host::WriteFileAtomically(
+        _data / "preferences.spare.json",
+        ToJsonText(std::map<std::string, std::string>{{"progress", "later"}, {"spare ahead of store", "1"}}));
+    Start();
+    EXPECT_EQ(Served(), "later");
+    EXPECT_EQ(Kept(), std::vector<std::string>{"old"});
+}
+
+// Random runs of saves, failing writes, a synced folder that goes and comes back, another game written there, and
+// restarts. The copy that took the last save serves, unless it was made by a game that never read what the store now
+// holds: then the store serves, and the spare's saves are kept beside it.
+TEST_F(PreferenceCopiesTest, RandomRunsAlwaysServeTheLastSaveAndReplaceNoGameByOneThatNeverReadIt) {
+    for (unsigned seed = 1; seed <= 100; ++seed) {
+        SCOPED_TRACE(fmt::format("seed {0}", seed));
+        for (const fs::path& folder : {_data, _synced, _away})
+            fs::remove_all(folder);
+        fs::create_directories(_data);
+        fs::create_directories(_synced);
+        fs::create_symlink(_synced / "preferences.json", _data / "preferences.json");
+        _preferences.reset();
+
+        std::mt19937 random(seed);
+        // What each progress went on from; foreign ones from nothing.
+        std::map<std::string, std::string> parent;
+        const auto descends = [&](std::string value, const std::string& from) {
+            while (!value.empty() && value != from)
+                value = parent[value];
+            return value == from;
+        };
+        std::string store;
+        std::string spare;
+        bool isSpareAhead = false;
+        std::string head;
+        std::string story;
+        Start();
+        for (int step = 0; step < 30; ++step) {
+            const int what = static_cast<int>(random() % 10);
+            if (what < 5) {
+                const bool spareFails = random() % 3 == 0;
+                const std::string value = fmt::format("{0}.{1}", seed, step);
+                parent[value] = head;
+                head = value;
+                Save(value, spareFails);
+                if (!IsSyncedFolderAway())
+                    store = value;
+                if (!spareFails) {
+                    spare = value;
+                    isSpareAhead = IsSyncedFolderAway();
+                }
+                story += fmt::format(" save {0}{1}{2};", value, IsSyncedFolderAway() ? " (store away)" : "",
+                                     spareFails ? " (spare fails)" : "");
+            } else if (what < 7) {
+                SetSyncedFolderAway(!IsSyncedFolderAway());
+                story += IsSyncedFolderAway() ? " away;" : " back;";
+            } else if (what == 7 && IsSyncedFolderAway()) {
+                const std::string value = fmt::format("foreign {0}.{1}", seed, step);
+                WriteInSyncedFolder(value);
+                store = value;
+                story += fmt::format(" {0} in the synced folder;", value);
+            } else {
+                Start();
+                story += " restart;";
+                std::string expected = spare;
+                bool isSpareToKeep = false;
+                const bool isInDispute = !IsSyncedFolderAway() && !store.empty() && !spare.empty() && store != spare;
+                if (!IsSyncedFolderAway() && !store.empty() && store != spare && !descends(spare, store)) {
+                    expected = store;
+                    isSpareToKeep = isSpareAhead && !spare.empty() && !descends(store, spare);
+                }
+                ASSERT_EQ(Served(), expected) << story;
+                if (isSpareToKeep) {
+                    ASSERT_THAT(Kept(), ::testing::Contains(spare)) << story;
+                }
+                head = expected;
+                // A copy set aside is written over by the one that serves at once; else nothing is written yet.
+                if (isInDispute && (expected == spare || isSpareAhead)) {
+                    store = spare = expected;
+                    isSpareAhead = false;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace tests
