@@ -835,11 +835,13 @@ TEST_F(StorageTest, ASessionThatCannotBeReadSignsOutAndTheStartGoesOn) {
           Odd{"a link into nowhere", [&] { std::filesystem::create_symlink(Folder / "gone/session.json", session); },
               nullptr}}) {
         SCOPED_TRACE(what);
-        Relaunch();
+        // The token is read as the services are made, so it is planted while no game runs.
+        Engine::Current().Shutdown();
         std::filesystem::remove_all(session);
         make();
         const auto kind = std::filesystem::symlink_status(session).type();
         Logs.Clear();
+        Relaunch();
         Boot();
         EXPECT_FALSE(IsSignedIn());
         EXPECT_EQ(Mark(), 3);
@@ -850,14 +852,13 @@ TEST_F(StorageTest, ASessionThatCannotBeReadSignsOutAndTheStartGoesOn) {
                                                  ::testing::Not(HasSubstr("nonsense"))))
                 .Times(told ? 1 : 0));
         EXPECT_THAT(Logs.Messages(LogLevel::Error), ::testing::IsEmpty());
-        // What stood there is left as it is; a file that held no token gives way to the next sign-in's.
+        // What stood there is left as it is; a file that held no token gives way to the next sign-in's. (Once: a
+        // second sign-in would find the cloud's copy and ask which to keep.)
         EXPECT_EQ(std::filesystem::symlink_status(session).type(), kind);
-        if (kind == std::filesystem::file_type::regular) {
+        if (what == std::string("empty")) {
             Press(&AuthView::SignInButton);
             EXPECT_TRUE(IsSignedIn());
-            Relaunch();
-            Boot();
-            EXPECT_TRUE(IsSignedIn());
+            EXPECT_THAT(ReadFile("device/session.json"), HasSubstr(R"("Token":)"));
             Get<AuthService>().SignOut();
         }
     }
