@@ -18,7 +18,8 @@ public:
         if (const std::optional<E> value = TryConvert(text))
             return *value;
         if (engine::strings::IsBlank(text))
-            engine::Fail("The cell is empty, but must name a member of the enum '{0}'", DescribeEnum(E{}).TypeName());
+            engine::Fail("Enum '{0}' doesn't have a case for an empty value: it is empty, but must name one",
+                         DescribeEnum(E{}).TypeName());
         engine::Fail("Enum '{0}' doesn't have a case for value: '{1}'", DescribeEnum(E{}).TypeName(), text);
     }
 

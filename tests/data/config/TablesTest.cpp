@@ -92,8 +92,8 @@ TEST_F(TablesTest, AFailureOfACellSaysWhatIsWrongInTheWordsOfItsColumn) {
                             "'GearConfig', row 'sword' on line 2, column 'Cost')"},
         {"sword\tcots\tGold\t", "The cell names the level table 'cots', but PartLinears has no row of that id "
                                 "(table 'GearConfig', row 'sword' on line 2, column 'Cost')"},
-        {"sword\tcost\t\t", "The cell is empty, but must name a member of the enum 'ResourceType' (table "
-                            "'GearConfig', row 'sword' on line 2, column 'Kind')"},
+        {"sword\tcost\t\t", "Enum 'ResourceType' doesn't have a case for an empty value: it is empty, but must "
+                            "name one (table 'GearConfig', row 'sword' on line 2, column 'Kind')"},
     };
     for (const auto& [row, message] : cases) {
         SCOPED_TRACE(row);
