@@ -376,6 +376,32 @@ TEST_F(ContentTest, AValidationFailureCarriesWhatItFoundAndTellsItOnce) {
     Logs.Clear();
 }
 
+// A cell of JSON that does not parse would read as none and quietly drop what it sets, so it stops a debug start, told
+// once by its table, row, column and value.
+TEST_F(ContentTest, ACellOfJsonThatDoesNotParseStopsADebugStart) {
+    Options.IsDebug = true;
+    Relaunch();
+    MountMisspeltTable("Abilities", R"({"NeedWaitForTarget":true}	1	wren_damage)",
+                       R"({"NeedWaitForTarget":tru}	1	wren_damage)");
+    MountMisspeltTable("Effects", R"("SummonType":"AllyKnight")", R"("SummonType":AllyKnight")");
+
+    EXPECT_FAILS_WITH(Boot(), "JsonCellsConfigValidator failed:\n");
+    const std::vector<std::string> errors = Logs.Messages(LogLevel::Error);
+    for (const char* finding :
+         {"Has in Abilities config, but cannot be read as JSON: 1\n - row Id: wren_attack, TargetSelectionData: "
+          R"({"NeedWaitForTarget":tru} (line 1 is not valid JSON (column 25)))",
+          "Has in Effects config, but cannot be read as JSON: ", ", SummonData: "})
+        EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(finding)));
+    EXPECT_EQ(std::ranges::count_if(Logs.Entries(),
+                                    [](const LogEntry& entry) {
+                                        return entry.Message.find("NeedWaitForTarget\":tru") != std::string::npos;
+                                    }),
+              1);
+    EXPECT_THAT(Logs.Messages(LogLevel::Exception),
+                testing::ElementsAre("Setup validation failed (see message above)"));
+    Logs.Clear();
+}
+
 // These run one validator on the tables of a plain start, with rows of their own: what else the shipped tables hold
 // can neither stop it before it nor spell the names that the test looks for.
 

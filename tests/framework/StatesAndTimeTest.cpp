@@ -6,8 +6,11 @@
 namespace framework {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
 
 struct Trace {
     std::string Text;
@@ -211,15 +214,26 @@ TEST_F(StatesAndTimeTest, ARecordThatIsDamagedIsNoneAndTheTimeStartsAsOnANewInst
     const auto record = std::make_shared<MemoryRecord>();
     Platform::Install<ITimeRecord>(record);
     Clocks->SetDeviceClockBy(TimeSpan::FromHours(-30));
-    for (const char* damaged :
-         {"", "{", "[]", R"({"_latestSeen":"20x7"})", R"({"_latestSeen":"9999-01-01T00:00:00Z"})",
-          R"({"_latestSeen":"1969-12-31T00:00:00Z","_bootId":"virtual-boot-1"})",
-          R"({"_latestSeen":"2027-01-05T12:00:00Z","_bootId":"virtual-boot-1","_bootClock":-1})"}) {
+    // Each is told once, in words of the game's own: where the text breaks, but never what it holds.
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "will not serve: it is empty"},
+        {"{", "will not serve: it cannot be read, as line 1 is not valid JSON (column 2), and is taken as none"},
+        {"nonsense", "it cannot be read, as line 1 is not valid JSON (column 2)"},
+        {"{\n\"_latestSeen\": tru}", "it cannot be read, as line 2 is not valid JSON (column 19)"},
+        {"[]", "it holds something other than a record of the game's time"},
+        {R"({"_latestSeen":"20x7"})", "it holds something other than a record of the game's time"},
+        {R"({"_latestSeen":"9999-01-01T00:00:00Z"})", "holds the moment 9999-01-01T00:00:00Z"},
+        {R"({"_latestSeen":"1969-12-31T00:00:00Z","_bootId":"virtual-boot-1"})", "which no clock reads"},
+        {R"({"_latestSeen":"2027-01-05T12:00:00Z","_bootId":"virtual-boot-1","_bootClock":-1})",
+         "which no boot clock reads"}};
+    for (const auto& [damaged, told] : cases) {
         SCOPED_TRACE(damaged);
         Logs.Clear();
         record->Text = damaged;
         EXPECT_EQ(EngineTimeService().UtcNow(), Time::UtcNow());
-        EXPECT_THAT(Logs.Messages(LogLevel::Warning), ElementsAre(HasSubstr("[GameTime]")));
+        EXPECT_THAT(Logs.Messages(LogLevel::Warning),
+                    ElementsAre(AllOf(StartsWith("[GameTime]"), HasSubstr(told), Not(HasSubstr("json.exception")),
+                                      Not(HasSubstr("nonsense")), Not(HasSubstr("20x7")), Not(HasSubstr("tru}")))));
     }
     // One far longer than any record is not read as one.
     record->Text = std::string(1 << 20, ' ') + R"({"_latestSeen":"2027-01-05T12:00:00Z"})";

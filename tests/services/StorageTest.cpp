@@ -612,9 +612,11 @@ TEST_F(StorageTest, ADataFileThatIsNoRegularFileIsReportedAsUnreadableAndNeverWa
         Engine::Current().Shutdown();
         const Pipe pipe(Folder / "device/session.json");
         Relaunch();
-        Start();
-        WaitForText("could not sign you in");
+        Boot();
         EXPECT_FALSE(pipe.WasWaitedOn);
+        EXPECT_FALSE(IsSignedIn());
+        EXPECT_THAT(Logs.Messages(LogLevel::Warning),
+                    ::testing::Contains(HasSubstr("session.json' will not serve: it is not a regular file")));
     }
     {
         const Pipe pipe(Folder / "settings.json");
@@ -810,6 +812,59 @@ TEST_F(StorageTest, OnlyARejectedSessionIsForgotten) {
     Logs.Clear();
     Restart();
     EXPECT_EQ(Mark(), 1);
+}
+
+// A token is only a key: one that cannot be read signs the player out, and the start goes on with the device's
+// progress.
+TEST_F(StorageTest, ASessionThatCannotBeReadSignsOutAndTheStartGoesOn) {
+    Boot();
+    SaveMark(3);
+    const std::filesystem::path session = Folder / "device/session.json";
+    struct Odd {
+        const char* what;
+        std::function<void()> make;
+        const char* told;
+    };
+    for (const auto& [what, make, told] :
+         {Odd{"empty", [&] { WriteFile("device/session.json", ""); }, "it is empty"},
+          Odd{"not JSON", [&] { WriteFile("device/session.json", "nonsense"); },
+              "it cannot be read, as line 1 is not valid JSON (column 2)"},
+          Odd{"no token", [&] { WriteFile("device/session.json", R"({"Account":"player"})"); },
+              "it holds no sign-in token"},
+          Odd{"a folder", [&] { std::filesystem::create_directories(session / "inside"); }, "it is not a regular file"},
+          // As no file at all: nothing to tell.
+          Odd{"a link into nowhere", [&] { std::filesystem::create_symlink(Folder / "gone/session.json", session); },
+              nullptr}}) {
+        SCOPED_TRACE(what);
+        // The token is read as the services are made, so it is planted while no game runs.
+        Engine::Current().Shutdown();
+        std::filesystem::remove_all(session);
+        make();
+        const auto kind = std::filesystem::symlink_status(session).type();
+        Logs.Clear();
+        Relaunch();
+        Boot();
+        EXPECT_FALSE(IsSignedIn());
+        EXPECT_EQ(Mark(), 3);
+        EXPECT_THAT(
+            Logs.Messages(LogLevel::Warning),
+            ::testing::Contains(::testing::AllOf(HasSubstr("session.json' will not serve: "),
+                                                 HasSubstr(told ? told : ""), HasSubstr("The game goes on signed out"),
+                                                 ::testing::Not(HasSubstr("nonsense"))))
+                .Times(told ? 1 : 0));
+        EXPECT_THAT(Logs.Messages(LogLevel::Error), ::testing::IsEmpty());
+        // What stood there is left as it is; a file that held no token gives way to the next sign-in's. (Once: a
+        // second sign-in would find the cloud's copy and ask which to keep.)
+        EXPECT_EQ(std::filesystem::symlink_status(session).type(), kind);
+        if (what == std::string("empty")) {
+            Press(&AuthView::SignInButton);
+            EXPECT_TRUE(IsSignedIn());
+            EXPECT_THAT(ReadFile("device/session.json"), HasSubstr(R"("Token":)"));
+            Get<AuthService>().SignOut();
+        }
+    }
+    std::filesystem::remove_all(session);
+    Logs.Clear();
 }
 
 TEST_F(StorageTest, TheDevelopersTextFileKeepsItsEscapesUnlessItIsOneQuotedString) {

@@ -8,6 +8,7 @@
 #include "battle/frame/tables/TablePaths.h"
 #include "data/ExitGameUtils.h"
 #include "data/config/ConfigsLoader.h"
+#include "data/config/JsonCellsConfigValidator.h"
 #include "data/constants/CommonConstantsConfig.h"
 #include "data/ids/IdentifierService.h"
 #include "data/localization/LocalizationService.h"
@@ -55,11 +56,12 @@ void Validate() {
 }
 
 void RunSetupValidators() {
-    Validate<meta::InAppLotsConfigValidator, meta::OfferGroupsConfigValidator, battle::MonstersConfigValidator,
-             battle::MonsterAbilitiesConfigValidator, battle::AbilitiesConfigValidator, battle::ZonesConfigValidator,
-             battle::UnitAbilitiesConfigValidator, battle::EffectNamesConfigValidator, battle::WavesConfigValidator,
-             battle::TablePathsConfigValidator, meta::RuneStoneBuffsConfigValidator, meta::SummonsConfigValidator,
-             meta::UnitRewardsConfigValidator, meta::QuestsConfigValidator>();
+    // A cell that does not parse reads as none, which may be the very fault that a later validator finds.
+    Validate<data::JsonCellsConfigValidator, meta::InAppLotsConfigValidator, meta::OfferGroupsConfigValidator,
+             battle::MonstersConfigValidator, battle::MonsterAbilitiesConfigValidator, battle::AbilitiesConfigValidator,
+             battle::ZonesConfigValidator, battle::UnitAbilitiesConfigValidator, battle::EffectNamesConfigValidator,
+             battle::WavesConfigValidator, battle::TablePathsConfigValidator, meta::RuneStoneBuffsConfigValidator,
+             meta::SummonsConfigValidator, meta::UnitRewardsConfigValidator, meta::QuestsConfigValidator>();
 }
 
 /// Goes no further: the pop-up that is showing ends the run.

@@ -18,9 +18,20 @@ public:
     /// Replaces the content, or throws and keeps the old one.
     virtual void Parse(const TableRows& rows) = 0;
 
+    /// The names of the columns, as the file's first line heads them, for the messages of the next `Parse`.
+    void SetHeader(std::vector<std::string> header) { _header = std::move(header); }
+    /// The header of the column, or its number, counted from 1, where the file heads it with nothing.
+    std::string ColumnName(size_t column) const;
+    /// The cells of JSON that the last load could not read, in file order.
+    const std::vector<UnreadableCell>& UnreadableCells() const { return _unreadableCells; }
+
 protected:
-    /// Reads every row, adding the table, row and column to the message of a failure.
+    /// Reads every row, adding the table, the row's key and line, and the column to the message of a failure.
     void ForEachRow(const TableRows& rows, const std::function<void(const ConfigRow&)>& read) const;
+
+private:
+    std::vector<std::string> _header;
+    mutable std::vector<UnreadableCell> _unreadableCells;
 };
 
 /// A table of records in file order. `KeyOf` is the field or method of a record that gives its key.

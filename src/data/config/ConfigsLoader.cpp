@@ -11,6 +11,14 @@ namespace {
 constexpr const char* Folder = "Configs/";
 constexpr size_t ProcessConfigsPerFrame = 10;
 
+/// The rows of a table's file, its header first.
+TableRows ReadTsv(const std::string& folder, const std::string& name) {
+    const std::optional<std::string> text = Resources::TryReadFile(folder + name + ".tsv");
+    if (!text)
+        Fail("Can't load config at '{0}{1}'", folder, name);
+    return TsvHelper::ParseTsv(*text);
+}
+
 } // namespace
 
 ConfigsLoader::ConfigsLoader(HardLocalizationsConfig& hardLocalizationsConfig, PartLinearsConfig& partLinearConfig,
@@ -20,16 +28,17 @@ ConfigsLoader::ConfigsLoader(HardLocalizationsConfig& hardLocalizationsConfig, P
       _configParsers(configParsers.Collection()) {}
 
 TableRows ConfigsLoader::LoadTsv(const std::string& folder, const std::string& name) {
-    const std::optional<std::string> text = Resources::TryReadFile(folder + name + ".tsv");
-    if (!text)
-        Fail("Can't load config at '{0}{1}'", folder, name);
-    TableRows rows = TsvHelper::ParseTsv(*text);
+    TableRows rows = ReadTsv(folder, name);
     rows.erase(rows.begin());
     return rows;
 }
 
 void ConfigsLoader::Load(IConfigParser& table) {
-    table.Parse(LoadTsv(Folder, table.ConfigName()));
+    TableRows rows = ReadTsv(Folder, table.ConfigName());
+    // The header only names the columns in messages; the cells are read by position.
+    table.SetHeader(std::move(rows.front()));
+    rows.erase(rows.begin());
+    table.Parse(rows);
 }
 
 void ConfigsLoader::LoadHardLocalization() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/Error.h"
+#include "engine/core/Strings.h"
 
 #include <algorithm>
 
@@ -16,6 +17,9 @@ public:
     static E Convert(std::string_view text) {
         if (const std::optional<E> value = TryConvert(text))
             return *value;
+        if (engine::strings::IsBlank(text))
+            engine::Fail("Enum '{0}' doesn't have a case for an empty value: it is empty, but must name one",
+                         DescribeEnum(E{}).TypeName());
         engine::Fail("Enum '{0}' doesn't have a case for value: '{1}'", DescribeEnum(E{}).TypeName(), text);
     }
 

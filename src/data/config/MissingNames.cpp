@@ -46,6 +46,10 @@ MissingNames::MissingNames(std::string source, std::string rowLabel, std::string
 MissingNames::MissingNames(Heading heading, std::string rowLabel)
     : _heading(std::move(heading.Text)), _rowLabel(std::move(rowLabel)) {}
 
+MissingNames MissingNames::Unreadable(std::string_view source, std::string rowLabel) {
+    return {Heading{fmt::format("Has in {0} config, but cannot be read as JSON", source)}, std::move(rowLabel)};
+}
+
 MissingNames MissingNames::InFolder(std::string_view source, std::string rowLabel, std::string_view folder) {
     return {Heading{FolderHeading(source, folder)}, std::move(rowLabel)};
 }

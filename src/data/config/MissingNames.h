@@ -48,6 +48,8 @@ public:
     MissingNames(std::string source, std::string rowLabel, std::string target);
     /// For the resources that the rows of `source` name in a folder.
     static MissingNames InFolder(std::string_view source, std::string rowLabel, std::string_view folder);
+    /// For the cells of JSON in the rows of `source` that do not parse.
+    static MissingNames Unreadable(std::string_view source, std::string rowLabel);
 
     /// Notes the value unless it was found. `column` labels the entry; the older reports label it with the target.
     /// A `note` follows the value, to say more of why it was not found.

@@ -40,7 +40,13 @@ void PartLinearUtils::SetConfig(const PartLinearsConfig& config) {
 }
 
 const PartLinearData& PartLinearUtils::Get(std::string_view id) {
-    return Hooks::Get<PartLinearsConfig>()[std::string(id)];
+    const PartLinearsConfig& tables = Hooks::Get<PartLinearsConfig>();
+    if (const PartLinearData* table = tables.Find(std::string(id)))
+        return *table;
+    const std::string rows = TableLabel(tables.ConfigName());
+    if (strings::IsBlank(id))
+        Fail("The cell names no level table: it is empty, but must name a row of {0}", rows);
+    Fail("The cell names the level table '{0}', but {1} has no row of that id", id, rows);
 }
 
 } // namespace data

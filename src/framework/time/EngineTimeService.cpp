@@ -24,14 +24,29 @@ std::optional<KeptTime> ReadRecord() {
     const std::optional<std::string> text = record ? record->Read() : std::nullopt;
     if (!text)
         return std::nullopt;
+    // Told as a damaged store is, and never with the record's own text, which the library's messages would quote.
     KeptTime read;
-    try {
-        if (text->size() > LongestRecord)
-            Fail("at {0} bytes it is far longer than any record", text->size());
-        FromJsonText(*text, read);
-    } catch (const std::exception& failure) {
-        Log::Warning("[GameTime] The game's record of its time cannot be read ({0}), and is taken as none",
-                     failure.what());
+    std::string fault;
+    if (strings::IsBlank(*text)) {
+        fault = "it is empty";
+    } else if (text->size() > LongestRecord) {
+        fault = fmt::format("at {0} bytes it is far longer than any record", text->size());
+    } else {
+        std::optional<Json> tree;
+        try {
+            tree = json::ParseWithoutQuoting(*text);
+        } catch (const std::exception& failure) {
+            fault = fmt::format("it cannot be read, as {0}", failure.what());
+        }
+        try {
+            if (tree)
+                ReadValue(*tree, read);
+        } catch (const std::exception&) {
+            fault = "it holds something other than a record of the game's time";
+        }
+    }
+    if (!fault.empty()) {
+        Log::Warning("[GameTime] The game's record of its time will not serve: {0}, and is taken as none", fault);
         return std::nullopt;
     }
     // A damaged record is no record: with its boot forgotten, it would believe the device clock on this very boot.

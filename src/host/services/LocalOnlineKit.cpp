@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/tasks/Waits.h"
 #include "host/services/Crypto.h"
 #include "host/services/Files.h"
@@ -38,14 +39,63 @@ struct CloudFolder {
     }
 };
 
-/// The session token; a file that is no regular one reads as a damaged token, which no sign-in accepts.
-std::optional<std::string> ReadSession(const fs::path& file) {
+/// What a session file holds: the account and a token of it.
+struct Session {
+    std::string Account;
+    std::string Token;
+
+    std::string PlayerId() const { return crypto::Digest(Account); }
+    FIELDS(Account, Token)
+};
+
+/// Why the text is no session, or nothing when it is one. The text is a secret, so nothing of it is quoted.
+std::string SessionFault(const std::string& text) {
+    if (strings::IsBlank(text))
+        return "it is empty";
+    Json tree;
     try {
-        return ReadFileIfExists(file);
-    } catch (const UnreadableFileError& error) {
-        Log::Error(error.what());
-        return "";
+        tree = json::ParseWithoutQuoting(text);
+    } catch (const Error& error) {
+        return fmt::format("it cannot be read, as {0}", error.what());
     }
+    Session session;
+    try {
+        ReadValue(tree, session);
+    } catch (const Error&) {
+        session = {};
+    }
+    if (session.Account.empty() || session.Token.empty())
+        return "it holds no sign-in token";
+    return {};
+}
+
+/// The session token, or none when there is none that can be used. A token is only a key, so one that cannot be read
+/// signs the player out: the start goes on with the progress on the device, and the next sign-in writes a new token in
+/// its place. What stands there is left as it is until then.
+std::optional<std::string> ReadSession(const fs::path& file) {
+    std::optional<std::string> text;
+    std::string fault;
+    try {
+        text = ReadFileIfExists(file);
+        if (text)
+            fault = SessionFault(*text);
+    } catch (const FileError& error) {
+        fault = std::string(error.Reason());
+    }
+    if (fault.empty())
+        return text;
+    Log::Warning("[Session] The sign-in token in '{0}' will not serve: {1}. The game goes on signed out, with the "
+                 "progress on this device",
+                 file.string(), fault);
+    return std::nullopt;
+}
+
+/// Only a file that held a token, or one that a write left, is removed at a sign-out: a folder or a link that stands in
+/// its place is the player's.
+bool MayRemoveSession(const fs::path& file, bool heldToken) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(file, error);
+    return heldToken ? status.type() != fs::file_type::directory : fs::is_regular_file(status);
 }
 
 class Authentication final : public Tracked, public IAuthenticationService {
@@ -73,7 +123,8 @@ public:
 
     void SignOut() override {
         std::error_code error;
-        fs::remove(_sessionFile, error);
+        if (MayRemoveSession(_sessionFile, _storedSession.has_value()))
+            fs::remove(_sessionFile, error);
         if (error)
             Log::Error("Cannot remove '{0}': {1}", _sessionFile.string(), error.message());
         _storedSession.reset();
@@ -96,14 +147,6 @@ public:
     }
 
 private:
-    struct Session {
-        std::string Account;
-        std::string Token;
-
-        std::string PlayerId() const { return crypto::Digest(Account); }
-        FIELDS(Account, Token)
-    };
-
     /// `request` gives the player's id, or nothing for credentials that are no good.
     void SignIn(const std::function<std::string()>& request) {
         try {

@@ -35,7 +35,7 @@ TutorialData TutorialsConfig::ParseData(const data::ConfigRow& row) const {
         .IsRepeatable = row.Bool(13),
         .HideTapToContinueButton = row.Bool(14),
         .TargetPath = row[15],
-        .CustomData = data::JsonUtils::ToDeserialized<TutorialCustomData>(row[16]).value_or(TutorialCustomData()),
+        .CustomData = row.JsonCell<TutorialCustomData>(16).value_or(TutorialCustomData()),
         .IsShowFade = row.Bool(17),
         .MainName = mainName,
         .StepId = stepId,

@@ -15,10 +15,15 @@ namespace data {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using tests::FailureOf;
 
 struct Item {
     int Id = 0;
     float Weight = 0;
+
+    FIELDS(Id, Weight)
 };
 
 class ItemsConfig final : public BaseConfig<int, Item> {
@@ -49,10 +54,66 @@ TEST_F(TablesTest, KeepsFileOrderAndIgnoresTheHeaderAndCarriageReturns) {
 TEST_F(TablesTest, AFailureNamesItsPlaceAndKeepsTheOldRows) {
     EXPECT_FAILS_WITH(ConfigsLoader::Load(Items), "Can't load config at 'Configs/ItemsConfig'");
     LoadItems("h\n9\t1");
-    EXPECT_FAILS_WITH(LoadItems("h\n1\t1\n2\tx"), "string 'x' to float (table 'ItemsConfig', row 3, column 2)");
-    EXPECT_FAILS_WITH(LoadItems("h\n1\t1\n1\t2"), "Key: 1 (table 'ItemsConfig', row 3)");
-    EXPECT_FAILS_WITH(LoadItems("h\n1\t1\n"), "row 3, column 2");
+    // A row is named by its key and its line, a column by its header, or by its number where it has none.
+    EXPECT_FAILS_WITH(LoadItems("Id\tWeight\n1\t1\n2\tx"),
+                      "string 'x' to float (table 'ItemsConfig', row '2' on line 3, column 'Weight')");
+    EXPECT_FAILS_WITH(LoadItems("h\n1\t1\n2\tx"),
+                      "string 'x' to float (table 'ItemsConfig', row '2' on line 3, column 2)");
+    EXPECT_FAILS_WITH(LoadItems("h\n1\t1\n1\t2"), "Key: 1 (table 'ItemsConfig', row '1' on line 3)");
+    EXPECT_FAILS_WITH(LoadItems("Id\tWeight\n1\t1\n"),
+                      "The row ends before this column: it has only 1 cell(s) (table 'ItemsConfig', the row on line 3, "
+                      "column 'Weight')");
     EXPECT_THAT(Items.Data().Keys(), ElementsAre(9));
+}
+
+struct Gear {
+    std::string Id;
+    const PartLinearData* Cost = nullptr;
+    ResourceType Kind{};
+    std::optional<Item> Setup;
+};
+
+/// A table with a cell of each kind that a row of another table may need: a level table, a name, JSON.
+class GearConfig final : public BaseConfig<std::string, Gear> {
+    Gear ParseData(const ConfigRow& row) const override {
+        return {row[0], &row.LevelTable(1), row.Enum<ResourceType>(2), row.JsonCell<Item>(3)};
+    }
+};
+
+TEST_F(TablesTest, AFailureOfACellSaysWhatIsWrongInTheWordsOfItsColumn) {
+    tests::UseLevelTables("cost | 1 | 5");
+    GearConfig gear;
+    const auto load = [&](const std::string& row) {
+        Resources::MountText("Configs/GearConfig.tsv", "Id\tCost\tKind\tSetup\n" + row);
+        ConfigsLoader::Load(gear);
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"sword\t\tGold\t", "The cell names no level table: it is empty, but must name a row of PartLinears (table "
+                            "'GearConfig', row 'sword' on line 2, column 'Cost')"},
+        {"sword\tcots\tGold\t", "The cell names the level table 'cots', but PartLinears has no row of that id "
+                                "(table 'GearConfig', row 'sword' on line 2, column 'Cost')"},
+        {"sword\tcost\t\t", "Enum 'ResourceType' doesn't have a case for an empty value: it is empty, but must "
+                            "name one (table 'GearConfig', row 'sword' on line 2, column 'Kind')"},
+    };
+    for (const auto& [row, message] : cases) {
+        SCOPED_TRACE(row);
+        EXPECT_FAILS_WITH(load(row), message);
+        EXPECT_THAT(FailureOf([&] { load(row); }), ::testing::Optional(Not(HasSubstr("dictionary"))));
+    }
+
+    // A cell of JSON that does not parse reads as none, and waits, untold, for the validators.
+    load("sword\tcost\tGold\t{\"Id\":1}\nshield\tcost\tGem\t{\"Id\":tru}");
+    EXPECT_EQ(gear["sword"].Setup->Id, 1);
+    EXPECT_FALSE(gear["shield"].Setup);
+    EXPECT_TRUE(Logs.Entries().empty());
+    ASSERT_EQ(gear.UnreadableCells().size(), 1U);
+    const UnreadableCell& cell = gear.UnreadableCells()[0];
+    EXPECT_EQ(cell.Row, "shield");
+    EXPECT_EQ(gear.ColumnName(cell.Column), "Setup");
+    EXPECT_EQ(cell.Value, R"({"Id":tru})");
+    EXPECT_EQ(cell.Reason, "line 1 is not valid JSON (column 10)");
+    load("sword\tcost\tGold\t{\"Id\":1}");
+    EXPECT_TRUE(gear.UnreadableCells().empty());
 }
 
 TEST_F(TablesTest, LoadsTenTablesAFrame) {
@@ -96,10 +157,11 @@ TEST_F(TablesTest, ALoopIsBoundedAndNamesItsCell) {
 
     const std::pair<const char*, const char*> cases[] = {
         {"a | 1:1:100001 | 1", "The loop '1:1:100001' makes 100001 entries, more than 100000"
-                               " (table 'PartLinearsConfig', row 2, column 2)"},
-        {"a | 1:1:3 | 1:1:100001", "more than 100000 (table 'PartLinearsConfig', row 2, column 3)"},
-        {"a | 4:0:3 | 1,2,3", "The loop '4:0:3' repeats one level: its step is 0 (table 'PartLinearsConfig', row 2, "
-                              "column 2)"},
+                               " (table 'PartLinearsConfig', row 'a' on line 2, column 2)"},
+        {"a | 1:1:3 | 1:1:100001", "more than 100000 (table 'PartLinearsConfig', row 'a' on line 2, column 3)"},
+        {"a | 4:0:3 | 1,2,3",
+         "The loop '4:0:3' repeats one level: its step is 0 (table 'PartLinearsConfig', row 'a' on "
+         "line 2, column 2)"},
     };
     for (const auto& [row, message] : cases)
         EXPECT_FAILS_WITH(tests::UseLevelTables(row), message);
@@ -109,7 +171,7 @@ TEST_F(TablesTest, ALoopIsBoundedAndNamesItsCell) {
     for (int row = 0; row < 6; ++row)
         manyRows += fmt::format("r{0} | 1:1:100000 | 1:0:100000\n", row);
     EXPECT_FAILS_WITH(tests::UseLevelTables(manyRows), "The cell '1:1:100000' takes the table past 1000000 entries in "
-                                                       "all (table 'PartLinearsConfig', row 7, column 2)");
+                                                       "all (table 'PartLinearsConfig', row 'r5' on line 7, column 2)");
 }
 
 TEST_F(TablesTest, AConstantIsParsedOnFirstUseAndFailsAlone) {

@@ -16,10 +16,11 @@ struct HitAreaSetupData {
     FIELDS(Radius, Vfx, VfxStartScale)
 };
 
-std::optional<HitAreaSetup> ParseHitArea(const std::string& cell) {
+std::optional<HitAreaSetup> ParseHitArea(const data::ConfigRow& row, size_t column) {
+    const std::string& cell = row[column];
     if (strings::IsBlank(cell))
         return std::nullopt;
-    const auto area = ParseUtils::ParseJson<HitAreaSetupData>(cell);
+    const auto area = row.JsonCell<HitAreaSetupData>(column);
     if (!area || !area->Radius)
         Fail("A hit area needs a Radius: '{0}'", cell);
     return HitAreaSetup{.Radius = ScaleParseUtils::ParseStatScaleValue(*area->Radius),
@@ -38,7 +39,7 @@ AbilityData AbilitiesConfig::ParseData(const data::ConfigRow& row) const {
     common.TargetsType = cells::LenientEnum<TargetsType>(row[3]);
     common.CalculateViewAttack = row.Bool(4);
     common.ApplyPotentialEffectOnCast = row.Bool(5);
-    common.TargetSelectionData = ParseUtils::ParseJson<TargetSelectionData>(row[6]).value_or(TargetSelectionData{});
+    common.TargetSelectionData = row.JsonCell<TargetSelectionData>(6).value_or(TargetSelectionData{});
     common.AnimateOnlyFirstCast = row.Bool(7);
     ability.EffectsNames = cells::Names(row[8]);
     ability.StatusesNames = cells::Names(row[9]);
@@ -52,13 +53,13 @@ AbilityData AbilitiesConfig::ParseData(const data::ConfigRow& row) const {
     common.ProducerFx = row[17];
     common.CollisionLayers = data::EnumParser<data::CollisionLayer>::Convert(row.Texts(18));
     common.ArmamentScale = ScaleParseUtils::ParseStatScaleValue(row[19]);
-    common.CritSetup = ParseUtils::ParseJson<CritSetup>(row[20]);
-    common.ProjectileSetup = ParseUtils::ParseJson<ProjectileSetup>(row[21]);
-    common.FullAreaSetup = ParseUtils::ParseJson<FullAreaSetup>(row[22]);
-    common.HitAreaSetup = ParseHitArea(row[23]);
-    common.TeslaSetup = ParseUtils::ParseJson<TeslaSetup>(row[24]);
-    common.LaserSetup = ParseUtils::ParseJson<LaserSetup>(row[25]);
-    common.PierceSetup = ParseUtils::ParseJson<PierceSetup>(row[26]);
+    common.CritSetup = row.JsonCell<CritSetup>(20);
+    common.ProjectileSetup = row.JsonCell<ProjectileSetup>(21);
+    common.FullAreaSetup = row.JsonCell<FullAreaSetup>(22);
+    common.HitAreaSetup = ParseHitArea(row, 23);
+    common.TeslaSetup = row.JsonCell<TeslaSetup>(24);
+    common.LaserSetup = row.JsonCell<LaserSetup>(25);
+    common.PierceSetup = row.JsonCell<PierceSetup>(26);
     return ability;
 }
 

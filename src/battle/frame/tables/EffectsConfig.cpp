@@ -24,8 +24,8 @@ struct TurretCell {
     FIELDS(TurretId, Position, SpawnFx)
 };
 
-std::optional<SummonSetup> ParseSummon(const std::string& effectId, const std::string& text) {
-    const auto cell = data::ParseUtils::ParseJson<SummonCell>(text);
+std::optional<SummonSetup> ParseSummon(const std::string& effectId, const data::ConfigRow& row, size_t column) {
+    const auto cell = row.JsonCell<SummonCell>(column);
     if (!cell)
         return std::nullopt;
     return SummonSetup{.EffectId = effectId,
@@ -36,8 +36,8 @@ std::optional<SummonSetup> ParseSummon(const std::string& effectId, const std::s
                        .SpawnOnUsedPositions = cell->SpawnOnUsedPositions};
 }
 
-std::optional<TurretSetup> ParseTurret(const std::string& text) {
-    const auto cell = data::ParseUtils::ParseJson<TurretCell>(text);
+std::optional<TurretSetup> ParseTurret(const data::ConfigRow& row, size_t column) {
+    const auto cell = row.JsonCell<TurretCell>(column);
     if (!cell)
         return std::nullopt;
     return TurretSetup{.TurretId = cell->TurretId,
@@ -66,8 +66,8 @@ EffectData EffectsConfig::ParseData(const data::ConfigRow& row) const {
                           .StringValue = row[4],
                           .NotApplyTo = cells::LenientEnums<NotApplyToType>(row[5]),
                           .EffectFx = cells::OptionalText(row[6]),
-                          .SummonData = ParseSummon(row[0], row[7]),
-                          .TurretData = ParseTurret(row[8])}};
+                          .SummonData = ParseSummon(row[0], row, 7),
+                          .TurretData = ParseTurret(row, 8)}};
 }
 
 } // namespace battle

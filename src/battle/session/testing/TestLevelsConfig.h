@@ -31,7 +31,7 @@ private:
     TestLevelData ParseData(const data::ConfigRow& row) const override {
         return {.Id = row.Int(0),
                 .BattleLevel = row.Int(1),
-                .StartChampion = data::ParseUtils::ParseJson<StartChampionData>(row[2]).value_or(StartChampionData()),
+                .StartChampion = row.JsonCell<StartChampionData>(2).value_or(StartChampionData()),
                 .BattleCards = row.Ints(3)};
     }
 };

@@ -12,7 +12,7 @@ ChampionData ChampionsConfig::ParseData(const data::ConfigRow& row) const {
             .CanBuy = row.Bool(6),
             .Attack = row[7],
             .BaseRarity = row.Enum<UnitRarity>(8),
-            .StatData = data::ParseUtils::ParseJson<StatData>(row[9]).value_or(StatData{})};
+            .StatData = row.JsonCell<StatData>(9).value_or(StatData{})};
 }
 
 } // namespace meta

@@ -18,7 +18,7 @@ BuildingData BuildingsConfig::ParseData(const data::ConfigRow& row) const {
             .IsInRelease = row.Bool(5),
             .UpgradeCost = data::ResourceFactory::CreateResourceList(row[6]),
             .UnlockLevelData = row.LevelTable(7),
-            .BuildingSetup = data::ParseUtils::ParseJson<BuildingSetup>(row[8])};
+            .BuildingSetup = row.JsonCell<BuildingSetup>(8)};
 }
 
 } // namespace meta

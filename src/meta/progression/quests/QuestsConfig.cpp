@@ -15,10 +15,10 @@ data::RewardList ParseRewards(const std::string& cell) {
     return data::RewardFactory::CreateRewardList(WithoutQuotesAndSpaces(cell));
 }
 
-QuestConditionsData ParseConditions(const std::string& cell) {
-    auto conditions = data::JsonUtils::ToDeserialized<QuestConditionsData>(cell);
+QuestConditionsData ParseConditions(const data::ConfigRow& row, size_t column) {
+    auto conditions = row.JsonCell<QuestConditionsData>(column);
     if (!conditions)
-        Fail("'{0}' is not a list of quest conditions", cell);
+        Fail("'{0}' is not a list of quest conditions", row[column]);
     return std::move(*conditions);
 }
 
@@ -37,7 +37,7 @@ const QuestConditionData* QuestConditionsData::Find(const std::string& name) con
 QuestData QuestsConfig::ParseData(const data::ConfigRow& row) const {
     return {.Id = row.Int(0),
             .Name = row[1],
-            .ConditionsData = ParseConditions(row[2]),
+            .ConditionsData = ParseConditions(row, 2),
             .InfoText = ParseText(row[3]),
             .Icon = row[4],
             .Rewards = ParseRewards(row[5]),

@@ -22,7 +22,7 @@ RoadMapStepData RoadMapStepsConfig::ParseData(const data::ConfigRow& row) const 
                          .Rewards = data::RewardFactory::CreateRewardList(row[3]),
                          .VisualData = {}};
     if (row.size() > VisualColumn)
-        step.VisualData = data::JsonUtils::ToDeserialized<RoadmapStepVisualData>(row[VisualColumn]);
+        step.VisualData = row.JsonCell<RoadmapStepVisualData>(VisualColumn);
     return step;
 }
 

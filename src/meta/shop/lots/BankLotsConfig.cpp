@@ -12,7 +12,7 @@ BankLotData BankLotsConfig::ParseData(const data::ConfigRow& row) const {
             .Price = data::PriceFactory::Parse(row[2]),
             .Rewards = data::RewardFactory::CreateRewardList(row[3]),
             .DailyBuyLimit = row.Int(4),
-            .Visual = data::JsonUtils::ToDeserialized<BankLotVisualData>(row[5]),
+            .Visual = row.JsonCell<BankLotVisualData>(5),
             .BaseLotId = row[6],
             .BaseLotQuantity = row.Int(7),
             .PromoActions = row.Texts(8)};
@@ -23,7 +23,7 @@ BankLotGroupData BankLotGroupsConfig::ParseData(const data::ConfigRow& row) cons
             .SortPriority = row.Int(1),
             .LotsPerLine = row.Int(2),
             .Unlock = data::UnlocksFactory::ParseUnlock(row[3]),
-            .Visual = data::JsonUtils::ToDeserialized<BankLotGroupVisualData>(row[4])};
+            .Visual = row.JsonCell<BankLotGroupVisualData>(4)};
 }
 
 DailyLotData DailyLotsConfig::ParseData(const data::ConfigRow& row) const {
@@ -33,7 +33,7 @@ DailyLotData DailyLotsConfig::ParseData(const data::ConfigRow& row) const {
             .SlotNumber = row.Int(3),
             .Weight = row.Float(4),
             .Unlock = data::UnlocksFactory::ParseUnlock(row[5]),
-            .Visual = data::JsonUtils::ToDeserialized<BankLotVisualData>(row[6])};
+            .Visual = row.JsonCell<BankLotVisualData>(6)};
 }
 
 } // namespace meta

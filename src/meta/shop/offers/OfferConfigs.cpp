@@ -50,7 +50,7 @@ OfferLotData OfferLotsConfig::ParseData(const data::ConfigRow& row) const {
             .PushButtonName = row[6],
             .PushButtonText = row[7],
             .PushPriority = row.Int(8),
-            .Visual = data::ParseUtils::ParseJson<OfferLotVisualData>(row[9]).value_or(OfferLotVisualData())};
+            .Visual = row.JsonCell<OfferLotVisualData>(9).value_or(OfferLotVisualData())};
 }
 
 } // namespace meta
