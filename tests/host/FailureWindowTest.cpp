@@ -1,12 +1,10 @@
 #include "engine/core/Strings.h"
 #include "host/BuildPaths.h"
 #include "support/EngineTest.h"
+#include "support/Process.h"
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,84 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-/// A program started with exactly these words and environment, its output going to a file. It leads a process group
-/// of its own, which it takes down when it ends, and it is asked to end when the test does, even a test that is killed.
-class Process {
-public:
-    /// `passedOn`, when given, stays open in the program as descriptor 3.
-    Process(std::vector<std::string> words, std::vector<std::string> environment, const fs::path& output,
-            int passedOn = -1) {
-        std::vector<char*> arguments = Pointers(words);
-        std::vector<char*> variables = Pointers(environment);
-        const pid_t parent = getpid();
-        _id = fork();
-        if (_id == 0) {
-            // Between the fork and the program only calls that are safe in a copy of a process with threads.
-            setpgid(0, 0);
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            if (getppid() != parent)
-                _exit(127);
-            const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-            if (out < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(out, STDERR_FILENO) < 0 ||
-                (passedOn >= 0 && dup2(passedOn, 3) < 0))
-                _exit(127);
-            execvpe(words[0].c_str(), arguments.data(), variables.data());
-            _exit(127);
-        }
-        if (_id > 0)
-            setpgid(_id, _id);
-    }
-
-    Process(const Process&) = delete;
-    Process& operator=(const Process&) = delete;
-    /// Asks first, so that a display server can remove its lock and socket.
-    ~Process() {
-        if (!IsRunning())
-            return;
-        kill(-_id, SIGTERM);
-        if (!Wait(2s))
-            kill(-_id, SIGKILL);
-        waitpid(_id, nullptr, 0);
-    }
-
-    bool IsStarted() const { return _id > 0; }
-    bool IsRunning() { return IsStarted() && !Wait(0s); }
-    pid_t Id() const { return _id; }
-
-    /// The exit code, once the program has ended within the time.
-    std::optional<int> Wait(std::chrono::milliseconds time) {
-        for (const auto end = std::chrono::steady_clock::now() + time; IsStarted() && !_exitCode;) {
-            int status = 0;
-            if (waitpid(_id, &status, WNOHANG) == _id)
-                _exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            else if (std::chrono::steady_clock::now() >= end)
-                break;
-            else
-                std::this_thread::sleep_for(20ms);
-        }
-        return _exitCode;
-    }
-
-private:
-    static std::vector<char*> Pointers(std::vector<std::string>& words) {
-        std::vector<char*> pointers;
-        for (std::string& word : words)
-            pointers.push_back(word.data());
-        pointers.push_back(nullptr);
-        return pointers;
-    }
-
-    pid_t _id = -1;
-    std::optional<int> _exitCode;
-};
-
 bool IsInstalled(const std::string& program) {
     return std::system(fmt::format("command -v {0} >/dev/null 2>&1", program).c_str()) == 0;
-}
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream stream(file);
-    return {std::istreambuf_iterator<char>(stream), {}};
 }
 
 /// A virtual display of the test's own, which picks a free number. Its lock and socket go with it.

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tests {
+
+/// Tests of the built game itself, `castle-defence`, run as a player runs it: unseen, on the machine's own clocks, on
+/// a data folder that the test prepares, and asked to quit by SIGTERM once it has saved. The test then judges the
+/// files that it left and what it printed.
+///
+/// To add a case: derive nothing, write `TEST_F(GameItselfTest, ...)` in a file of tests/host/; lay out the data
+/// folder with `Write` (and `Link`, or the file system itself, under `Data`), call `Play()`, and judge the `Run` it
+/// returns and the files with `Read` and `Names`. `StoreOf(MidGame())` is a store that holds a stage-12 game.
+/// `ExpectCleanRun` checks that the game quit as asked and the sanitizers found nothing. Each case starts the game at
+/// least once, which takes a few seconds under the sanitizers; ctest runs the cases side by side.
+class GameItselfTest : public ::testing::Test {
+protected:
+    /// What one run of the game did.
+    struct Run {
+        /// None when the game would not end, even when killed.
+        std::optional<int> ExitCode;
+        /// Its standard output and error.
+        std::string Output;
+        /// Whether it showed what `Play` waited for before it was asked to quit.
+        bool IsAwaitedSeen = false;
+    };
+    /// What `Play` waits for before it asks the game to quit; it is given what the game has printed so far.
+    using Until = std::function<bool(const std::string& output)>;
+
+    GameItselfTest();
+    ~GameItselfTest() override;
+
+    /// Starts the game on `Data`, waits until `until` holds (by default: until it has saved once), or until it ends, or
+    /// for `patience` at most, lets it run a little longer and asks it to quit.
+    Run Play(const Until& until = {}, std::chrono::seconds patience = std::chrono::seconds(120));
+    /// True once the game has saved since the start of this `Play`: every save writes the clock's record and the spare.
+    bool HasSaved() const;
+
+    /// A file of the data folder, made with the folders that lead to it.
+    void Write(const std::filesystem::path& name, const std::string& text) const;
+    /// The file of the data folder; empty when there is none.
+    std::string Read(const std::filesystem::path& name) const;
+    /// A symbolic link `name` in the data folder that leads to `target`, as it is given.
+    void Link(const std::filesystem::path& name, const std::filesystem::path& target) const;
+    /// The names in the data folder, sorted, without the folders' contents.
+    std::vector<std::string> Names() const;
+
+    /// A progress of a game at stage 12, as the game writes it: JSON on one line.
+    static std::string MidGame();
+    /// The text of a `preferences.json` whose "progress" is `progress`.
+    static std::string StoreOf(const std::string& progress);
+    /// The stage that the "progress" of a store reaches; none where it holds no progress that reads as JSON.
+    static std::optional<int> StageIn(const std::string& store);
+
+    /// The game quit with 0 when asked, and no sanitizer spoke.
+    static void ExpectCleanRun(const Run& run);
+
+    /// Everything of the test's own, removed with it.
+    const std::filesystem::path Folder;
+    /// The game's data folder, inside `Folder`. It does not exist until the test makes it or the game does.
+    const std::filesystem::path Data;
+
+private:
+    struct Stamp {
+        bool Exists = false;
+        std::filesystem::file_time_type Time;
+        bool operator==(const Stamp&) const = default;
+    };
+    Stamp StampOf(const std::filesystem::path& name) const;
+
+    std::vector<std::pair<std::filesystem::path, Stamp>> _before;
+    int _runs = 0;
+};
+
+} // namespace tests
