@@ -233,7 +233,8 @@ TEST_F(StorageTest, AFullDiskIsToldOnceAndTheSaveFollowsWhenThereIsRoom) {
             told.push_back(message);
         EXPECT_THAT(told, ::testing::Contains(::testing::AllOf(HasSubstr(file), HasSubstr("No space left"))).Times(1))
             << file;
-        EXPECT_THAT(told, ::testing::Contains(::testing::AllOf(HasSubstr(file), HasSubstr("is written again"))).Times(1))
+        EXPECT_THAT(told,
+                    ::testing::Contains(::testing::AllOf(HasSubstr(file), HasSubstr("is written again"))).Times(1))
             << file;
     }
     Restart();
