@@ -54,11 +54,15 @@ private:
     }
 
     void Write(const std::string& line) {
-        std::error_code error;
-        const uintmax_t size = fs::file_size(_file, error);
-        if (!error && size + line.size() >= MaxAnalyticsFileBytes)
-            fs::rename(_file, _file.string() + ".old", error);
         try {
+            std::error_code error;
+            const uintmax_t size = fs::file_size(_file, error);
+            if (!error && size + line.size() >= MaxAnalyticsFileBytes) {
+                // The file is renamed only in a folder that is still this game's.
+                if (DataDirectoryLock* lock = Platform::Find<DataDirectoryLock>())
+                    lock->RequireHeld(_file);
+                fs::rename(_file, _file.string() + ".old", error);
+            }
             AppendToFile(_file, line);
         } catch (const FileError& failure) {
             // Play goes on without the file; one line says why.
