@@ -8,6 +8,7 @@
 #include "host/services/Files.h"
 #include "host/services/LocalAnalytics.h"
 #include "host/services/SdlSoundOutput.h"
+#include "services/progress/ISaveLoadService.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 
@@ -16,6 +17,8 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -123,6 +126,77 @@ TEST_F(HostServicesTest, TemporariesNameTheMachineByItsSystemId) {
               fmt::format("/saves/file.json.tmp-{0}-XXXXXX", id->substr(0, 32)));
 }
 
+/// What no write may replace: a private character device where this process may make one (a copy of the system's
+/// null device), else a pipe. Its type is returned.
+fs::file_type MakeNode(const fs::path& path) {
+    if (mknod(path.c_str(), S_IFCHR | S_IRUSR | S_IWUSR, makedev(1, 3)) == 0)
+        return fs::file_type::character;
+    EXPECT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0) << path;
+    return fs::file_type::fifo;
+}
+
+TEST_F(HostServicesTest, NothingButARegularFileIsReplacedOrAddedTo) {
+    const fs::path nodes = Folder / "nodes";
+    fs::create_directories(nodes);
+    const fs::file_type device = MakeNode(nodes / "device");
+    ASSERT_EQ(mkfifo((nodes / "pipe").c_str(), S_IRUSR | S_IWUSR), 0);
+    fs::create_symlink(nodes / "device", Folder / "to-device");
+    fs::create_symlink("nodes/pipe", Folder / "to-pipe");
+    fs::create_symlink(Folder / "to-device", Folder / "to-link");
+    fs::create_symlink(nodes, Folder / "to-folder");
+    const std::function<void(const fs::path&)> writers[] = {
+        [](const fs::path& file) { host::WriteFileAtomically(file, "text"); },
+        [](const fs::path& file) { host::AppendToFile(file, "text"); },
+    };
+    const std::tuple<const char*, fs::path, fs::file_type> cases[] = {
+        {"to-device", nodes / "device", device},
+        {"to-pipe", nodes / "pipe", fs::file_type::fifo},
+        {"to-link", nodes / "device", device},
+        {"to-folder", nodes, fs::file_type::directory},
+        {"nodes/pipe", nodes / "pipe", fs::file_type::fifo},
+    };
+    for (const auto& write : writers) {
+        for (const auto& [name, target, type] : cases) {
+            EXPECT_FAILS_WITH(write(Folder / name), "not a regular file") << name;
+            EXPECT_EQ(fs::symlink_status(target).type(), type) << name;
+        }
+    }
+    EXPECT_EQ(fs::read_symlink(Folder / "to-device"), nodes / "device");
+    EXPECT_EQ(std::distance(fs::directory_iterator(nodes), {}), 2) << "no temporary is left beside them";
+
+    // A link to a name that does not exist yet, in a folder that does, is written through.
+    fs::create_symlink(nodes / "new", Folder / "to-new");
+    host::WriteFileAtomically(Folder / "to-new", "text");
+    host::AppendToFile(Folder / "to-new", "!");
+    EXPECT_EQ(ReadFile("nodes/new"), "text!");
+    EXPECT_TRUE(fs::is_symlink(Folder / "to-new"));
+}
+
+TEST_F(HostServicesTest, AClockAndEventsLinkedToADeviceAreLeftAsTheyAreAndToldOnce) {
+    const fs::path nodes = Folder / "nodes";
+    fs::create_directories(nodes);
+    const fs::file_type device = MakeNode(nodes / "clock");
+    MakeNode(nodes / "events");
+    fs::create_symlink(nodes / "clock", Folder / "device/clock.json");
+    fs::create_symlink(nodes / "events", Folder / "device/analytics.log");
+    Relaunch();
+    Boot();
+    for (int save = 0; save < 3; ++save) {
+        Get<services::ISaveLoadService>().SaveProgress(services::SaveReason::Util_Cheated, "");
+        ThePlayer.RunFrames(3);
+    }
+    EXPECT_EQ(fs::symlink_status(nodes / "clock").type(), device);
+    EXPECT_EQ(fs::symlink_status(nodes / "events").type(), device);
+    EXPECT_TRUE(fs::is_symlink(Folder / "device/clock.json"));
+    const auto toldOnce = [](const char* file) {
+        return ::testing::Contains(HasSubstr(fmt::format("{0}': it is a link to", file))).Times(1);
+    };
+    EXPECT_THAT(Logs.Messages(LogLevel::Warning), toldOnce("clock.json"));
+    EXPECT_THAT(Logs.Messages(LogLevel::Error), toldOnce("analytics.log"));
+    EXPECT_TRUE(fs::is_regular_file(Folder / "device/preferences.json")) << "the saves go on";
+    Logs.Clear();
+}
+
 TEST_F(HostServicesTest, ASecondRunOnTheSameDirectoryIsRefused) {
     EXPECT_FAILS_WITH(host::InstallServices({Options.DataDirectory}), "already running");
 }
@@ -226,6 +300,7 @@ TEST_F(HostServicesTest, AFormWithAFileIsSentAsMultipart) {
 }
 
 TEST_F(HostServicesTest, TheAnalyticsFileIsBounded) {
+    Preferences();
     for (int i = 0; i < 200; ++i)
         Platform::Get<IMobileAnalyticsSdk>().ReportEvent("big", std::string(10000, 'x'));
     EXPECT_LE(fs::file_size(Folder / "device/analytics.log"), host::MaxAnalyticsFileBytes);

@@ -225,6 +225,19 @@ TEST_F(StorageTest, AFullDiskIsToldOnceAndTheSaveFollowsWhenThereIsRoom) {
 
     Faults().DiskIsFull = false;
     ThePlayer.RunFrames(2);
+    // Each file is told of when its writes begin to fail and when they are mended, not at each of the many tries.
+    for (const char* file : {"preferences.json'", "preferences.spare.json'"}) {
+        std::vector<std::string> told;
+        for (const std::string& message : Logs.Messages(LogLevel::Error))
+            told.push_back(message);
+        for (const std::string& message : Logs.Messages(LogLevel::Warning))
+            told.push_back(message);
+        EXPECT_THAT(told, ::testing::Contains(::testing::AllOf(HasSubstr(file), HasSubstr("No space left"))).Times(1))
+            << file;
+        EXPECT_THAT(told,
+                    ::testing::Contains(::testing::AllOf(HasSubstr(file), HasSubstr("is written again"))).Times(1))
+            << file;
+    }
     Restart();
     EXPECT_EQ(Mark(), 3);
 }
@@ -256,11 +269,11 @@ TEST_F(StorageTest, AFolderThatCannotBeWrittenStillLoadsTheSpareAndIsToldAsSuch)
     SaveMark(1);
     Relaunch();
     WriteFile("device/preferences.json", "{ damaged");
+    Relaunch();
+    // Once the start has found the folder writable, as when its drive is made read-only meanwhile.
     const ReadOnlyFolder readOnly(Folder / "device");
     if (!readOnly.IsWriteProtected)
         GTEST_SKIP() << "this process may write anywhere and cannot give that up";
-
-    Relaunch();
     Boot();
     EXPECT_EQ(Mark(), 1);
     EXPECT_TRUE(Logs.Contains("preferences.json' is damaged and cannot be set aside: Permission denied"));
@@ -268,7 +281,7 @@ TEST_F(StorageTest, AFolderThatCannotBeWrittenStillLoadsTheSpareAndIsToldAsSuch)
     WaitForText("the game may not write to its folder");
     EXPECT_FALSE(Player::Sees("Is the disk full?"));
     Answer("ConfirmButton");
-    Relaunch();
+    Engine::Current().Shutdown();
 }
 
 TEST_F(StorageTest, AStartRemovesWhatCutShortWritesLeftButNoTemporaryInUse) {
@@ -649,11 +662,11 @@ TEST_F(StorageTest, AStoreBeyondRecoveryThatCannotBeSetAsideIsNeverOverwritten) 
     Relaunch();
     WriteFile("device/preferences.json", "junk");
     WriteFile("device/preferences.spare.json", "spare junk");
+    Relaunch();
+    // Once the start has found the folder writable.
     std::optional<ReadOnlyFolder> readOnly(std::in_place, Folder / "device");
     if (!readOnly->IsWriteProtected)
         GTEST_SKIP() << "this process may write anywhere and cannot give that up";
-
-    Relaunch();
     Start();
     WaitUntilLoaded();
     EXPECT_FALSE(Player::Sees("It has been set aside"));
@@ -1286,18 +1299,71 @@ TEST_F(StorageTest, AStoreFarLargerThanAnySaveIsSetAsideUnreadAndTheStartStaysSm
 }
 
 TEST_F(StorageTest, ADataFolderThatCannotBeWrittenStopsTheStartSayingWhatToDo) {
-    const std::filesystem::path folder = Folder / "locked";
-    host::CreatePrivateDirectory(folder);
-    const ReadOnlyFolder readOnly(folder);
-    if (!readOnly.IsWriteProtected)
-        GTEST_SKIP() << "this process may write anywhere and cannot give that up";
-    try {
-        host::InstallServices({folder});
-        ADD_FAILURE() << "the start went on";
-    } catch (const Error& error) {
-        EXPECT_THAT(error.what(), ::testing::AllOf(HasSubstr(fmt::format("'{0}'", folder.string())),
-                                                   HasSubstr("Permission denied"), HasSubstr("--data-dir")));
+    // The lock of an earlier run still opens in a folder that has since been made read-only.
+    for (const bool hasLock : {false, true}) {
+        const std::filesystem::path folder = Folder / (hasLock ? "locked-after-a-run" : "locked");
+        host::CreatePrivateDirectory(folder);
+        if (hasLock)
+            WriteFile(folder.filename() / "lock", "");
+        const ReadOnlyFolder readOnly(folder);
+        if (!readOnly.IsWriteProtected)
+            GTEST_SKIP() << "this process may write anywhere and cannot give that up";
+        try {
+            host::InstallServices({folder});
+            ADD_FAILURE() << "the start went on, with a lock: " << hasLock;
+        } catch (const Error& error) {
+            EXPECT_THAT(error.what(), ::testing::AllOf(HasSubstr(fmt::format("'{0}'", folder.string())),
+                                                       HasSubstr("Permission denied"), HasSubstr("--data-dir")));
+        }
     }
+}
+
+TEST_F(StorageTest, AStartThatStopsMakesNothingButTheLock) {
+    WriteFile("device/preferences.json", R"({"progress": "{ damaged"})");
+    Relaunch();
+    Start();
+    WaitForText("The saved progress is damaged");
+    ThePlayer.RunFrames(5);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder / "device"))
+        names.push_back(entry.path().filename().string());
+    EXPECT_THAT(names, ::testing::UnorderedElementsAre("preferences.json", "lock"));
+    EXPECT_FALSE(std::filesystem::exists(Folder / "cloud"));
+    EXPECT_EQ(ReadFile("device/preferences.json"), R"({"progress": "{ damaged"})");
+    Logs.Clear();
+}
+
+TEST_F(StorageTest, AGameWhoseFolderIsDeletedTakesItAgainUnlessAnotherGameHasIt) {
+    namespace fs = std::filesystem;
+    const fs::path device = Folder / "device";
+    Boot();
+    SaveMark(1);
+    // The player deletes the folder to start afresh, but the game goes on.
+    fs::remove_all(device);
+    SaveMark(2);
+    EXPECT_THAT(StoredProgress(), HasMark(2));
+    const int lock = open((device / "lock").c_str(), O_RDWR | O_CLOEXEC);
+    EXPECT_NE(flock(lock, LOCK_EX | LOCK_NB), 0) << "the game holds the lock again";
+    close(lock);
+
+    // Now another game starts on the deleted folder before this one writes again.
+    fs::remove_all(device);
+    fs::create_directories(device);
+    const int other = open((device / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    std::ofstream(device / "preferences.json") << "the other game's";
+    SaveMark(3);
+    WaitForText("another game now uses this game's folder");
+    SaveMark(4);
+    EXPECT_EQ(ReadFile("device/preferences.json"), "the other game's");
+    EXPECT_FALSE(fs::exists(device / "preferences.spare.json"));
+    EXPECT_THAT(Logs.Messages(LogLevel::Error), ::testing::Contains(HasSubstr("Another game now uses")).Times(1));
+    Answer("ConfirmButton");
+    // The other game quits too, and this one after it.
+    close(other);
+    Relaunch();
+    EXPECT_EQ(ReadFile("device/preferences.json"), "the other game's") << "nor as it quits";
+    Logs.Clear();
 }
 
 } // namespace

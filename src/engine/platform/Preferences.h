@@ -42,6 +42,8 @@ public:
     /// While writes fail because the store is a link that leads where nothing can be written: which link, where it
     /// leads and why, in the system's words. The spare still takes every write.
     virtual std::optional<std::string> BrokenLink() const = 0;
+    /// True once another game has taken the folder of the store, after which nothing more is written there.
+    virtual bool IsTakenByAnotherGame() const { return false; }
     /// For a value whose damage only its reader can see. Until then, a spare copy of the store keeps the value it
     /// held at the start. A value that is unsound or empty gives way to a sound one that the spare held: the store,
     /// as the start found it, is to be kept beside it as damaged, and the spare takes its place. True when the value

@@ -133,7 +133,8 @@ void EngineTimeService::Record(const KeptTime& kept) {
         return;
     try {
         record->Write(ToJsonText(kept));
-        _recordFailure.clear();
+        if (!std::exchange(_recordFailure, {}).empty())
+            Log::Warning("[GameTime] The game's record of its time is written again");
     } catch (const std::exception& failure) {
         // Every save tries again; the same failure is told once.
         if (std::exchange(_recordFailure, failure.what()) != failure.what())

@@ -2,6 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "host/services/Crypto.h"
 #include "host/services/Files.h"
 
@@ -227,6 +228,9 @@ bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(
 void FilePreferences::AllowWrites() {
     if (std::exchange(_isAllowed, true))
         return;
+    // The other files of the folder wait for the same moment.
+    if (DataDirectoryLock* lock = Platform::Find<DataDirectoryLock>())
+        lock->AllowWrites();
     if (_hasHeldChanges || !_toKeep.empty())
         Store(_values, true);
 }
@@ -287,6 +291,11 @@ bool FilePreferences::KeepDamaged() {
         _toKeep.erase(_toKeep.begin());
     }
     return true;
+}
+
+bool FilePreferences::IsTakenByAnotherGame() const {
+    const DataDirectoryLock* lock = Platform::Find<DataDirectoryLock>();
+    return lock && lock->IsTaken();
 }
 
 std::optional<std::string> FilePreferences::Find(const std::string& key) const {
@@ -361,8 +370,12 @@ bool FilePreferences::Store(Values values, bool isForced) {
         } else {
             WriteFileAtomically(_spareFile, text);
         }
+        // A failing write is told when it begins and when it is mended, not at every try.
+        if (std::exchange(_isSpareFailing, false))
+            Log::Warning("[Preferences] '{0}' is written again", _spareFile.string());
     } catch (const Error& error) {
-        Log::Warning("[Preferences] {0}", error.what());
+        if (!std::exchange(_isSpareFailing, true))
+            Log::Warning("[Preferences] {0}", error.what());
     }
     if (failure) {
         _isRefused = failure->IsRefused();
@@ -377,7 +390,8 @@ bool FilePreferences::Store(Values values, bool isForced) {
     _aheadMark = MarkOf(values);
     _values = std::move(values);
     _hasHeldChanges = false;
-    _isFailing = false;
+    if (std::exchange(_isFailing, false))
+        Log::Warning("[Preferences] '{0}' is written again", _file.string());
     _isRefused = false;
     _brokenLink.reset();
     return true;

@@ -19,6 +19,7 @@ public:
     bool WasLost() const override { return _wasLost; }
     bool IsWriteRefused() const override { return _isRefused; }
     std::optional<std::string> BrokenLink() const override { return _brokenLink; }
+    bool IsTakenByAnotherGame() const override;
     bool Judge(const std::string& key, const std::function<engine::Verdict(const std::string&)>& judge) override;
     void AllowWrites() override;
 
@@ -86,6 +87,7 @@ private:
     bool _isLost = false;
     bool _wasLost = false;
     bool _isFailing = false;
+    bool _isSpareFailing = false;
     bool _isRefused = false;
     std::optional<std::string> _brokenLink;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "host/services/ServiceFaults.h"
 
 #include <fcntl.h>
@@ -144,8 +145,16 @@ bool WriteAll(int descriptor, std::string_view content) {
 
 } // namespace
 
+namespace {
+
+bool IsRefusal(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+} // namespace
+
 bool FileError::IsRefused() const {
-    return _code == EACCES || _code == EPERM || _code == EROFS;
+    return IsRefusal(_code);
 }
 
 UnreadableFileError::UnreadableFileError(const fs::path& file, std::string_view reason)
@@ -195,6 +204,34 @@ fs::path LinkTarget(const fs::path& file) {
     throw FileError(fmt::format("Cannot write '{0}': it is a link to '{1}', which cannot be written: {2}",
                                 file.string(), target.string(), std::strerror(error)),
                     error, std::strerror(error));
+}
+
+/// Only a regular file is ever replaced or added to, or a name that does not exist yet in a folder that does: never
+/// a device, a pipe or a folder, whether it stands in the file's place or a link leads to it. The link is not followed
+/// into what it names now, so that nothing that takes the target's place in the meantime is followed either.
+void RequireWritableTarget(const fs::path& file, const fs::path& target) {
+    struct stat status{};
+    if (lstat(target.c_str(), &status) != 0 || S_ISREG(status.st_mode))
+        return;
+    if (target == file)
+        throw FileError(
+            fmt::format("Cannot write '{0}': it is not a regular file, and is left as it is", file.string()), EINVAL,
+            std::string(NotRegular));
+    throw FileError(fmt::format("Cannot write '{0}': it is a link to '{1}', which is not a regular file; both are left "
+                                "as they are",
+                                file.string(), target.string()),
+                    EINVAL, std::string(NotRegular));
+}
+
+bool IsWithin(const fs::path& folder, const fs::path& file) {
+    const fs::path normal = fs::absolute(file).lexically_normal();
+    return std::mismatch(folder.begin(), folder.end(), normal.begin(), normal.end()).first == folder.end();
+}
+
+/// Every write below the data folder is this game's only while it holds the folder's lock.
+void BeforeWriting(const fs::path& file) {
+    if (DataDirectoryLock* lock = engine::Platform::Find<DataDirectoryLock>(); lock && IsWithin(lock->Folder(), file))
+        lock->RequireHeld(file);
 }
 
 } // namespace
@@ -251,6 +288,12 @@ std::optional<std::string> ReadDataFile(const fs::path& file, const std::functio
 }
 
 std::optional<fs::path> MoveAside(const fs::path& file, std::error_code& error) {
+    try {
+        BeforeWriting(file);
+    } catch (const FileError& failure) {
+        error = std::error_code(failure.Code(), std::generic_category());
+        return std::nullopt;
+    }
     fs::path aside = FreeDamagedName(file);
     fs::rename(file, aside, error);
     if (error)
@@ -301,23 +344,29 @@ void RemoveLeftoverTemporaries(const fs::path& linkOrFile, bool holdsFolder) {
 }
 
 void AppendToFile(const fs::path& file, std::string_view content) {
-    // As with reading, the flag keeps a pipe from holding the writer.
+    BeforeWriting(file);
+    const fs::path target = LinkTarget(file);
+    RequireWritableTarget(file, target);
+    // As with reading, the flag keeps a pipe from holding the writer; and what took the target's place since it was
+    // looked at is not followed.
     const Descriptor output(
-        open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR));
+        open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, S_IRUSR | S_IWUSR));
     // A pipe that no one reads refuses the flag at once.
     if (!output.IsOpen() && errno == ENXIO)
         throw UnreadableFileError(file, NotRegular);
     if (!output.IsOpen())
-        FailOn("write", file, errno);
+        FailOnWrite(file, target, errno);
     RequireRegularFile(output, "write", file);
     if (!WriteAll(output.Get(), content))
-        FailOn("write", file, errno);
+        FailOnWrite(file, target, errno);
 }
 
 void WriteFileAtomically(const fs::path& file, std::string_view content) {
     // A player may keep the file elsewhere, such as in a folder that another program keeps in step, and link to it.
     // Renaming over the link would cut it, so the file that it leads to is the one replaced.
+    BeforeWriting(file);
     const fs::path target = LinkTarget(file);
+    RequireWritableTarget(file, target);
     // The name is unique because two installations may share a cloud folder.
     std::string temporary;
     std::optional<Descriptor> output;
@@ -327,8 +376,19 @@ void WriteFileAtomically(const fs::path& file, std::string_view content) {
         FailOnWrite(file, target, error.Code());
     }
 
-    if (!WriteAll(output->Get(), content) || fsync(output->Get()) != 0 ||
-        rename(temporary.c_str(), target.c_str()) != 0) {
+    if (!WriteAll(output->Get(), content) || fsync(output->Get()) != 0) {
+        const int error = errno;
+        unlink(temporary.c_str());
+        FailOnWrite(file, target, error);
+    }
+    // Once more, as the rename would replace whatever took the target's place while the temporary was written.
+    try {
+        RequireWritableTarget(file, target);
+    } catch (const FileError&) {
+        unlink(temporary.c_str());
+        throw;
+    }
+    if (rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = errno;
         unlink(temporary.c_str());
         FailOnWrite(file, target, error);
@@ -369,8 +429,20 @@ void FailOnDataFolder(std::string_view action, const fs::path& folder, int error
                     error);
 }
 
-DataDirectoryLock::DataDirectoryLock(const fs::path& folder)
-    : _descriptor(open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
+namespace {
+
+fs::path NormalFolder(const fs::path& folder) {
+    fs::path normal = fs::absolute(folder).lexically_normal();
+    return normal.has_filename() ? normal : normal.parent_path();
+}
+
+} // namespace
+
+DataDirectoryLock::DataDirectoryLock(const fs::path& folder) : _folder(NormalFolder(folder)), _descriptor(-1) {
+    // The lock of an earlier run may still be there in a folder that can no longer be written, and opens all the same.
+    if (faccessat(AT_FDCWD, _folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0 && IsRefusal(errno))
+        FailOnDataFolder("use", folder, errno);
+    _descriptor = open((_folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (_descriptor < 0)
         FailOnDataFolder("use", folder, errno);
     if (flock(_descriptor, LOCK_EX | LOCK_NB) == 0)
@@ -385,6 +457,60 @@ DataDirectoryLock::DataDirectoryLock(const fs::path& folder)
 
 DataDirectoryLock::~DataDirectoryLock() {
     close(_descriptor);
+}
+
+void DataDirectoryLock::WhenWritesAllowed(std::function<void()> write) {
+    if (_areWritesAllowed)
+        write();
+    else
+        _heldWrites.push_back(std::move(write));
+}
+
+void DataDirectoryLock::AllowWrites() {
+    if (std::exchange(_areWritesAllowed, true))
+        return;
+    for (const std::function<void()>& write : std::exchange(_heldWrites, {}))
+        write();
+}
+
+void DataDirectoryLock::RequireHeld(const fs::path& file) {
+    if (!_takenBy) {
+        const fs::path lock = _folder / "lock";
+        struct stat held{};
+        struct stat named{};
+        const bool isNamed = lstat(lock.c_str(), &named) == 0;
+        const bool isGone = !isNamed && errno == ENOENT;
+        if (fstat(_descriptor, &held) != 0 || (isNamed && held.st_ino == named.st_ino && held.st_dev == named.st_dev))
+            return;
+        if (!isNamed && !isGone)
+            return;
+        if (isGone) {
+            // Removed while the game ran, as when the player deletes the folder: taken again before anything is
+            // written, so that no other game starts on it. A lock made in the instant between is another game's.
+            std::error_code error;
+            if (fs::create_directories(_folder, error))
+                fs::permissions(_folder, fs::perms::owner_all, error);
+            const int descriptor =
+                open(lock.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+            if (descriptor < 0 && errno != EEXIST)
+                return;
+            if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+                close(std::exchange(_descriptor, descriptor));
+                engine::Log::Warning("'{0}' was removed while the game ran; the game has taken it again",
+                                     lock.string());
+                return;
+            }
+            if (descriptor >= 0)
+                close(descriptor);
+        }
+        // The other game read what it found there, or began anew; either way, what it saves is its own.
+        _takenBy = fmt::format("another game now uses '{0}'", _folder.string());
+        engine::Log::Error("Another game now uses '{0}': its lock was made anew while this game ran, as when the "
+                           "folder is deleted and a game is started on it. This game writes there no more, so as "
+                           "never to write over that game's saves; what it plays from now on is not saved",
+                           _folder.string());
+    }
+    throw FileError(fmt::format("Cannot write '{0}': {1}", file.string(), *_takenBy), EBUSY, *_takenBy);
 }
 
 } // namespace host

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace host {
 
@@ -84,7 +85,9 @@ void CreatePrivateDirectory(const std::filesystem::path& folder);
 /// a player play for nothing; the message says what helps.
 [[noreturn]] void FailOnDataFolder(std::string_view action, const std::filesystem::path& folder, int error);
 
-/// Keeps a second process off the data directory. The system lifts the lock when its holder dies.
+/// Keeps a second process off the data directory, and holds back what a start would write there until it has a
+/// progress to play from, so that a start that stops leaves the folder as it found it but for the lock. The system
+/// lifts the lock when its holder dies.
 class DataDirectoryLock {
 public:
     explicit DataDirectoryLock(const std::filesystem::path& folder);
@@ -92,8 +95,27 @@ public:
     DataDirectoryLock& operator=(const DataDirectoryLock&) = delete;
     ~DataDirectoryLock();
 
+    const std::filesystem::path& Folder() const { return _folder; }
+
+    bool AreWritesAllowed() const { return _areWritesAllowed; }
+    /// Runs `write` once writes are allowed, at once if they are.
+    void WhenWritesAllowed(std::function<void()> write);
+    /// Runs what was held back.
+    void AllowWrites();
+
+    /// Before each write below the folder. A lock that was removed while the game ran, as with the whole folder, is
+    /// taken again; one that another game made in its place means that the folder is that game's now, and this one
+    /// writes there no more: that throws, and is logged once.
+    void RequireHeld(const std::filesystem::path& file);
+    bool IsTaken() const { return _takenBy.has_value(); }
+
 private:
+    std::filesystem::path _folder;
     int _descriptor;
+    bool _areWritesAllowed = false;
+    std::vector<std::function<void()>> _heldWrites;
+    /// Why the folder is another game's now.
+    std::optional<std::string> _takenBy;
 };
 
 } // namespace host

@@ -22,10 +22,69 @@ namespace {
 
 constexpr int StatusOk = 200;
 
+/// The file that the providers share. Until a progress to play from is known its lines wait, so that a start that
+/// stops leaves no trace of them; a failing write is told when it begins and when it is mended.
+class JournalFile : public std::enable_shared_from_this<JournalFile> {
+public:
+    explicit JournalFile(fs::path file) : _file(std::move(file)) {}
+
+    void Append(std::string line) {
+        DataDirectoryLock* lock = Platform::Find<DataDirectoryLock>();
+        if (!lock || lock->AreWritesAllowed()) {
+            Write(line);
+            return;
+        }
+        if (_held.empty())
+            lock->WhenWritesAllowed([weak = weak_from_this()] {
+                if (const std::shared_ptr<JournalFile> file = weak.lock())
+                    file->WriteHeld();
+            });
+        // As with a real provider, what cannot be delivered is dropped without a word.
+        if (_heldBytes + line.size() < MaxAnalyticsFileBytes) {
+            _heldBytes += line.size();
+            _held.push_back(std::move(line));
+        }
+    }
+
+private:
+    void WriteHeld() {
+        for (const std::string& line : std::exchange(_held, {}))
+            Write(line);
+        _heldBytes = 0;
+    }
+
+    void Write(const std::string& line) {
+        try {
+            std::error_code error;
+            const uintmax_t size = fs::file_size(_file, error);
+            if (!error && size + line.size() >= MaxAnalyticsFileBytes) {
+                // The file is renamed only in a folder that is still this game's.
+                if (DataDirectoryLock* lock = Platform::Find<DataDirectoryLock>())
+                    lock->RequireHeld(_file);
+                fs::rename(_file, _file.string() + ".old", error);
+            }
+            AppendToFile(_file, line);
+        } catch (const FileError& failure) {
+            // Play goes on without the file; one line says why.
+            if (!std::exchange(_isFailing, true))
+                Log::Error("[Analytics] {0}", failure.what());
+            return;
+        }
+        if (std::exchange(_isFailing, false))
+            Log::Warning("[Analytics] '{0}' is written again", _file.string());
+    }
+
+    fs::path _file;
+    std::vector<std::string> _held;
+    size_t _heldBytes = 0;
+    bool _isFailing = false;
+};
+
 /// One provider's way into the shared file.
 class Journal {
 public:
-    Journal(fs::path file, std::string provider) : _file(std::move(file)), _provider(std::move(provider)) {}
+    Journal(std::shared_ptr<JournalFile> file, std::string provider)
+        : _file(std::move(file)), _provider(std::move(provider)) {}
 
     void Append(const std::string& name, const std::string& params) const {
         if (Local<ServiceFaults>().AnalyticsFails)
@@ -33,19 +92,7 @@ public:
 
         std::string line = fmt::format("{0}\t{1}\t{2}\t{3}", Time::UtcNow().ToIso(), _provider, name, params);
         std::ranges::replace(line, '\n', ' ');
-
-        // As with a real provider, what cannot be delivered is dropped without a word.
-        std::error_code error;
-        const uintmax_t size = fs::file_size(_file, error);
-        if (!error && size + line.size() >= MaxAnalyticsFileBytes)
-            fs::rename(_file, _file.string() + ".old", error);
-        try {
-            AppendToFile(_file, line + '\n');
-        } catch (const FileError& error) {
-            // Play goes on without the file; one line says why.
-            if (!std::exchange(_hasFailed, true))
-                Log::Error("[Analytics] {0}", error.what());
-        }
+        _file->Append(line + '\n');
     }
 
     void Append(const std::string& name, const TypedEventParams& params) const {
@@ -56,14 +103,13 @@ public:
     }
 
 private:
-    fs::path _file;
+    std::shared_ptr<JournalFile> _file;
     std::string _provider;
-    mutable bool _hasFailed = false;
 };
 
 class MobileAnalytics final : public Owner, public IMobileAnalyticsSdk {
 public:
-    MobileAnalytics(const fs::path& file, std::string deviceId)
+    MobileAnalytics(const std::shared_ptr<JournalFile>& file, std::string deviceId)
         : _journal(file, "mobile"), _deviceId(std::move(deviceId)) {}
 
     void Activate(const MobileAnalyticsConfig& config) override {
@@ -102,7 +148,7 @@ private:
 
 class EventLog final : public IEventLogSdk {
 public:
-    explicit EventLog(const fs::path& file) : _journal(file, "events") {}
+    explicit EventLog(const std::shared_ptr<JournalFile>& file) : _journal(file, "events") {}
     void LogEvent(const std::string& name, const TypedEventParams& params) override { _journal.Append(name, params); }
 
 private:
@@ -111,7 +157,7 @@ private:
 
 class SocialEvents final : public ISocialEventsSdk {
 public:
-    explicit SocialEvents(const fs::path& file) : _journal(file, "social") {}
+    explicit SocialEvents(const std::shared_ptr<JournalFile>& file) : _journal(file, "social") {}
     void LogAppEvent(const std::string& name, const TypedEventParams& params) override {
         _journal.Append(name, params);
     }
@@ -122,7 +168,7 @@ private:
 
 class Attribution final : public IAttributionSdk {
 public:
-    explicit Attribution(const fs::path& file) : _journal(file, "attribution") {}
+    explicit Attribution(const std::shared_ptr<JournalFile>& file) : _journal(file, "attribution") {}
 
     void Initialize(const std::string& /*devKey*/, const std::string& /*appId*/,
                     IConversionDataListener* listener) override {
@@ -155,7 +201,8 @@ private:
 
 } // namespace
 
-void InstallLocalAnalytics(const fs::path& file, const std::string& deviceId) {
+void InstallLocalAnalytics(const fs::path& path, const std::string& deviceId) {
+    const auto file = std::make_shared<JournalFile>(path);
     Platform::Install<IMobileAnalyticsSdk>(std::make_shared<MobileAnalytics>(file, deviceId));
     Platform::Install<IEventLogSdk>(std::make_shared<EventLog>(file));
     Platform::Install<ISocialEventsSdk>(std::make_shared<SocialEvents>(file));

@@ -4,6 +4,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/platform/Platform.h"
 #include "engine/tasks/Waits.h"
 #include "host/services/Crypto.h"
 #include "host/services/Files.h"
@@ -313,12 +314,19 @@ public:
         co_await NextFrame();
         if (Faults().KitInitializationFails)
             throw RequestFailedError(Unavailable, "The online services cannot start");
-        try {
-            CreatePrivateDirectory(_folder);
-        } catch (const Error& error) {
-            // A player who never signs in does not need the folder.
-            Log::Warning(error.what());
-        }
+        const auto create = [folder = _folder] {
+            try {
+                CreatePrivateDirectory(folder);
+            } catch (const Error& error) {
+                // A player who never signs in does not need the folder.
+                Log::Warning(error.what());
+            }
+        };
+        // Not before a progress to play from is known: a start that stops makes nothing.
+        if (DataDirectoryLock* lock = Platform::Find<DataDirectoryLock>())
+            lock->WhenWritesAllowed(create);
+        else
+            create();
     }
 
     IAuthenticationService& Authentication() override { return _authentication; }

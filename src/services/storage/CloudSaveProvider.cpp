@@ -225,7 +225,8 @@ Task<> CloudSaveProvider::TellPlayer(WriteFailure failure) {
 
     if (_failure == failure) {
         const std::optional<std::string> link = Device().BrokenLink();
-        const std::string text = failure == WriteFailure::Cloud ? "#cloud_save_failed_descr"
+        const std::string text = failure == WriteFailure::Cloud    ? "#cloud_save_failed_descr"
+                                 : Device().IsTakenByAnotherGame() ? "#device_save_taken_descr"
                                  : link ? data::LocalizationService::Localize("#device_save_link_descr", *link)
                                  : Device().IsWriteRefused() ? "#device_save_refused_descr"
                                                              : "#device_save_failed_descr";
