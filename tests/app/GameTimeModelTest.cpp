@@ -23,6 +23,7 @@
 #include "meta/collection/slots/SlotsConfig.h"
 #include "meta/collection/units/UnitRaritiesConfig.h"
 #include "meta/progression/daily/NoviceRewardsService.h"
+#include "meta/progression/quests/QuestsConfig.h"
 #include "meta/progression/rewards/RandomRewardGenerator.h"
 #include "meta/shop/lots/DailyLotsService.h"
 #include "services/progress/PlayerProgress.h"
@@ -124,14 +125,17 @@ struct Tables {
     meta::RuneStoneBuffsConfig Buffs;
     meta::DailyRewardsConfig Gifts;
     meta::DailyLotsConfig Lots;
+    /// Left empty, and an empty table drops nothing from a save that is read.
+    meta::QuestsConfig Quests;
+    meta::ChestsConfig Chests;
 };
 
 /// What a start does before it makes the features: the game day is set, then the progress is read from the store and
 /// the game's time goes on from what it kept.
 struct LoadedProgress {
     LoadedProgress(Tables& tables, DeviceStore& store)
-        : Parser{tables.Castle,   tables.Archers,   tables.Levels, tables.Champions,
-                 tables.Rarities, tables.Buildings, Time},
+        : Parser{tables.Castle, tables.Archers, tables.Levels, tables.Champions, tables.Rarities, tables.Buildings,
+                 tables.Quests, tables.Chests,  Time},
           Saves{Logger, Parser, store, Time} {
         Time.Init(tables.Constants.ShiftOfGameDayStart());
         engine::Task<> loading = Saves.LoadProgress();
