@@ -48,12 +48,13 @@ Verdict ProgressParser::Judge(const std::string& text, std::unique_ptr<PlayerPro
 }
 
 bool ProgressParser::MakesANewGame(const PlayerProgress& progress) const {
-    // Whatever the text held, if nothing of it is left once read and repaired, it is a new game. Both are made at
-    // the same moment of the game's time, so a section that only repair made is alike in both.
+    // Whatever the text held, if nothing of it is left once read and repaired, it is a new game. The repair dates
+    // what it makes by the game's time, which moves on between two readings of the clock, so the fresh one is made
+    // at the moment that this one's repair took, which its quests' simulation holds: only such a fresh one can match.
     // The fresh one is made without a reading of its own, which would forget what the reading of this one left for
     // the repairs still to come.
     PlayerProgress fresh;
-    Repair(fresh);
+    Repair(fresh, progress.Core.LastQuestSimulationTime);
     return ToJsonText(progress) == ToJsonText(fresh);
 }
 
@@ -68,7 +69,11 @@ std::optional<PlayerProgress> ProgressParser::FromJson(const std::string& text, 
 
 void ProgressParser::Repair(PlayerProgress& progress) const {
     // The game's time that this copy would go on from, were it taken.
-    progress.Repair(_timeService.ResumedNow(progress.Core.Clock));
+    Repair(progress, _timeService.ResumedNow(progress.Core.Clock));
+}
+
+void ProgressParser::Repair(PlayerProgress& progress, DateTime now) const {
+    progress.Repair(now);
 
     // The tables begin at level 1 and end at their last key.
     PlayerSaveData& player = progress.Player;

@@ -54,6 +54,8 @@ private:
     static std::optional<PlayerProgress> FromJson(const std::string& text, const ReadContext& context,
                                                   std::string* failure);
     void Repair(PlayerProgress& progress) const;
+    /// As if the game's time were `now`, for what the repair dates.
+    void Repair(PlayerProgress& progress, DateTime now) const;
     std::optional<int> HighestLevel(meta::BuildingType type) const;
 
     meta::CastleConfig& _castleConfig;
