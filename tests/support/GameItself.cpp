@@ -122,8 +122,12 @@ std::vector<std::string> GameItselfTest::Names() const {
 }
 
 std::string GameItselfTest::MidGame() {
-    return nlohmann::ordered_json::parse(ReadText(fs::path(host::SourceFolder) / "tests/play/saves/mid-game.json"))
-        .dump();
+    // The scripts of play mark every tutorial done by a word that only they read; here none is done, so that the
+    // game reads the whole progress without a repair.
+    nlohmann::ordered_json progress =
+        nlohmann::ordered_json::parse(ReadText(fs::path(host::SourceFolder) / "tests/play/saves/mid-game.json"));
+    progress["Tutorials"]["_completedTutorials"] = nlohmann::ordered_json::array();
+    return progress.dump();
 }
 
 std::string GameItselfTest::StoreOf(const std::string& progress) {

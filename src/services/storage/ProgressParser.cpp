@@ -20,7 +20,8 @@ std::unique_ptr<PlayerProgress> ProgressParser::Parse(const StoredValues& values
     return progress;
 }
 
-std::unique_ptr<PlayerProgress> ProgressParser::TryParse(const std::string& text, std::string* failure) const {
+std::unique_ptr<PlayerProgress> ProgressParser::TryParse(const std::string& text, std::string* failure,
+                                                         std::vector<std::string>* lost) const {
     SavedRange::Reading reading;
     std::optional<PlayerProgress> read = FromJson(text, reading.Context(), failure);
     if (!read)
@@ -33,18 +34,31 @@ std::unique_ptr<PlayerProgress> ProgressParser::TryParse(const std::string& text
         static_cast<KeptTime&>(progress->Core.Clock) = KeptTime(*held, "", {});
     Repair(*progress);
     reading.ReportTheRest();
+    if (lost)
+        *lost = reading.Lost();
     return progress;
 }
 
 Verdict ProgressParser::Judge(const std::string& text, std::unique_ptr<PlayerProgress>& progress) const {
     std::string failure;
-    progress = TryParse(text, &failure);
+    std::vector<std::string> lost;
+    progress = TryParse(text, &failure, &lost);
     if (!progress)
         return {Verdict::Kind::Unsound,
                 failure.empty() ? "it holds no progress" : fmt::format("it cannot be read, as {0}", failure)};
     if (MakesANewGame(*progress))
         return {Verdict::Kind::Empty, "it holds nothing of a game"};
-    return {};
+    if (lost.empty())
+        return {};
+    // A few places say what was lost; a damage that spreads over thousands of entries needs no list of them all.
+    constexpr size_t MostNamed = 3;
+    const std::string places =
+        lost.size() <= MostNamed
+            ? fmt::format("{0}", fmt::join(lost, ", "))
+            : fmt::format("{0} and {1} more", fmt::join(lost.begin(), lost.begin() + MostNamed, ", "),
+                          lost.size() - MostNamed);
+    return {Verdict::Kind::Sound, fmt::format("its reading leaves out what cannot be read of {0}", places),
+            std::move(lost)};
 }
 
 bool ProgressParser::MakesANewGame(const PlayerProgress& progress) const {
