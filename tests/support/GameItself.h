@@ -52,6 +52,15 @@ protected:
     /// The names in the data folder, sorted, without the folders' contents.
     std::vector<std::string> Names() const;
 
+    /// Mounts a disk in memory of `bytes` on `Data`, seen only by this test and the games that it starts, and gone with
+    /// the test. Empty when it is mounted; otherwise why it cannot be, for `GTEST_SKIP()`.
+    std::string MountSmallDisk(size_t bytes);
+    /// Fills what is left of that disk, so that no write finds room.
+    void FillDisk() const;
+    /// Makes that disk read-only, so that the folder cannot be written at all, even by the superuser. Empty when done;
+    /// otherwise why not.
+    std::string MakeDiskReadOnly() const;
+
     /// A progress of a game at stage 12, as the game writes it: JSON on one line.
     static std::string MidGame();
     /// The text of a `preferences.json` whose "progress" is `progress`.
@@ -77,6 +86,7 @@ private:
 
     std::vector<std::pair<std::filesystem::path, Stamp>> _before;
     int _runs = 0;
+    bool _isMounted = false;
 };
 
 } // namespace tests
