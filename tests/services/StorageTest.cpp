@@ -949,6 +949,19 @@ TEST_F(StorageTest, AStoreThatLosesASectionGivesWayToASpareThatHoldsItAndIsKeptE
         Logs.Clear();
         Relaunch();
     }
+
+    // A spare that lost another section holds what the store lost, and the store what it lost: neither wins, and both
+    // are kept.
+    const std::string store = edited("Champions", "[1,2]");
+    const std::string other = edited("Battles", R"("x")");
+    WriteFile("device/preferences.json", store);
+    WriteFile("device/preferences.spare.json", other);
+    Relaunch();
+    Boot();
+    EXPECT_EQ(Progress().Battles.BattleLevel, 3) << "the store serves";
+    EXPECT_TRUE(ReadFile(fmt::format("device/preferences.json.damaged-{0}", ++count)) == store);
+    EXPECT_TRUE(ReadFile("device/preferences.spare.json.damaged-1") == other);
+    Logs.Clear();
 }
 
 // It may hold the only game, so a new game keeps it as it stands and takes no more than its name.

@@ -147,6 +147,12 @@ bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(
             _toKeep.push_back(
                 {file, _servedTextAtStart,
                  fmt::format("The '{0}' in '{1}' serves, repaired: {2}", key, file.string(), verdict.Why)});
+        // A spare that holds a game of its own may hold what the store lost, so it is kept too.
+        if (!_isAllowed && spared && spared->Is != Verdict::Kind::Empty)
+            _toKeep.push_back({_spareFile, std::move(_spareTextAtStart),
+                               fmt::format("The '{0}' in the spare '{1}' will not serve: {2}. '{3}' serves in its "
+                                           "place, repaired",
+                                           key, _spareFile.string(), spared->Why, _file.string())});
         EndDisputes();
         return true;
     }
