@@ -15,11 +15,13 @@ namespace tests {
 /// a data folder that the test prepares, and asked to quit by SIGTERM once it has saved. The test then judges the
 /// files that it left and what it printed.
 ///
-/// To add a case: derive nothing, write `TEST_F(GameItselfTest, ...)` in a file of tests/host/; lay out the data
-/// folder with `Write` (and `Link`, or the file system itself, under `Data`), call `Play()`, and judge the `Run` it
-/// returns and the files with `Read` and `Names`. `StoreOf(MidGame())` is a store that holds a stage-12 game.
-/// `ExpectCleanRun` checks that the game quit as asked and the sanitizers found nothing. Each case starts the game at
-/// least once, which takes a few seconds under the sanitizers; ctest runs the cases side by side.
+/// To add a case: write `TEST_F(GameItselfTest, ...)` in a file of tests/host/ (or derive a parameterised test from
+/// it, for a table of cases); lay out the data folder with `Write` (and `Link`, or the file system itself, under
+/// `Data`), call `Play()`, and judge the `Run` it returns and the files with `Read` and `Names`. Give `Play` what to
+/// wait for where the game cannot save, as on a full disk. `StoreOf(MidGame())` is a store that holds a stage-12 game.
+/// `MountSmallDisk` gives a disk of the test's own, to fill or make read-only. `ExpectCleanRun` checks that the game
+/// quit as asked and the sanitizers found nothing. Each case starts the game at least once, which takes a few seconds
+/// under the sanitizers; ctest runs the cases side by side.
 class GameItselfTest : public ::testing::Test {
 protected:
     /// What one run of the game did.
