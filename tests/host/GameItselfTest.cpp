@@ -172,8 +172,8 @@ TEST_F(GameItselfTest, AStoreThatIsALinkStaysOneAndWhatItLeadsToIsSaved) {
 }
 
 // A link into a folder that is gone cannot be written: the spare takes every save, marked as ahead of the store, and
-// the link is left leading where it did.
-TEST_F(GameItselfTest, AStoreThatLeadsIntoNowhereLeavesTheSavesToItsSpare) {
+// the link is left leading where it did; once the folder is back, the spare serves.
+TEST_F(GameItselfTest, AStoreThatLeadsIntoNowhereLeavesTheSavesToItsSpareUntilItIsBack) {
     namespace fs = std::filesystem;
     const fs::path nowhere = Folder / "gone/preferences.json";
     Link("preferences.json", nowhere);
@@ -188,6 +188,18 @@ TEST_F(GameItselfTest, AStoreThatLeadsIntoNowhereLeavesTheSavesToItsSpare) {
     EXPECT_EQ(StageIn(spare), 12) << run.Output;
     EXPECT_THAT(spare, HasSubstr("spare ahead of store"));
     EXPECT_THAT(run.Output, HasSubstr((Data / "preferences.json").string()));
+
+    // The folder is back with what the store held before: the spare serves, and that is kept as a plain copy.
+    nlohmann::ordered_json older = nlohmann::ordered_json::parse(MidGame());
+    older["Battles"]["BattleLevel"] = 3;
+    const std::string before = StoreOf(older.dump());
+    Write("../gone/preferences.json", before);
+    const Run back = Play();
+    ExpectCleanRun(back);
+    EXPECT_EQ(fs::read_symlink(Data / "preferences.json"), nowhere);
+    EXPECT_EQ(StageIn(Read("../gone/preferences.json")), 12) << back.Output;
+    EXPECT_EQ(Read("preferences.json.damaged-1"), before);
+    EXPECT_FALSE(fs::is_symlink(Data / "preferences.json.damaged-1"));
 }
 
 // What a cut-short write of this machine left is removed at the start; a player's own file beside the saves stays.
