@@ -1,6 +1,12 @@
 #include "support/GameItself.h"
 
+#include "host/services/Files.h"
+
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <sys/stat.h>
+
+#include <array>
 
 namespace tests {
 namespace {
@@ -15,9 +21,67 @@ int CountOf(const std::string& text, const std::string& part) {
     return count;
 }
 
-TEST_F(GameItselfTest, AStoreCutShortGivesWayToTheSpareAndIsKeptAsItStood) {
+/// A store that cannot be read, or whose progress cannot be, beside a spare that holds a game at stage 12.
+enum class Damage { CutShort, ProgressNotJson, APipe, LargerThanAnySave, ALoopOfLinks };
+constexpr std::array<std::string_view, 5> DamageNames{"CutShort", "ProgressNotJson", "APipe", "LargerThanAnySave",
+                                                      "ALoopOfLinks"};
+void PrintTo(Damage damage, std::ostream* out) {
+    *out << DamageNames.at(static_cast<size_t>(damage));
+}
+class DamagedStoreTest : public GameItselfTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedStoreTest, GivesWayToTheSpareAndIsKeptAsItStood) {
+    namespace fs = std::filesystem;
     const std::string spare = StoreOf(MidGame());
-    const std::string store = spare.substr(0, spare.size() / 2);
+    Write("preferences.spare.json", spare);
+    const fs::path store = Data / "preferences.json";
+    std::string text;
+    switch (GetParam()) {
+    case Damage::CutShort: text = spare.substr(0, spare.size() / 2); break;
+    case Damage::ProgressNotJson: text = StoreOf("{ damaged"); break;
+    case Damage::APipe: ASSERT_EQ(mkfifo(store.c_str(), 0600), 0); break;
+    case Damage::LargerThanAnySave:
+        // Mostly a hole, so that it takes no room; it is never read.
+        Write("preferences.json", spare);
+        fs::resize_file(store, uintmax_t{17} << 20);
+        break;
+    case Damage::ALoopOfLinks: Link("preferences.json", "preferences.json"); break;
+    }
+    if (!text.empty())
+        Write("preferences.json", text);
+
+    const Run run = Play();
+    ExpectCleanRun(run);
+    EXPECT_EQ(StageIn(Read("preferences.json")), 12) << run.Output;
+    EXPECT_EQ(StageIn(Read("preferences.spare.json")), 12);
+    const fs::path kept = Data / "preferences.json.damaged-1";
+    switch (GetParam()) {
+    case Damage::APipe: EXPECT_TRUE(fs::is_fifo(fs::symlink_status(kept))); break;
+    case Damage::LargerThanAnySave: EXPECT_EQ(fs::file_size(kept), uintmax_t{17} << 20); break;
+    case Damage::ALoopOfLinks: EXPECT_EQ(fs::read_symlink(kept), "preferences.json"); break;
+    default: EXPECT_EQ(Read("preferences.json.damaged-1"), text);
+    }
+    EXPECT_EQ(CountOf(run.Output, "preferences.json.damaged-1"), 1) << run.Output;
+}
+
+INSTANTIATE_TEST_SUITE_P(GameItself, DamagedStoreTest,
+                         ::testing::Values(Damage::CutShort, Damage::ProgressNotJson, Damage::APipe,
+                                           Damage::LargerThanAnySave, Damage::ALoopOfLinks),
+                         [](const auto& info) { return std::string(DamageNames.at(static_cast<size_t>(info.param))); });
+
+/// A store from which a new game would begin, beside a spare that holds a game at stage 12.
+struct EmptyStore {
+    const char* Name;
+    const char* Text;
+};
+void PrintTo(const EmptyStore& store, std::ostream* out) {
+    *out << store.Name;
+}
+class EmptyLookingStoreTest : public GameItselfTest, public ::testing::WithParamInterface<EmptyStore> {};
+
+TEST_P(EmptyLookingStoreTest, GivesWayToTheSpareAndIsKeptAsItStood) {
+    const std::string store = GetParam().Text;
+    const std::string spare = StoreOf(MidGame());
     Write("preferences.json", store);
     Write("preferences.spare.json", spare);
 
@@ -27,6 +91,179 @@ TEST_F(GameItselfTest, AStoreCutShortGivesWayToTheSpareAndIsKeptAsItStood) {
     EXPECT_EQ(StageIn(Read("preferences.spare.json")), 12);
     EXPECT_EQ(Read("preferences.json.damaged-1"), store);
     EXPECT_EQ(CountOf(run.Output, "preferences.json.damaged-1"), 1) << run.Output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameItself, EmptyLookingStoreTest,
+    ::testing::Values(EmptyStore{"NoValues", "{}"}, EmptyStore{"AByteOrderMarkFirst", "\xEF\xBB\xBF{}"},
+                      EmptyStore{"OnlyTheProbesEndpoint", R"({"InternetChecker.SuccessfulUrlIndex":"0"})"},
+                      EmptyStore{"AnEmptyProgress", R"({"progress":"{}"})"},
+                      EmptyStore{"AnEmptyPlayer", R"({"progress":"{\"Player\":{}}"})"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+/// A store whose progress holds one section of another shape than a record, which its reading cannot but leave out.
+struct WrongShape {
+    const char* Name;
+    const char* Section;
+    const char* Shape;
+    /// A value of the section that the stage-12 game holds, and that a section read as new does not.
+    const char* Held;
+    /// Whether a whole spare stands beside it; without one, no copy holds more than the store.
+    bool HasSpare;
+};
+void PrintTo(const WrongShape& store, std::ostream* out) {
+    *out << store.Name;
+}
+class WrongShapeTest : public GameItselfTest, public ::testing::WithParamInterface<WrongShape> {};
+
+TEST_P(WrongShapeTest, LosesNothingThatACopyHoldsAndIsKeptAsItStood) {
+    using Json = nlohmann::ordered_json;
+    const WrongShape& shape = GetParam();
+    const Json whole = Json::parse(MidGame());
+    Json progress = whole;
+    progress[shape.Section] = Json::parse(shape.Shape);
+    const std::string store = StoreOf(progress.dump());
+    Write("preferences.json", store);
+    if (shape.HasSpare)
+        Write("preferences.spare.json", StoreOf(MidGame()));
+
+    const Run run = Play();
+    ExpectCleanRun(run);
+    EXPECT_EQ(Read("preferences.json.damaged-1"), store) << run.Output;
+    EXPECT_EQ(CountOf(run.Output, "preferences.json.damaged-1"), 1) << run.Output;
+    EXPECT_EQ(CountOf(run.Output, fmt::format("[ProgressRepair] {0} cannot be read", shape.Section)), 1) << run.Output;
+    const Json saved = Json::parse(Json::parse(Read("preferences.json"))["progress"].get<std::string>());
+    EXPECT_TRUE(saved[shape.Section].is_object());
+    const Json::json_pointer held(shape.Held);
+    if (shape.HasSpare)
+        EXPECT_EQ(saved.value(held, Json()), whole.at(held)) << "the spare's section serves";
+    else
+        EXPECT_NE(saved.value(held, Json()), whole.at(held)) << "the store serves as its reading left it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameItself, WrongShapeTest,
+    ::testing::Values(WrongShape{"ChampionsAsAListBesideASpare", "Champions", "[1,2]", "/Champions/_levels", true},
+                      WrongShape{"BattlesAsATextBesideASpare", "Battles", R"("x")", "/Battles/BattleLevel", true},
+                      WrongShape{"ResourcesAsAListBesideASpare", "Resources", "[1]", "/Resources/_resources/Gold",
+                                 true},
+                      WrongShape{"ChampionsAsAListAlone", "Champions", "[1,2]", "/Champions/_levels", false},
+                      WrongShape{"BattlesAsATextAlone", "Battles", R"("x")", "/Battles/BattleLevel", false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A store may lead into a folder that another program keeps in step: it stays a link, and the file it leads to takes
+// the saves, with no temporary left beside it.
+TEST_F(GameItselfTest, AStoreThatIsALinkStaysOneAndWhatItLeadsToIsSaved) {
+    namespace fs = std::filesystem;
+    const fs::path synced = Folder / "synced";
+    Write("../synced/preferences.json", StoreOf(MidGame()));
+    Link("preferences.json", synced / "preferences.json");
+
+    const Run run = Play();
+    ExpectCleanRun(run);
+    EXPECT_TRUE(fs::is_symlink(Data / "preferences.json"));
+    EXPECT_EQ(fs::read_symlink(Data / "preferences.json"), synced / "preferences.json");
+    EXPECT_EQ(StageIn(Read("../synced/preferences.json")), 12) << run.Output;
+    EXPECT_EQ(StageIn(Read("preferences.spare.json")), 12);
+    std::vector<std::string> beside;
+    for (const fs::directory_entry& entry : fs::directory_iterator(synced))
+        beside.push_back(entry.path().filename().string());
+    EXPECT_THAT(beside, ::testing::ElementsAre("preferences.json"));
+}
+
+// A link into a folder that is gone cannot be written: the spare takes every save, marked as ahead of the store, and
+// the link is left leading where it did; once the folder is back, the spare serves.
+TEST_F(GameItselfTest, AStoreThatLeadsIntoNowhereLeavesTheSavesToItsSpareUntilItIsBack) {
+    namespace fs = std::filesystem;
+    const fs::path nowhere = Folder / "gone/preferences.json";
+    Link("preferences.json", nowhere);
+    Write("preferences.spare.json", StoreOf(MidGame()));
+
+    const Run run =
+        Play([](const std::string& output) { return output.find("gone/preferences.json") != std::string::npos; });
+    ExpectCleanRun(run);
+    EXPECT_EQ(fs::read_symlink(Data / "preferences.json"), nowhere);
+    EXPECT_FALSE(fs::exists(Folder / "gone"));
+    const std::string spare = Read("preferences.spare.json");
+    EXPECT_EQ(StageIn(spare), 12) << run.Output;
+    EXPECT_THAT(spare, HasSubstr("spare ahead of store"));
+    EXPECT_THAT(run.Output, HasSubstr((Data / "preferences.json").string()));
+
+    // The folder is back with what the store held before: the spare serves, and that is kept as a plain copy.
+    nlohmann::ordered_json older = nlohmann::ordered_json::parse(MidGame());
+    older["Battles"]["BattleLevel"] = 3;
+    const std::string before = StoreOf(older.dump());
+    Write("../gone/preferences.json", before);
+    const Run back = Play();
+    ExpectCleanRun(back);
+    EXPECT_EQ(fs::read_symlink(Data / "preferences.json"), nowhere);
+    EXPECT_EQ(StageIn(Read("../gone/preferences.json")), 12) << back.Output;
+    EXPECT_EQ(Read("preferences.json.damaged-1"), before);
+    EXPECT_FALSE(fs::is_symlink(Data / "preferences.json.damaged-1"));
+}
+
+// What a cut-short write of this machine left is removed at the start; a player's own file beside the saves stays.
+TEST_F(GameItselfTest, AStartRemovesLeftoverTemporariesButNoPlayersFile) {
+    const std::string pattern = host::TemporaryNameOf(Data / "preferences.json");
+    const std::string leftover =
+        std::filesystem::path(pattern.substr(0, pattern.size() - 6) + "Ab12Cd").filename().string();
+    Write("preferences.json", StoreOf(MidGame()));
+    Write(leftover, "{");
+    Write("preferences.json.Backup", "the player's");
+
+    const Run run = Play();
+    ExpectCleanRun(run);
+    EXPECT_THAT(Names(), ::testing::Not(::testing::Contains(leftover)));
+    EXPECT_EQ(Read("preferences.json.Backup"), "the player's");
+    EXPECT_EQ(StageIn(Read("preferences.json")), 12) << run.Output;
+}
+
+// With no copy of the progress to play from, the start stops and changes nothing of the saves.
+TEST_F(GameItselfTest, AStartThatFindsNoReadableProgressStopsAndLeavesTheSavesAsTheyStood) {
+    const std::string store = StoreOf("{ damaged");
+    Write("preferences.json", store);
+
+    // It says so and waits for the player to quit.
+    const Run run = Play([](const std::string& output) {
+        return output.find("The saved progress is damaged and cannot be read") != std::string::npos;
+    });
+    ExpectCleanRun(run);
+    EXPECT_EQ(Read("preferences.json"), store);
+    for (const std::string& name : Names())
+        EXPECT_FALSE(name.starts_with("preferences.") && name != "preferences.json") << name;
+}
+
+// A folder that cannot be written at all stops the start, which says what helps and changes nothing.
+TEST_F(GameItselfTest, AFolderThatCannotBeWrittenStopsTheStartAndSaysWhatHelps) {
+    if (const std::string why = MountSmallDisk(size_t{1} << 20); !why.empty())
+        GTEST_SKIP() << why;
+    const std::string store = StoreOf(MidGame());
+    Write("preferences.json", store);
+    if (const std::string why = MakeDiskReadOnly(); !why.empty())
+        GTEST_SKIP() << why;
+
+    const Run run = Play();
+    EXPECT_EQ(run.ExitCode, 1) << run.Output;
+    EXPECT_THAT(run.Output, HasSubstr(fmt::format("Cannot use '{0}'", Data.string())));
+    EXPECT_THAT(run.Output, HasSubstr("start the game with --data-dir and a folder that can be written"));
+    EXPECT_EQ(Read("preferences.json"), store);
+    EXPECT_THAT(Names(), ::testing::ElementsAre("preferences.json"));
+}
+
+// On a full disk the game plays on, says that the disk is full, and no copy is cut short.
+TEST_F(GameItselfTest, AFullDiskKeepsEveryCopyWhole) {
+    if (const std::string why = MountSmallDisk(size_t{256} << 10); !why.empty())
+        GTEST_SKIP() << why;
+    const std::string store = StoreOf(MidGame());
+    Write("preferences.json", store);
+    Write("preferences.spare.json", store);
+    FillDisk();
+
+    const Run run =
+        Play([](const std::string& output) { return output.find("No space left on device") != std::string::npos; });
+    ExpectCleanRun(run);
+    EXPECT_EQ(Read("preferences.json"), store);
+    EXPECT_EQ(Read("preferences.spare.json"), store);
 }
 
 } // namespace

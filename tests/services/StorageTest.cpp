@@ -16,6 +16,7 @@
 
 #include <fcntl.h>
 #include <linux/capability.h>
+#include <nlohmann/json.hpp>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -987,6 +988,75 @@ TEST_F(StorageTest, AStoreThatHoldsNoGameGivesWayToASpareThatHoldsOne) {
     Relaunch();
     Boot();
     EXPECT_EQ(Progress().Battles.BattleLevel, 1);
+    Logs.Clear();
+}
+
+// A section that cannot be read reads as new, and so loses what it held: the store serves only where no copy holds
+// it, and is kept as it stood either way.
+TEST_F(StorageTest, AStoreThatLosesASectionGivesWayToASpareThatHoldsItAndIsKeptEitherWay) {
+    Boot();
+    SaveMark(1);
+    Relaunch();
+    const std::string spare = ReadFile("device/preferences.spare.json");
+    const auto edited = [&](const char* section, const char* shape) {
+        nlohmann::ordered_json values = nlohmann::ordered_json::parse(spare);
+        nlohmann::ordered_json progress = nlohmann::ordered_json::parse(values["progress"].get<std::string>());
+        progress["Player"]["CurrentXp"] = 2;
+        progress[section] = nlohmann::ordered_json::parse(shape);
+        values["progress"] = progress.dump();
+        return values.dump();
+    };
+    const auto toldLosses = [&](const char* section) {
+        return std::ranges::count_if(Logs.Messages(LogLevel::Warning), [&](const std::string& message) {
+            return message.starts_with(fmt::format("[ProgressRepair] {0} cannot be read", section));
+        });
+    };
+    int count = 0;
+    for (const auto& [section, shape] :
+         {std::pair("Champions", "[1,2]"), std::pair("Battles", R"("x")"), std::pair("Resources", "[1]")}) {
+        const std::string store = edited(section, shape);
+        WriteFile("device/preferences.json", store);
+        WriteFile("device/preferences.spare.json", spare);
+        Relaunch();
+        Boot();
+        EXPECT_EQ(Mark(), 1) << section << ": the spare holds what the store lost";
+        EXPECT_TRUE(ReadFile(fmt::format("device/preferences.json.damaged-{0}", ++count)) == store) << section;
+        EXPECT_EQ(toldLosses(section), 1) << section;
+        Logs.Clear();
+
+        // With no copy that holds more, the store serves as its reading left it, and is kept before it is saved.
+        Relaunch();
+        WriteFile("device/preferences.json", store);
+        WriteFile("device/preferences.spare.json", store);
+        Relaunch();
+        Boot();
+        EXPECT_EQ(Mark(), 2) << section;
+        EXPECT_TRUE(ReadFile(fmt::format("device/preferences.json.damaged-{0}", ++count)) == store) << section;
+        EXPECT_EQ(toldLosses(section), 1) << section;
+        EXPECT_TRUE(
+            Logs.Contains(fmt::format("is kept beside it as '{0}'",
+                                      (Folder / fmt::format("device/preferences.json.damaged-{0}", count)).string())));
+        Logs.Clear();
+        Relaunch();
+        Boot();
+        EXPECT_EQ(Mark(), 2) << section << ": what the store kept is saved, and serves again without a copy";
+        EXPECT_FALSE(std::filesystem::exists(Folder / fmt::format("device/preferences.json.damaged-{0}", count + 1)));
+        EXPECT_EQ(toldLosses(section), 0) << section;
+        Logs.Clear();
+        Relaunch();
+    }
+
+    // A spare that lost another section holds what the store lost, and the store what it lost: neither wins, and both
+    // are kept.
+    const std::string store = edited("Champions", "[1,2]");
+    const std::string other = edited("Battles", R"("x")");
+    WriteFile("device/preferences.json", store);
+    WriteFile("device/preferences.spare.json", other);
+    Relaunch();
+    Boot();
+    EXPECT_EQ(Progress().Battles.BattleLevel, 3) << "the store serves";
+    EXPECT_TRUE(ReadFile(fmt::format("device/preferences.json.damaged-{0}", ++count)) == store);
+    EXPECT_TRUE(ReadFile("device/preferences.spare.json.damaged-1") == other);
     Logs.Clear();
 }
 

@@ -3,9 +3,12 @@
 #include "host/BuildPaths.h"
 #include "support/Process.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,6 +42,8 @@ GameItselfTest::GameItselfTest()
 }
 
 GameItselfTest::~GameItselfTest() {
+    if (_isMounted)
+        umount2(Data.c_str(), MNT_DETACH);
     // A case may have taken the right to write from a folder; its files go all the same.
     std::error_code error;
     for (auto entry = fs::recursive_directory_iterator(Folder, fs::directory_options::skip_permission_denied, error);
@@ -121,9 +126,44 @@ std::vector<std::string> GameItselfTest::Names() const {
     return names;
 }
 
+std::string GameItselfTest::MountSmallDisk(size_t bytes) {
+    // The mounts of the test's own, which no other program sees and which end with it.
+    if (unshare(CLONE_NEWNS) != 0)
+        return fmt::format("the test may not have mounts of its own: {0}", std::strerror(errno));
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return fmt::format("the mounts cannot be made private: {0}", std::strerror(errno));
+    fs::create_directories(Data);
+    if (mount("castle-itself", Data.c_str(), "tmpfs", 0, fmt::format("size={0},mode=0700", bytes).c_str()) != 0)
+        return fmt::format("a disk in memory cannot be mounted: {0}", std::strerror(errno));
+    _isMounted = true;
+    return "";
+}
+
+void GameItselfTest::FillDisk() const {
+    const int filler = open((Data / "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(filler, 0) << std::strerror(errno);
+    const std::string block(4096, 'x');
+    // Smaller pieces fill what the last block could not.
+    for (size_t size = block.size(); size > 0; size /= 2) {
+        while (write(filler, block.data(), size) == static_cast<ssize_t>(size)) {
+        }
+    }
+    close(filler);
+}
+
+std::string GameItselfTest::MakeDiskReadOnly() const {
+    if (mount(nullptr, Data.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+        return fmt::format("the disk cannot be made read-only: {0}", std::strerror(errno));
+    return "";
+}
+
 std::string GameItselfTest::MidGame() {
-    return nlohmann::ordered_json::parse(ReadText(fs::path(host::SourceFolder) / "tests/play/saves/mid-game.json"))
-        .dump();
+    // The scripts of play mark every tutorial done by a word that only they read; here none is done, so that the
+    // game reads the whole progress without a repair.
+    nlohmann::ordered_json progress =
+        nlohmann::ordered_json::parse(ReadText(fs::path(host::SourceFolder) / "tests/play/saves/mid-game.json"));
+    progress["Tutorials"]["_completedTutorials"] = nlohmann::ordered_json::array();
+    return progress.dump();
 }
 
 std::string GameItselfTest::StoreOf(const std::string& progress) {

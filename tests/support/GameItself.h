@@ -15,11 +15,13 @@ namespace tests {
 /// a data folder that the test prepares, and asked to quit by SIGTERM once it has saved. The test then judges the
 /// files that it left and what it printed.
 ///
-/// To add a case: derive nothing, write `TEST_F(GameItselfTest, ...)` in a file of tests/host/; lay out the data
-/// folder with `Write` (and `Link`, or the file system itself, under `Data`), call `Play()`, and judge the `Run` it
-/// returns and the files with `Read` and `Names`. `StoreOf(MidGame())` is a store that holds a stage-12 game.
-/// `ExpectCleanRun` checks that the game quit as asked and the sanitizers found nothing. Each case starts the game at
-/// least once, which takes a few seconds under the sanitizers; ctest runs the cases side by side.
+/// To add a case: write `TEST_F(GameItselfTest, ...)` in a file of tests/host/ (or derive a parameterised test from
+/// it, for a table of cases); lay out the data folder with `Write` (and `Link`, or the file system itself, under
+/// `Data`), call `Play()`, and judge the `Run` it returns and the files with `Read` and `Names`. Give `Play` what to
+/// wait for where the game cannot save, as on a full disk. `StoreOf(MidGame())` is a store that holds a stage-12 game.
+/// `MountSmallDisk` gives a disk of the test's own, to fill or make read-only. `ExpectCleanRun` checks that the game
+/// quit as asked and the sanitizers found nothing. Each case starts the game at least once, which takes a few seconds
+/// under the sanitizers; ctest runs the cases side by side.
 class GameItselfTest : public ::testing::Test {
 protected:
     /// What one run of the game did.
@@ -52,6 +54,15 @@ protected:
     /// The names in the data folder, sorted, without the folders' contents.
     std::vector<std::string> Names() const;
 
+    /// Mounts a disk in memory of `bytes` on `Data`, seen only by this test and the games that it starts, and gone with
+    /// the test. Empty when it is mounted; otherwise why it cannot be, for `GTEST_SKIP()`.
+    std::string MountSmallDisk(size_t bytes);
+    /// Fills what is left of that disk, so that no write finds room.
+    void FillDisk() const;
+    /// Makes that disk read-only, so that the folder cannot be written at all, even by the superuser. Empty when done;
+    /// otherwise why not.
+    std::string MakeDiskReadOnly() const;
+
     /// A progress of a game at stage 12, as the game writes it: JSON on one line.
     static std::string MidGame();
     /// The text of a `preferences.json` whose "progress" is `progress`.
@@ -77,6 +88,7 @@ private:
 
     std::vector<std::pair<std::filesystem::path, Stamp>> _before;
     int _runs = 0;
+    bool _isMounted = false;
 };
 
 } // namespace tests

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -17,8 +18,11 @@ struct Verdict {
         Sound,
     };
     Kind Is = Kind::Sound;
-    /// Why an unsound or empty one will not serve, in the player's words.
+    /// Why an unsound or empty one will not serve, or what a sound one lost, in the player's words.
     std::string Why;
+    /// What a sound one lost to its reading, by place, such as "Champions": it serves repaired only where no other copy
+    /// holds what it lost.
+    std::vector<std::string> Lost;
 };
 
 /// The device's key-value store. Every change is on disk when its call returns true, once writes are allowed; after

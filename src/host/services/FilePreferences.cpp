@@ -167,7 +167,7 @@ void FilePreferences::NoteDisputes(const Values& spare, std::string storeText, s
 
 bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(const std::string&)>& judge) {
     const Verdict verdict = judge(Find(key).value_or(""));
-    if (verdict.Is == Verdict::Kind::Sound) {
+    if (verdict.Is == Verdict::Kind::Sound && verdict.Lost.empty()) {
         // Only a reader can judge a value, and once it has, the spare follows the store in everything again.
         EndDisputes();
         return true;
@@ -176,7 +176,34 @@ bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(
     const auto held = _heldInSpare.find(key);
     const std::optional<Verdict> spared =
         held != _heldInSpare.end() && held->second ? std::optional(judge(*held->second)) : std::nullopt;
-    if (!spared || spared->Is != Verdict::Kind::Sound) {
+    // A value that its reading leaves something out of gives way only to one that keeps some of what it lost, and
+    // loses nothing that it keeps.
+    const auto isLostBy = [](const Verdict& judged) {
+        return
+            [&judged](const std::string& place) { return std::ranges::find(judged.Lost, place) != judged.Lost.end(); };
+    };
+    const bool isSpareBetter =
+        spared && spared->Is == Verdict::Kind::Sound &&
+        (verdict.Is != Verdict::Kind::Sound || (std::ranges::all_of(spared->Lost, isLostBy(verdict)) &&
+                                                !std::ranges::all_of(verdict.Lost, isLostBy(*spared))));
+    if (verdict.Is == Verdict::Kind::Sound && !isSpareBetter) {
+        // It serves repaired, and the next save writes what is left of it. No copy holds what it lost, so the file
+        // is kept as the start found it before that save goes over it.
+        const fs::path& file = _isServedBySpare ? _spareFile : _file;
+        if (!_isAllowed && !std::ranges::any_of(_toKeep, [&](const Keeping& keeping) { return keeping.File == file; }))
+            _toKeep.push_back(
+                {file, _servedTextAtStart,
+                 fmt::format("The '{0}' in '{1}' serves, repaired: {2}", key, file.string(), verdict.Why)});
+        // A spare that holds a game of its own may hold what the store lost, so it is kept too.
+        if (!_isAllowed && spared && spared->Is != Verdict::Kind::Empty)
+            _toKeep.push_back({_spareFile, std::move(_spareTextAtStart),
+                               fmt::format("The '{0}' in the spare '{1}' will not serve: {2}. '{3}' serves in its "
+                                           "place, repaired",
+                                           key, _spareFile.string(), spared->Why, _file.string())});
+        EndDisputes();
+        return true;
+    }
+    if (!isSpareBetter) {
         if (verdict.Is == Verdict::Kind::Empty) {
             // A new game begins from the store. A spare that cannot be read may hold all that is left of a game, so
             // it is kept before the first save.

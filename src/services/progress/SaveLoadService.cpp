@@ -37,15 +37,21 @@ PlayerProgress& SaveLoadService::Progress() const {
 }
 
 Task<> SaveLoadService::LoadProgress() {
-    // The copy that passed the check is kept as it was read then, so that a large one is read only once.
-    std::string checkedText;
-    std::unique_ptr<PlayerProgress> checked;
+    // The copies that were checked are kept as they were read then, so that each is read, and its repairs told, once:
+    // the one that serves need not be the last one checked.
+    std::vector<std::pair<std::string, std::unique_ptr<PlayerProgress>>> checked;
     const StoredValues values = co_await _saveLoadProvider.Load([&](const std::string& text) {
-        checkedText = text;
-        return _progressParser.Judge(text, checked);
+        std::unique_ptr<PlayerProgress> progress;
+        Verdict verdict = _progressParser.Judge(text, progress);
+        std::erase_if(checked, [&](const auto& copy) { return copy.first == text; });
+        checked.emplace_back(text, std::move(progress));
+        return verdict;
     });
     const std::string key = _saveLoadProvider.ProgressKey();
-    _progress = checked && values.GetOr(key) == checkedText ? std::move(checked) : _progressParser.Parse(values, key);
+    const auto served =
+        std::ranges::find_if(checked, [&](const auto& copy) { return copy.first == values.GetOr(key); });
+    _progress =
+        served != checked.end() && served->second ? std::move(served->second) : _progressParser.Parse(values, key);
     _time.Resume(_progress->Core.Clock);
     _pendingText.clear();
     _isLoaded = true;

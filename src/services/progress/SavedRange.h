@@ -94,8 +94,9 @@ public:
                       else if (_toldByItsField.size() < MostKept)
                           _toldByItsField.insert_or_assign(place, stored);
                   },
-                  [](const std::string& place, const std::string& what) {
+                  [this](const std::string& place, const std::string& what) {
                       Log::Warning("[ProgressRepair] {0} {1}", place, what);
+                      _lost.push_back(place);
                   }),
               _outer(std::exchange(_reading, this)) {
             // What an earlier reading left for its fields is not of this progress.
@@ -107,6 +108,8 @@ public:
 
         /// How the progress is to be read.
         ReadContext Context() { return {.Repairs = &_repairs}; }
+        /// The places of what could not be read and is left out or reads as new, such as "Champions".
+        const std::vector<std::string>& Lost() const { return _lost; }
         /// Tells the values that no repair of their fields took up, each as its type holds it.
         void ReportTheRest() {
             for (const auto& [field, read] : std::exchange(_asStored, {}))
@@ -120,6 +123,7 @@ public:
         engine::NumberRepairs _repairs;
         /// The value as stored, and what its type made of it.
         std::map<std::string, std::pair<std::string, std::string>> _asStored;
+        std::vector<std::string> _lost;
         Reading* _outer;
     };
 

@@ -21,7 +21,8 @@ std::unique_ptr<PlayerProgress> ProgressParser::Parse(const StoredValues& values
     return progress;
 }
 
-std::unique_ptr<PlayerProgress> ProgressParser::TryParse(const std::string& text, std::string* failure) const {
+std::unique_ptr<PlayerProgress> ProgressParser::TryParse(const std::string& text, std::string* failure,
+                                                         std::vector<std::string>* lost) const {
     SavedRange::Reading reading;
     std::optional<PlayerProgress> read = FromJson(text, reading.Context(), failure);
     if (!read)
@@ -34,27 +35,41 @@ std::unique_ptr<PlayerProgress> ProgressParser::TryParse(const std::string& text
         static_cast<KeptTime&>(progress->Core.Clock) = KeptTime(*held, "", {});
     Repair(*progress);
     reading.ReportTheRest();
+    if (lost)
+        *lost = reading.Lost();
     return progress;
 }
 
 Verdict ProgressParser::Judge(const std::string& text, std::unique_ptr<PlayerProgress>& progress) const {
     std::string failure;
-    progress = TryParse(text, &failure);
+    std::vector<std::string> lost;
+    progress = TryParse(text, &failure, &lost);
     if (!progress)
         return {Verdict::Kind::Unsound,
                 failure.empty() ? "it holds no progress" : fmt::format("it cannot be read, as {0}", failure)};
     if (MakesANewGame(*progress))
         return {Verdict::Kind::Empty, "it holds nothing of a game"};
-    return {};
+    if (lost.empty())
+        return {};
+    // A few places say what was lost; a damage that spreads over thousands of entries needs no list of them all.
+    constexpr size_t MostNamed = 3;
+    const std::string places =
+        lost.size() <= MostNamed
+            ? fmt::format("{0}", fmt::join(lost, ", "))
+            : fmt::format("{0} and {1} more", fmt::join(lost.begin(), lost.begin() + MostNamed, ", "),
+                          lost.size() - MostNamed);
+    return {Verdict::Kind::Sound, fmt::format("its reading leaves out what cannot be read of {0}", places),
+            std::move(lost)};
 }
 
 bool ProgressParser::MakesANewGame(const PlayerProgress& progress) const {
-    // Whatever the text held, if nothing of it is left once read and repaired, it is a new game. Both are made at
-    // the same moment of the game's time, so a section that only repair made is alike in both.
+    // Whatever the text held, if nothing of it is left once read and repaired, it is a new game. The repair dates
+    // what it makes by the game's time, which moves on between two readings of the clock, so the fresh one is made
+    // at the moment that this one's repair took, which its quests' simulation holds: only such a fresh one can match.
     // The fresh one is made without a reading of its own, which would forget what the reading of this one left for
     // the repairs still to come.
     PlayerProgress fresh;
-    Repair(fresh);
+    Repair(fresh, progress.Core.LastQuestSimulationTime);
     return ToJsonText(progress) == ToJsonText(fresh);
 }
 
@@ -69,7 +84,11 @@ std::optional<PlayerProgress> ProgressParser::FromJson(const std::string& text, 
 
 void ProgressParser::Repair(PlayerProgress& progress) const {
     // The game's time that this copy would go on from, were it taken.
-    progress.Repair(_timeService.ResumedNow(progress.Core.Clock));
+    Repair(progress, _timeService.ResumedNow(progress.Core.Clock));
+}
+
+void ProgressParser::Repair(PlayerProgress& progress, DateTime now) const {
+    progress.Repair(now);
 
     // The tables begin at level 1 and end at their last key.
     PlayerSaveData& player = progress.Player;

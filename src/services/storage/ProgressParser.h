@@ -48,9 +48,12 @@ public:
     /// No text under the key gives a new progress; a text that is not a progress throws.
     std::unique_ptr<PlayerProgress> Parse(const StoredValues& values, const std::string& key) const;
     /// None when the text is not a progress. Where `failure` is given, it receives the reason, and nothing is logged.
-    std::unique_ptr<PlayerProgress> TryParse(const std::string& text, std::string* failure = nullptr) const;
+    /// Where `lost` is given, it receives the places of what the reading left out.
+    std::unique_ptr<PlayerProgress> TryParse(const std::string& text, std::string* failure = nullptr,
+                                             std::vector<std::string>* lost = nullptr) const;
     /// Reads the text into `progress`, none when it is no progress, and says whether it holds a game: a progress
-    /// from which a new game would begin is empty, whatever its text, and gives way to a copy that holds one.
+    /// from which a new game would begin is empty, whatever its text, and gives way to a copy that holds one. A sound
+    /// one tells what its reading left out.
     Verdict Judge(const std::string& text, std::unique_ptr<PlayerProgress>& progress) const;
     /// Whether the progress, read and repaired, is what a first start makes.
     bool MakesANewGame(const PlayerProgress& progress) const;
@@ -59,6 +62,8 @@ private:
     static std::optional<PlayerProgress> FromJson(const std::string& text, const ReadContext& context,
                                                   std::string* failure);
     void Repair(PlayerProgress& progress) const;
+    /// As if the game's time were `now`, for what the repair dates.
+    void Repair(PlayerProgress& progress, DateTime now) const;
     std::optional<int> HighestLevel(meta::BuildingType type) const;
 
     meta::CastleConfig& _castleConfig;
