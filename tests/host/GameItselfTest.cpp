@@ -171,33 +171,40 @@ TEST_F(GameItselfTest, AStoreThatIsALinkStaysOneAndWhatItLeadsToIsSaved) {
     EXPECT_THAT(beside, ::testing::ElementsAre("preferences.json"));
 }
 
-// A link into a folder that is gone cannot be written: the spare takes every save, marked as ahead of the store, and
-// the link is left leading where it did; once the folder is back, the spare serves.
+// A link into a folder that is gone cannot be written: the spare takes every save, marked as ahead of the store that
+// it was written in place of, and the link is left leading where it did. Once the folder is back as it was, the
+// spare serves.
 TEST_F(GameItselfTest, AStoreThatLeadsIntoNowhereLeavesTheSavesToItsSpareUntilItIsBack) {
     namespace fs = std::filesystem;
-    const fs::path nowhere = Folder / "gone/preferences.json";
-    Link("preferences.json", nowhere);
-    Write("preferences.spare.json", StoreOf(MidGame()));
+    const fs::path synced = Folder / "synced";
+    const fs::path away = Folder / "away";
+    Link("preferences.json", synced / "preferences.json");
+    Write("../synced/preferences.json", StoreOf(MidGame()));
+    ExpectCleanRun(Play());
+    const std::string before = Read("../synced/preferences.json");
+    ASSERT_EQ(StageIn(before), 12);
 
+    // The synced folder goes away for a while, and the saves of the next run go to the spare alone.
+    fs::rename(synced, away);
     const Run run =
-        Play([](const std::string& output) { return output.find("gone/preferences.json") != std::string::npos; });
+        Play([](const std::string& output) { return output.find("synced/preferences.json") != std::string::npos; });
     ExpectCleanRun(run);
-    EXPECT_EQ(fs::read_symlink(Data / "preferences.json"), nowhere);
-    EXPECT_FALSE(fs::exists(Folder / "gone"));
+    EXPECT_EQ(fs::read_symlink(Data / "preferences.json"), synced / "preferences.json");
+    EXPECT_FALSE(fs::exists(synced));
     const std::string spare = Read("preferences.spare.json");
     EXPECT_EQ(StageIn(spare), 12) << run.Output;
     EXPECT_THAT(spare, HasSubstr("spare ahead of store"));
     EXPECT_THAT(run.Output, HasSubstr((Data / "preferences.json").string()));
 
-    // The folder is back with what the store held before: the spare serves, and that is kept as a plain copy.
-    nlohmann::ordered_json older = nlohmann::ordered_json::parse(MidGame());
-    older["Battles"]["BattleLevel"] = 3;
-    const std::string before = StoreOf(older.dump());
-    Write("../gone/preferences.json", before);
+    // The folder is back with what the store held when it went: the spare, which took the later saves, serves, and
+    // what the store held is kept as a plain copy.
+    fs::rename(away, synced);
     const Run back = Play();
     ExpectCleanRun(back);
-    EXPECT_EQ(fs::read_symlink(Data / "preferences.json"), nowhere);
-    EXPECT_EQ(StageIn(Read("../gone/preferences.json")), 12) << back.Output;
+    EXPECT_THAT(back.Output, HasSubstr("missed the saves that its spare"));
+    EXPECT_EQ(fs::read_symlink(Data / "preferences.json"), synced / "preferences.json");
+    EXPECT_EQ(StageIn(Read("../synced/preferences.json")), 12) << back.Output;
+    EXPECT_NE(Read("../synced/preferences.json"), before);
     EXPECT_EQ(Read("preferences.json.damaged-1"), before);
     EXPECT_FALSE(fs::is_symlink(Data / "preferences.json.damaged-1"));
 }
