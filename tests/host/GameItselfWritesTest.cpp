@@ -147,11 +147,20 @@ TEST_F(GameItselfTest, AGameWhoseFolderIsDeletedWritesNoMoreOnceAnotherGameHasSt
     std::vector<std::string> environment = Unseen;
     environment.push_back("HOME=" + Folder.string());
     Process first({Game.string(), "--data-dir", Data.string()}, environment, Folder / "first.log");
-    for (const auto end = std::chrono::steady_clock::now() + 120s;
-         !fs::exists(Data / "clock.json") && first.IsRunning() && std::chrono::steady_clock::now() < end;)
+    const auto end = std::chrono::steady_clock::now() + 120s;
+    while (!fs::exists(Data / "clock.json") && first.IsRunning() && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(100ms);
     ASSERT_TRUE(fs::exists(Data / "clock.json")) << ReadText(Folder / "first.log");
-    std::this_thread::sleep_for(2s);
+    // Until the first game has made the saves of its start: one made after the folder is gone would take it back
+    // before the second game starts.
+    std::error_code error;
+    fs::file_time_type last = fs::last_write_time(Data / "clock.json", error);
+    for (std::chrono::milliseconds quiet{}; quiet < 3s && std::chrono::steady_clock::now() < end;) {
+        std::this_thread::sleep_for(100ms);
+        const fs::file_time_type now = fs::last_write_time(Data / "clock.json", error);
+        quiet = now == last ? quiet + 100ms : 0ms;
+        last = now;
+    }
 
     // The player deletes the folder to start afresh, and starts a second game there while the first still runs.
     fs::remove_all(Data);
