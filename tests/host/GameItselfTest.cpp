@@ -13,14 +13,6 @@ namespace {
 
 using ::testing::HasSubstr;
 
-/// How often `text` holds `part`.
-int CountOf(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++count;
-    return count;
-}
-
 /// A store that cannot be read, or whose progress cannot be, beside a spare that holds a game at stage 12.
 enum class Damage { CutShort, ProgressNotJson, APipe, LargerThanAnySave, ALoopOfLinks };
 constexpr std::array<std::string_view, 5> DamageNames{"CutShort", "ProgressNotJson", "APipe", "LargerThanAnySave",

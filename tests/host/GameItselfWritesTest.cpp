@@ -18,13 +18,6 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using ::testing::HasSubstr;
 
-int CountOf(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++count;
-    return count;
-}
-
 /// What no write may replace: a private character device where the test may make one (a copy of the system's null
 /// device, in the test's own folder), else a pipe.
 fs::file_type MakeNode(const fs::path& path) {

@@ -181,6 +181,13 @@ std::optional<int> GameItselfTest::StageIn(const std::string& store) {
     return level.is_number_integer() ? std::optional(level.get<int>()) : std::optional(1);
 }
 
+int GameItselfTest::CountOf(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
 void GameItselfTest::ExpectCleanRun(const Run& run) {
     using ::testing::HasSubstr;
     using ::testing::Not;

@@ -70,6 +70,9 @@ protected:
     /// The stage that the "progress" of a store reaches; none where it holds no progress that reads as JSON.
     static std::optional<int> StageIn(const std::string& store);
 
+    /// How often `text` holds `part`, as when a message is to be told once.
+    static int CountOf(const std::string& text, const std::string& part);
+
     /// The game quit with 0 when asked, and no sanitizer spoke.
     static void ExpectCleanRun(const Run& run);
 
