@@ -972,7 +972,10 @@ TEST_F(StorageTest, AStoreThatHoldsNoGameGivesWayToASpareThatHoldsOne) {
     int count = 0;
     for (const std::string empty :
          {"{}", R"({"progress": ""})", R"({"progress": "{}"})", R"({"progress": " { } "})",
-          R"({"progress": "\ufeff{}"})", R"({"progress": "{\"Player\":{}}"})", R"({"progress": "{\"X\":1}"})"}) {
+          R"({"progress": "\ufeff{}"})", R"({"progress": "{\"Player\":{}}"})", R"({"progress": "{\"X\":1}"})",
+          // Dates that only time the quests to come hold nothing of a game, whichever moment they name.
+          R"({"progress": "{\"Core\":{\"LastQuestSimulationTime\":\"2020-01-01T00:00:00\"}}"})",
+          R"({"progress": "{\"Core\":{\"LastQuestSimulationTime\":\"2999-01-01T00:00:00\"}}"})"}) {
         WriteFile("device/preferences.json", empty);
         WriteFile("device/preferences.spare.json", spare);
         Relaunch();
