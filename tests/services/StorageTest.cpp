@@ -972,7 +972,10 @@ TEST_F(StorageTest, AStoreThatHoldsNoGameGivesWayToASpareThatHoldsOne) {
     int count = 0;
     for (const std::string empty :
          {"{}", R"({"progress": ""})", R"({"progress": "{}"})", R"({"progress": " { } "})",
-          R"({"progress": "\ufeff{}"})", R"({"progress": "{\"Player\":{}}"})", R"({"progress": "{\"X\":1}"})"}) {
+          R"({"progress": "\ufeff{}"})", R"({"progress": "{\"Player\":{}}"})", R"({"progress": "{\"X\":1}"})",
+          // Dates that only time the quests to come hold nothing of a game, whichever moment they name.
+          R"({"progress": "{\"Core\":{\"LastQuestSimulationTime\":\"2020-01-01T00:00:00\"}}"})",
+          R"({"progress": "{\"Core\":{\"LastQuestSimulationTime\":\"2999-01-01T00:00:00\"}}"})"}) {
         WriteFile("device/preferences.json", empty);
         WriteFile("device/preferences.spare.json", spare);
         Relaunch();
@@ -1057,6 +1060,35 @@ TEST_F(StorageTest, AStoreThatLosesASectionGivesWayToASpareThatHoldsItAndIsKeptE
     EXPECT_EQ(Progress().Battles.BattleLevel, 3) << "the store serves";
     EXPECT_TRUE(ReadFile(fmt::format("device/preferences.json.damaged-{0}", ++count)) == store);
     EXPECT_TRUE(ReadFile("device/preferences.spare.json.damaged-1") == other);
+    Logs.Clear();
+}
+
+// A spare whose game never read the store that came back holds none of that store's game, so it cannot hold what
+// that store's reading lost: the store serves as its reading left it, and both are kept.
+TEST_F(StorageTest, ASpareWhoseGameNeverReadTheStoreDoesNotReplaceItForWhatItsReadingLost) {
+    Boot();
+    SaveMark(1);
+    Relaunch();
+    nlohmann::ordered_json values = nlohmann::ordered_json::parse(ReadFile("device/preferences.json"));
+    const std::string newGame = values["progress"].get<std::string>();
+    nlohmann::ordered_json progress = nlohmann::ordered_json::parse(newGame);
+    progress["Player"]["CurrentXp"] = 2;
+    progress["Battles"]["BattleLevel"] = 12;
+    progress["Champions"] = nlohmann::ordered_json::parse("[1,2]");
+    values["progress"] = progress.dump();
+    const std::string store = values.dump();
+    // The mark of a spare that took every save of its game while the store could not be read.
+    values["progress"] = newGame;
+    values["spare ahead of store"] = "of no store";
+    const std::string spare = values.dump();
+    WriteFile("device/preferences.json", store);
+    WriteFile("device/preferences.spare.json", spare);
+    Relaunch();
+    Boot();
+    EXPECT_EQ(Progress().Battles.BattleLevel, 12) << "the store that came back serves";
+    EXPECT_EQ(Mark(), 2);
+    EXPECT_TRUE(ReadFile("device/preferences.spare.json.damaged-1") == spare) << "the spare's game is kept";
+    EXPECT_TRUE(ReadFile("device/preferences.json.damaged-1") == store) << "the store is kept as it was found";
     Logs.Clear();
 }
 

@@ -74,6 +74,7 @@ FilePreferences::FilePreferences(const fs::path& folder)
         _aheadMark = MarkOf(store.Entries);
         _values = std::move(store.Entries);
         _servedTextAtStart = store.Text;
+        _isSpareOfAnotherStore = isInDispute;
         if (isInDispute)
             _toKeep.push_back({_spareFile, spare.Text,
                                fmt::format("The spare '{0}' took saves in place of a store that '{1}' no longer holds; "
@@ -182,20 +183,24 @@ bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(
         return
             [&judged](const std::string& place) { return std::ranges::find(judged.Lost, place) != judged.Lost.end(); };
     };
-    const bool isSpareBetter =
-        spared && spared->Is == Verdict::Kind::Sound &&
-        (verdict.Is != Verdict::Kind::Sound || (std::ranges::all_of(spared->Lost, isLostBy(verdict)) &&
-                                                !std::ranges::all_of(verdict.Lost, isLostBy(*spared))));
+    // A spare whose game never read this store holds nothing of its game, so nothing of what its reading lost.
+    const bool isSpareBetter = spared && spared->Is == Verdict::Kind::Sound &&
+                               (verdict.Is != Verdict::Kind::Sound ||
+                                (!_isSpareOfAnotherStore && std::ranges::all_of(spared->Lost, isLostBy(verdict)) &&
+                                 !std::ranges::all_of(verdict.Lost, isLostBy(*spared))));
     if (verdict.Is == Verdict::Kind::Sound && !isSpareBetter) {
         // It serves repaired, and the next save writes what is left of it. No copy holds what it lost, so the file
         // is kept as the start found it before that save goes over it.
+        const auto isKept = [this](const fs::path& file) {
+            return std::ranges::any_of(_toKeep, [&](const Keeping& keeping) { return keeping.File == file; });
+        };
         const fs::path& file = _isServedBySpare ? _spareFile : _file;
-        if (!_isAllowed && !std::ranges::any_of(_toKeep, [&](const Keeping& keeping) { return keeping.File == file; }))
+        if (!_isAllowed && !isKept(file))
             _toKeep.push_back(
                 {file, _servedTextAtStart,
                  fmt::format("The '{0}' in '{1}' serves, repaired: {2}", key, file.string(), verdict.Why)});
         // A spare that holds a game of its own may hold what the store lost, so it is kept too.
-        if (!_isAllowed && spared && spared->Is != Verdict::Kind::Empty)
+        if (!_isAllowed && spared && spared->Is != Verdict::Kind::Empty && !isKept(_spareFile))
             _toKeep.push_back({_spareFile, std::move(_spareTextAtStart),
                                fmt::format("The '{0}' in the spare '{1}' will not serve: {2}. '{3}' serves in its "
                                            "place, repaired",

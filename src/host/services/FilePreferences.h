@@ -65,6 +65,8 @@ private:
     std::filesystem::path _spareFile;
     /// The spare served from the start, in place of a store that was missing or would not serve.
     bool _isServedBySpare = false;
+    /// The store serves over a spare marked ahead of another store than it: the spare's game never read this one.
+    bool _isSpareOfAnotherStore = false;
     Values _values;
     std::vector<Keeping> _toKeep;
     /// What the spare held at the start, none for absent, of each value in which it differed from the store. Until the

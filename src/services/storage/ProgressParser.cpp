@@ -64,11 +64,14 @@ Verdict ProgressParser::Judge(const std::string& text, std::unique_ptr<PlayerPro
 
 bool ProgressParser::MakesANewGame(const PlayerProgress& progress) const {
     // Whatever the text held, if nothing of it is left once read and repaired, it is a new game. The repair dates
-    // what it makes by the game's time, which moves on between two readings of the clock, so the fresh one is made
-    // at the moment that this one's repair took, which its quests' simulation holds: only such a fresh one can match.
-    // The fresh one is made without a reading of its own, which would forget what the reading of this one left for
-    // the repairs still to come.
+    // what it makes by the game's time, which moves on between two readings of the clock, and a text may bring dates
+    // of its own, which its time then goes on from: either way they only time the quests to come and hold nothing of
+    // a game, so the fresh one takes this one's. The fresh one is made without a reading of its own, which would
+    // forget what the reading of this one left for the repairs still to come.
     PlayerProgress fresh;
+    fresh.Core = progress.Core;
+    fresh.Quests.DailyQuestsStartsTime = progress.Quests.DailyQuestsStartsTime;
+    fresh.Quests.WeeklyQuestsStartsTime = progress.Quests.WeeklyQuestsStartsTime;
     Repair(fresh, progress.Core.LastQuestSimulationTime);
     return ToJsonText(progress) == ToJsonText(fresh);
 }
