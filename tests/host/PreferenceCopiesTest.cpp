@@ -129,7 +129,8 @@ TEST_F(PreferenceCopiesTest, ASpareMarkedByAnOlderGameStillWinsOverTheStore) {
 
 // Random runs of saves, failing writes, a synced folder that goes and comes back, another game written there, and
 // restarts. The copy that took the last save serves, unless it was made by a game that never read what the store now
-// holds: then the store serves, and the spare's saves are kept beside it.
+// holds: then the store serves, and the spare's saves are kept beside it, as a spare is whenever it holds another game
+// than the store that serves.
 TEST_F(PreferenceCopiesTest, RandomRunsAlwaysServeTheLastSaveAndReplaceNoGameByOneThatNeverReadIt) {
     for (unsigned seed = 1; seed <= 100; ++seed) {
         SCOPED_TRACE(fmt::format("seed {0}", seed));
@@ -150,7 +151,6 @@ TEST_F(PreferenceCopiesTest, RandomRunsAlwaysServeTheLastSaveAndReplaceNoGameByO
         };
         std::string store;
         std::string spare;
-        bool isSpareAhead = false;
         std::string head;
         std::string story;
         Start();
@@ -164,10 +164,8 @@ TEST_F(PreferenceCopiesTest, RandomRunsAlwaysServeTheLastSaveAndReplaceNoGameByO
                 Save(value, spareFails);
                 if (!IsSyncedFolderAway())
                     store = value;
-                if (!spareFails) {
+                if (!spareFails)
                     spare = value;
-                    isSpareAhead = IsSyncedFolderAway();
-                }
                 story += fmt::format(" save {0}{1}{2};", value, IsSyncedFolderAway() ? " (store away)" : "",
                                      spareFails ? " (spare fails)" : "");
             } else if (what < 7) {
@@ -184,19 +182,19 @@ TEST_F(PreferenceCopiesTest, RandomRunsAlwaysServeTheLastSaveAndReplaceNoGameByO
                 std::string expected = spare;
                 bool isSpareToKeep = false;
                 const bool isInDispute = !IsSyncedFolderAway() && !store.empty() && !spare.empty() && store != spare;
+                // A spare that holds another game than the store that serves is kept beside it, whichever is later.
                 if (!IsSyncedFolderAway() && !store.empty() && store != spare && !descends(spare, store)) {
                     expected = store;
-                    isSpareToKeep = isSpareAhead && !spare.empty() && !descends(store, spare);
+                    isSpareToKeep = !spare.empty();
                 }
                 ASSERT_EQ(Served(), expected) << story;
                 if (isSpareToKeep) {
                     ASSERT_THAT(Kept(), ::testing::Contains(spare)) << story;
                 }
                 head = expected;
-                // A copy set aside is written over by the one that serves at once; else nothing is written yet.
-                if (isInDispute && (expected == spare || isSpareAhead)) {
+                // A copy set aside is written over by the one that serves at once.
+                if (isInDispute) {
                     store = spare = expected;
-                    isSpareAhead = false;
                 }
             }
         }

@@ -994,6 +994,54 @@ TEST_F(StorageTest, AStoreThatHoldsNoGameGivesWayToASpareThatHoldsOne) {
     Logs.Clear();
 }
 
+// A section that is present but holds nothing, as an empty record or none, adds nothing of a game to a progress,
+// however far the game's time has gone on since the sections were named; one step of a game makes it a game.
+TEST_F(StorageTest, ASectionThatHoldsNothingAddsNothingOfAGame) {
+    Boot();
+    const nlohmann::ordered_json first = nlohmann::ordered_json::parse(
+        nlohmann::ordered_json::parse(ReadFile("device/preferences.json"))["progress"].get<std::string>());
+    const ProgressParser& parser = Get<ProgressParser>();
+    const auto judged = [&](const nlohmann::ordered_json& text) {
+        std::unique_ptr<PlayerProgress> progress;
+        return parser.Judge(text.dump(), progress).Is;
+    };
+    for (const double hours : {0.0005, 30.0}) {
+        SleepHours(hours);
+        nlohmann::ordered_json all = nlohmann::ordered_json::object();
+        for (const auto& [section, value] : first.items()) {
+            for (const nlohmann::ordered_json& nothing : {nlohmann::ordered_json::object(), nlohmann::ordered_json()})
+                EXPECT_EQ(judged({{section, nothing}}), Verdict::Kind::Empty) << section << ": " << nothing.dump();
+            all[section] = nlohmann::ordered_json::object();
+        }
+        EXPECT_EQ(judged(all), Verdict::Kind::Empty) << all.dump();
+    }
+    nlohmann::ordered_json played = {{"Battles", {{"BattleLevel", 2}}}};
+    EXPECT_EQ(judged(played), Verdict::Kind::Sound);
+    Logs.Clear();
+}
+
+// However a store that serves was judged, a spare that holds another game is kept before the first save goes over it.
+TEST_F(StorageTest, ASpareThatHoldsAnotherGameThanTheStoreThatServesIsKept) {
+    Boot();
+    SaveMark(1);
+    Relaunch();
+    const std::string spare = ReadFile("device/preferences.spare.json");
+    // Only dates of the quests to come: a store that no game writes, which reads as one that has begun.
+    const std::string store = R"({"progress": "{\"Quests\":{\"DailyQuestsStartsTime\":\"2999-01-01T00:00:00\"}}"})";
+    WriteFile("device/preferences.json", store);
+    WriteFile("device/preferences.spare.json", spare);
+    Relaunch();
+    Boot();
+    EXPECT_EQ(ReadFile("device/preferences.spare.json.damaged-1"), spare);
+    EXPECT_THAT(Logs.Messages(LogLevel::Error), Contains(HasSubstr("holds another game than the one in")).Times(1));
+    Logs.Clear();
+    // Once in step, nothing more is kept.
+    Relaunch();
+    Boot();
+    EXPECT_FALSE(std::filesystem::exists(Folder / "device/preferences.spare.json.damaged-2"));
+    Logs.Clear();
+}
+
 // A section that cannot be read reads as new, and so loses what it held: the store serves only where no copy holds
 // it, and is kept as it stood either way.
 TEST_F(StorageTest, AStoreThatLosesASectionGivesWayToASpareThatHoldsItAndIsKeptEitherWay) {

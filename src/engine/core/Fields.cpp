@@ -286,6 +286,10 @@ bool IsNull(const Json& json) {
     return json.is_null();
 }
 
+bool IsEmptyObject(const Json& json) {
+    return json.is_object() && json.empty();
+}
+
 int ReadEnum(const Json& json, const EnumTable& table, const ReadContext& context) {
     if (json.is_string() && !RealOfText(Text(json))) {
         for (const bool ignoreCase : {false, true}) {

@@ -170,6 +170,8 @@ concept Record = requires(T& value, FieldList& fields) { value.VisitFields(field
 namespace json {
 
 bool IsNull(const Json& json);
+/// An object without members, `{}`.
+bool IsEmptyObject(const Json& json);
 /// The text of a member's name.
 std::string_view KeyText(const Json& name);
 /// Reads a map's key. False where the key names nothing that its type holds, such as a whole number beyond it or a

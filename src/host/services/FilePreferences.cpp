@@ -168,13 +168,24 @@ void FilePreferences::NoteDisputes(const Values& spare, std::string storeText, s
 
 bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(const std::string&)>& judge) {
     const Verdict verdict = judge(Find(key).value_or(""));
+    const auto isKept = [this](const fs::path& file) {
+        return std::ranges::any_of(_toKeep, [&](const Keeping& keeping) { return keeping.File == file; });
+    };
+    // Where the spare agrees with the store it is no other copy.
+    const auto held = _heldInSpare.find(key);
     if (verdict.Is == Verdict::Kind::Sound && verdict.Lost.empty()) {
-        // Only a reader can judge a value, and once it has, the spare follows the store in everything again.
+        // Only a reader can judge a value, and once it has, the spare follows the store in everything again. One that
+        // holds a game of its own may be later than the store, or more than it, so before the first save goes over
+        // it, it is kept.
+        if (!_isAllowed && !_isServedBySpare && held != _heldInSpare.end() && held->second && !isKept(_spareFile) &&
+            judge(*held->second).Is == Verdict::Kind::Sound)
+            _toKeep.push_back({_spareFile, _spareTextAtStart,
+                               fmt::format("The '{0}' in the spare '{1}' holds another game than the one in '{2}', "
+                                           "which serves",
+                                           key, _spareFile.string(), _file.string())});
         EndDisputes();
         return true;
     }
-    // Where the spare agrees with the store it is no other copy.
-    const auto held = _heldInSpare.find(key);
     const std::optional<Verdict> spared =
         held != _heldInSpare.end() && held->second ? std::optional(judge(*held->second)) : std::nullopt;
     // A value that its reading leaves something out of gives way only to one that keeps some of what it lost, and
@@ -191,9 +202,6 @@ bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(
     if (verdict.Is == Verdict::Kind::Sound && !isSpareBetter) {
         // It serves repaired, and the next save writes what is left of it. No copy holds what it lost, so the file
         // is kept as the start found it before that save goes over it.
-        const auto isKept = [this](const fs::path& file) {
-            return std::ranges::any_of(_toKeep, [&](const Keeping& keeping) { return keeping.File == file; });
-        };
         const fs::path& file = _isServedBySpare ? _spareFile : _file;
         if (!_isAllowed && !isKept(file))
             _toKeep.push_back(

@@ -49,11 +49,14 @@ protected:
 
 namespace engine {
 
-/// A key that a stored section lacks reads as zero or empty, whatever a new section would hold.
+/// A key that a stored section lacks reads as zero or empty, whatever a new section would hold. A section that holds
+/// no key at all, `{}`, was never written by a game, and so holds nothing of one: it reads as none, as a new section.
 template <Record T>
     requires std::derived_from<T, services::BaseSaveData>
 struct Codec<T> {
     static void Read(const Json& json, T& section, const ReadContext& context) {
+        if (json::IsEmptyObject(json))
+            return;
         auto reset = []<class... Field>(std::string_view, Field&... fields) { ((fields = Field()), ...); };
         section.VisitFields(reset);
         FieldList fields;
