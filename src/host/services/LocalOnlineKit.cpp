@@ -10,6 +10,9 @@
 #include "host/services/Files.h"
 #include "host/services/ServiceFaults.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace host {
 
 namespace fs = std::filesystem;
@@ -39,14 +42,15 @@ struct CloudFolder {
             Fail("The service is unavailable");
     }
 
-    /// The folder is made once a progress to play from is known. Until then, one that is not there yet beside
-    /// folders that are is an empty cloud, as at a first start, not one that cannot be reached.
+    /// The folder is made once a progress to play from is known. Until then, one that is not there yet, in a folder
+    /// where it can be made, is an empty cloud, as at a first start, not one that cannot be reached.
     bool IsYetToBeMade() const {
         const DataDirectoryLock* lock = Platform::Find<DataDirectoryLock>();
         std::error_code error;
         return lock && !lock->AreWritesAllowed() &&
                fs::symlink_status(Path, error).type() == fs::file_type::not_found &&
-               fs::is_directory(Path.parent_path(), error);
+               fs::is_directory(Path.parent_path(), error) &&
+               faccessat(AT_FDCWD, Path.parent_path().c_str(), W_OK | X_OK, AT_EACCESS) == 0;
     }
 };
 
