@@ -147,6 +147,10 @@ TEST_F(HostServicesTest, NothingButARegularFileIsReplacedOrAddedTo) {
     const std::function<void(const fs::path&)> writers[] = {
         [](const fs::path& file) { host::WriteFileAtomically(file, "text"); },
         [](const fs::path& file) { host::AppendToFile(file, "text"); },
+        [this](const fs::path& file) {
+            WriteFile("moved", "text");
+            host::RenameOver(Folder / "moved", file);
+        },
     };
     const std::tuple<const char*, fs::path, fs::file_type> cases[] = {
         {"to-device", nodes / "device", device},
@@ -169,6 +173,9 @@ TEST_F(HostServicesTest, NothingButARegularFileIsReplacedOrAddedTo) {
     host::WriteFileAtomically(Folder / "to-new", "text");
     host::AppendToFile(Folder / "to-new", "!");
     EXPECT_EQ(ReadFile("nodes/new"), "text!");
+    WriteFile("moved", "moved");
+    host::RenameOver(Folder / "moved", Folder / "to-new");
+    EXPECT_EQ(ReadFile("nodes/new"), "moved");
     EXPECT_TRUE(fs::is_symlink(Folder / "to-new"));
 }
 
@@ -305,6 +312,32 @@ TEST_F(HostServicesTest, TheAnalyticsFileIsBounded) {
         Platform::Get<IMobileAnalyticsSdk>().ReportEvent("big", std::string(10000, 'x'));
     EXPECT_LE(fs::file_size(Folder / "device/analytics.log"), host::MaxAnalyticsFileBytes);
     EXPECT_LE(fs::file_size(Folder / "device/analytics.log.old"), host::MaxAnalyticsFileBytes);
+}
+
+// The older events are set aside by a rename, which would replace whatever has the older file's name.
+TEST_F(HostServicesTest, TheOlderEventsTakeThePlaceOfNothingButARegularFile) {
+    Preferences();
+    const fs::path old = Folder / "device/analytics.log.old";
+    const auto fill = [] {
+        for (int i = 0; i < 60; ++i)
+            Platform::Get<IMobileAnalyticsSdk>().ReportEvent("big", std::string(10000, 'x'));
+    };
+
+    ASSERT_EQ(mkfifo(old.c_str(), S_IRUSR | S_IWUSR), 0);
+    fill();
+    EXPECT_EQ(fs::symlink_status(old).type(), fs::file_type::fifo);
+    EXPECT_LE(fs::file_size(Folder / "device/analytics.log"), host::MaxAnalyticsFileBytes);
+    EXPECT_THAT(Logs.Messages(LogLevel::Error),
+                ::testing::Contains(HasSubstr("analytics.log.old': it is not a regular file")).Times(1));
+    Logs.Clear();
+
+    // A link stays one, and the file that it leads to takes the older events.
+    fs::remove(old);
+    fs::create_directories(Folder / "elsewhere");
+    fs::create_symlink(Folder / "elsewhere/events.old", old);
+    fill();
+    EXPECT_TRUE(fs::is_symlink(old));
+    EXPECT_THAT(ReadFile("elsewhere/events.old"), HasSubstr("\tbig\t"));
 }
 
 TEST_F(HostServicesTest, TheSoundDevicePlaysResampledClips) {

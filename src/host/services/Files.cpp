@@ -400,6 +400,14 @@ void WriteFileAtomically(const fs::path& file, std::string_view content) {
         fsync(folder.Get());
 }
 
+void RenameOver(const fs::path& from, const fs::path& to) {
+    BeforeWriting(to);
+    const fs::path target = LinkTarget(to);
+    RequireWritableTarget(to, target);
+    if (rename(from.c_str(), target.c_str()) != 0)
+        FailOnWrite(to, target, errno);
+}
+
 fs::path FreeDamagedName(const fs::path& file) {
     for (int number = 1;; ++number) {
         fs::path name = fmt::format("{0}.damaged-{1}", file.string(), number);

@@ -64,6 +64,11 @@ void AppendToFile(const std::filesystem::path& file, std::string_view content);
 /// then names both.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
 
+/// Renames `from` to `to`, which is replaced as `WriteFileAtomically` replaces a file: a link stays one, the file that
+/// it leads to takes the place, and nothing but a regular file is ever replaced. Throws, and then leaves both as they
+/// are.
+void RenameOver(const std::filesystem::path& from, const std::filesystem::path& to);
+
 /// The name that `WriteFileAtomically` gives its temporary on this machine, ending in the six letters that make it
 /// unique: the file's name, "tmp-", the machine's name, "-" and "XXXXXX".
 std::string TemporaryNameOf(const std::filesystem::path& file);

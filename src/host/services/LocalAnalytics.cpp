@@ -57,12 +57,9 @@ private:
         try {
             std::error_code error;
             const uintmax_t size = fs::file_size(_file, error);
-            if (!error && size + line.size() >= MaxAnalyticsFileBytes) {
-                // The file is renamed only in a folder that is still this game's.
-                if (DataDirectoryLock* lock = Platform::Find<DataDirectoryLock>())
-                    lock->RequireHeld(_file);
-                fs::rename(_file, _file.string() + ".old", error);
-            }
+            // The older events are set aside only over a file that may be replaced; otherwise none are written.
+            if (!error && size + line.size() >= MaxAnalyticsFileBytes)
+                RenameOver(_file, _file.string() + ".old");
             AppendToFile(_file, line);
         } catch (const FileError& failure) {
             // Play goes on without the file; one line says why.

@@ -10,6 +10,9 @@
 #include "host/services/Files.h"
 #include "host/services/ServiceFaults.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace host {
 
 namespace fs = std::filesystem;
@@ -35,8 +38,19 @@ struct CloudFolder {
 
     /// A folder that has gone, on an unplugged drive say, must not pass for an empty cloud.
     void RequireReachable(bool hasFault) const {
-        if (hasFault || Faults().IsOffline || !fs::is_directory(Path))
+        if (hasFault || Faults().IsOffline || !(fs::is_directory(Path) || IsYetToBeMade()))
             Fail("The service is unavailable");
+    }
+
+    /// The folder is made once a progress to play from is known. Until then, one that is not there yet, in a folder
+    /// where it can be made, is an empty cloud, as at a first start, not one that cannot be reached.
+    bool IsYetToBeMade() const {
+        const DataDirectoryLock* lock = Platform::Find<DataDirectoryLock>();
+        std::error_code error;
+        return lock && !lock->AreWritesAllowed() &&
+               fs::symlink_status(Path, error).type() == fs::file_type::not_found &&
+               fs::is_directory(Path.parent_path(), error) &&
+               faccessat(AT_FDCWD, Path.parent_path().c_str(), W_OK | X_OK, AT_EACCESS) == 0;
     }
 };
 
