@@ -544,6 +544,24 @@ TEST_F(StorageTest, ASignInBesideADamagedCloudCopyKeepsItAsideAndTheDevicesServe
     Logs.Clear();
 }
 
+// The cloud's file is read no further than the cap, so a save that would take it past the cap leaves it as it stood.
+TEST_F(StorageTest, ACloudSaveThatWouldPassTheReadCapLeavesTheCloudsFileAsItStood) {
+    BootSignedIn(1);
+    const std::string file = "cloud/" + CloudFile().filename().string();
+    nlohmann::ordered_json values = nlohmann::ordered_json::parse(Cloud());
+    values["progress.damaged-1"] = "";
+    const size_t size = values.dump().size();
+    values["progress.damaged-1"] = std::string(host::LargestDataFile - size - 2, 'x');
+    const std::string stood = values.dump();
+    ASSERT_EQ(stood.size(), host::LargestDataFile - 2);
+    WriteFile(file, stood);
+    SaveMark(100000);
+    EXPECT_EQ(ReadFile(file), stood);
+    EXPECT_THAT(StoredProgress(), HasMark(100000));
+    EXPECT_THAT(Logs.Messages(LogLevel::Error), Contains(HasSubstr("would pass the cap of 16 MiB")));
+    Logs.Clear();
+}
+
 TEST_F(StorageTest, ACloudCopyThatHoldsNoProgressCountsAsNoneAndTheDevicesServes) {
     BootSignedIn(1);
     const std::string file = "cloud/" + CloudFile().filename().string();

@@ -264,7 +264,14 @@ public:
                 stored->Set(key, value);
                 receipts.Set(key, crypto::Digest(value));
             }
-            WriteFileAtomically(file, ToJsonText(*stored));
+            // What the next start could not read again must not take the place of what it can.
+            const std::string text = ToJsonText(*stored);
+            if (text.size() > LargestDataFile)
+                throw CloudStoreError(Unavailable,
+                                      fmt::format("At {0} bytes the player's values would pass the cap of {1} MiB that "
+                                                  "a start reads, so '{2}' stays as it is",
+                                                  text.size(), LargestDataFile >> 20, file.string()));
+            WriteFileAtomically(file, text);
         });
         co_return receipts;
     }
