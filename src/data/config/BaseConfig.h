@@ -70,7 +70,11 @@ public:
                 FailTakenKey(fmt::format("{0}", key));
             data.Add(key, std::move(row));
         });
-        Complete(data);
+        try {
+            Complete(data);
+        } catch (const std::exception& failure) {
+            Fail("{0} (table '{1}')", failure.what(), ConfigName());
+        }
         _data = std::move(data);
     }
 
