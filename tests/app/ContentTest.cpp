@@ -402,6 +402,21 @@ TEST_F(ContentTest, ACellOfJsonThatDoesNotParseStopsADebugStart) {
     Logs.Clear();
 }
 
+// A plain start fights on with the cell read as none, but says so once, in the words and with the place of the debug
+// start's finding.
+TEST_F(ContentTest, ACellOfJsonThatDoesNotParseIsToldOnceByAPlainStart) {
+    MountMisspeltTable("Abilities", R"({"NeedWaitForTarget":true}	1	wren_damage)",
+                       R"({"NeedWaitForTarget":tru}	1	wren_damage)");
+
+    Boot();
+    EXPECT_THAT(Logs.Messages(LogLevel::Error),
+                testing::ElementsAre(
+                    "Has in Abilities config, but cannot be read as JSON: 1\n - row Id: wren_attack, "
+                    R"(TargetSelectionData: {"NeedWaitForTarget":tru} (line 1 is not valid JSON (column 25)))"));
+    EXPECT_FALSE(Get<AbilitiesConfig>()["wren_attack"].Common.TargetSelectionData.NeedWaitForTarget);
+    Logs.Clear();
+}
+
 // These run one validator on the tables of a plain start, with rows of their own: what else the shipped tables hold
 // can neither stop it before it nor spell the names that the test looks for.
 

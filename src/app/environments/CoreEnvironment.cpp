@@ -153,8 +153,11 @@ Task<> CoreEnvironment::LoadConfigsWithProgressBar() {
     Report(LoadingProgressSteps::LoadedConfigs);
     Hooks::Set<data::IPathSources>(Resolve<battle::TablePaths>());
 
+    // A start without the validators still says, once and by its place, which cells of JSON it reads as none.
     if (DebugUtils::IsDebug())
         RunSetupValidators();
+    else
+        DiWrapper::Create<data::JsonCellsConfigValidator>()->Tell();
 }
 
 Task<> CoreEnvironment::Login(Task<> onlineServices) {

@@ -30,6 +30,10 @@ std::string IConfigParser::ColumnName(size_t column) const {
     return fmt::format("{0}", column + 1);
 }
 
+void IConfigParser::FailTakenKey(std::string_view key) {
+    Fail("The key '{0}' is taken by an earlier row, but each row needs a key of its own", key);
+}
+
 void IConfigParser::ForEachRow(const TableRows& rows, const std::function<void(const ConfigRow&)>& read) const {
     // A row is told by its key, which is its first cell, and by its line as an editor counts it: from 1, with the
     // header as line 1.

@@ -26,6 +26,8 @@ public:
     const std::vector<UnreadableCell>& UnreadableCells() const { return _unreadableCells; }
 
 protected:
+    /// Fails for a row whose key an earlier row of the file already has.
+    [[noreturn]] static void FailTakenKey(std::string_view key);
     /// Reads every row, adding the table, the row's key and line, and the column to the message of a failure.
     void ForEachRow(const TableRows& rows, const std::function<void(const ConfigRow&)>& read) const;
 
@@ -64,9 +66,15 @@ public:
             Row row = ParseData(cells);
             cells.ForgetColumn();
             const Key key = std::invoke(KeyOf, row);
+            if (data.Find(key))
+                FailTakenKey(fmt::format("{0}", key));
             data.Add(key, std::move(row));
         });
-        Complete(data);
+        try {
+            Complete(data);
+        } catch (const std::exception& failure) {
+            Fail("{0} (table '{1}')", failure.what(), ConfigName());
+        }
         _data = std::move(data);
     }
 

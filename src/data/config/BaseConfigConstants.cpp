@@ -5,8 +5,12 @@ namespace data {
 void BaseConfigConstants::Parse(const TableRows& rows) {
     OrderedMap<std::string, std::string> data;
     ForEachRow(rows, [&](const ConfigRow& row) {
+        const std::string& key = row[0];
         std::string value = row[1];
-        data.Add(row[0], std::move(value));
+        row.ForgetColumn();
+        if (data.Find(key))
+            FailTakenKey(key);
+        data.Add(key, std::move(value));
     });
     _data = std::move(data);
     _parsed.clear();
@@ -33,7 +37,10 @@ const std::any& BaseConfigConstants::Cached(std::string_view key,
     if (const auto found = _parsed.find(key); found != _parsed.end())
         return found->second;
     try {
-        return _parsed.emplace(key, parse(_data.at(std::string(key)))).first->second;
+        const std::string* text = _data.Find(std::string(key));
+        if (!text)
+            Fail("The key is missing: the table has no row of it, but the game reads one");
+        return _parsed.emplace(key, parse(*text)).first->second;
     } catch (const std::exception& failure) {
         Fail("{0} (table '{1}', key '{2}')", failure.what(), ConfigName(), key);
     }

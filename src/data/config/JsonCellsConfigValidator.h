@@ -15,8 +15,13 @@ public:
     INJECT(JsonCellsConfigValidator(DependencyCollection<IConfigParser> tables)) : _tables(tables.Collection()) {}
 
     void Validate() override;
+    /// For a start without the validators, which goes on: logs each table's findings once, in the same words.
+    void Tell() const;
 
 private:
+    /// One message for each table that has a cell that does not parse.
+    std::vector<std::string> Findings() const;
+
     std::vector<IConfigParser*> _tables;
 };
 

@@ -59,7 +59,8 @@ TEST_F(TablesTest, AFailureNamesItsPlaceAndKeepsTheOldRows) {
                       "string 'x' to float (table 'ItemsConfig', row '2' on line 3, column 'Weight')");
     EXPECT_FAILS_WITH(LoadItems("h\n1\t1\n2\tx"),
                       "string 'x' to float (table 'ItemsConfig', row '2' on line 3, column 2)");
-    EXPECT_FAILS_WITH(LoadItems("h\n1\t1\n1\t2"), "Key: 1 (table 'ItemsConfig', row '1' on line 3)");
+    EXPECT_FAILS_WITH(LoadItems("h\n1\t1\n1\t2"), "The key '1' is taken by an earlier row, but each row needs a key of "
+                                                  "its own (table 'ItemsConfig', row '1' on line 3)");
     EXPECT_FAILS_WITH(LoadItems("Id\tWeight\n1\t1\n"),
                       "The row ends before this column: it has only 1 cell(s) (table 'ItemsConfig', the row on line 3, "
                       "column 'Weight')");
@@ -181,7 +182,12 @@ TEST_F(TablesTest, AConstantIsParsedOnFirstUseAndFailsAlone) {
         battle_pass_start_date            |
         battle_cards_only_hire_champ_draws | 1:1:1,1:2:0.5)");
     EXPECT_FAILS_WITH(constants.RerollAdHoursCooldown(), "key 'reroll_ad_hours_cooldown'");
-    EXPECT_FAILS_WITH(constants.BattleEnergyPrice(), "battle_energy_price");
+    EXPECT_FAILS_WITH(constants.BattleEnergyPrice(),
+                      "The key is missing: the table has no row of it, but the game reads one (table "
+                      "'CommonConstantsConfig', key 'battle_energy_price')");
+    EXPECT_FAILS_WITH(tests::MakeTable<CommonConstantsConfig>("wave_bar_delay | 1\nwave_bar_delay | 2"),
+                      "The key 'wave_bar_delay' is taken by an earlier row, but each row needs a key of its own (table "
+                      "'CommonConstantsConfig', row 'wave_bar_delay' on line 3)");
     EXPECT_EQ(constants.DailyLotRefreshCooldown(), TimeSpan::FromMinutes(6));
     EXPECT_EQ(constants.BattleCardsOnlyHireChampDraws().at(1).MaxOccupiedSlots, 2);
 

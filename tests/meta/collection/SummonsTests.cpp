@@ -119,7 +119,9 @@ TEST_F(SummonsTest, AnOptionWithoutPoolsDrawsFromItsParents) {
         return fmt::format("a | Free | 1 | 1:1 |  | Bg | {0} | 0 | 1 |  | PoolOnly | 0 | MinBattleLevel:1", parent);
     };
     for (const std::string_view parent : {"", "missing", "a"})
-        EXPECT_FAILS_WITH(Use(row(parent)), "The summon 'a' has no units") << parent;
+        EXPECT_FAILS_WITH(Use(row(parent)), "The summon 'a' has no units: its cell '10' is empty, and it has no parent "
+                                            "that has some (table 'SummonsConfig')")
+            << parent;
 }
 
 TEST_F(SummonsTest, AWidenedPoolAddsTheOwnedUnitsOnce) {

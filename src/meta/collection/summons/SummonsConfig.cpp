@@ -61,6 +61,8 @@ std::string CheckLimitsCanBeMet(const SummonData& summon) {
     return message;
 }
 
+constexpr size_t UnitsColumn = 9;
+
 } // namespace
 
 SummonData SummonsConfig::ParseData(const data::ConfigRow& row) const {
@@ -73,7 +75,7 @@ SummonData SummonsConfig::ParseData(const data::ConfigRow& row) const {
             .ParentUid = row.IsBlank(6) ? "" : row[6],
             .GuaranteedMultiplier = row.Int(7),
             .SummonCount = row.Int(8),
-            .UnitsData = row.IsBlank(9) ? std::vector<SummonUnitsData>() : ParsePools(row.Texts(9)),
+            .UnitsData = row.IsBlank(UnitsColumn) ? std::vector<SummonUnitsData>() : ParsePools(row.Texts(UnitsColumn)),
             .OptionType = row.Enum<SummonOptionType>(10),
             .BuyTimes = row.Int(11),
             .Unlock = data::UnlocksFactory::ParseUnlock(row[12])};
@@ -85,7 +87,8 @@ void SummonsConfig::Complete(OrderedMap<std::string, SummonData>& summons) const
             continue;
         const SummonData* parent = summon.ParentUid.empty() ? nullptr : summons.Find(summon.ParentUid);
         if (!parent || parent->UnitsData.empty())
-            Fail("The summon '{0}' has no units, nor a parent that has some", uid);
+            Fail("The summon '{0}' has no units: its cell '{1}' is empty, and it has no parent that has some", uid,
+                 ColumnName(UnitsColumn));
         summon.UnitsData = parent->UnitsData;
     }
 }
