@@ -993,7 +993,9 @@ TEST_F(StorageTest, AStoreThatHoldsNoGameGivesWayToASpareThatHoldsOne) {
           R"({"progress": "\ufeff{}"})", R"({"progress": "{\"Player\":{}}"})", R"({"progress": "{\"X\":1}"})",
           // Dates that only time the quests to come hold nothing of a game, whichever moment they name.
           R"({"progress": "{\"Core\":{\"LastQuestSimulationTime\":\"2020-01-01T00:00:00\"}}"})",
-          R"({"progress": "{\"Core\":{\"LastQuestSimulationTime\":\"2999-01-01T00:00:00\"}}"})"}) {
+          R"({"progress": "{\"Core\":{\"LastQuestSimulationTime\":\"2999-01-01T00:00:00\"}}"})",
+          // A section that names its maps reads them as empty where a new one has none.
+          R"({"progress": "{\"Quests\":{\"DailyQuestsStartsTime\":\"2999-01-01T00:00:00\"}}"})"}) {
         WriteFile("device/preferences.json", empty);
         WriteFile("device/preferences.spare.json", spare);
         Relaunch();
@@ -1038,18 +1040,18 @@ TEST_F(StorageTest, ASectionThatHoldsNothingAddsNothingOfAGame) {
     Logs.Clear();
 }
 
-// However a store that serves was judged, a spare that holds another game is kept before the first save goes over it.
+// However a store that serves was judged, a spare that holds another game is kept before the first save goes over it:
+// here a later save reached the store alone.
 TEST_F(StorageTest, ASpareThatHoldsAnotherGameThanTheStoreThatServesIsKept) {
     Boot();
     SaveMark(1);
-    Relaunch();
     const std::string spare = ReadFile("device/preferences.spare.json");
-    // Only dates of the quests to come: a store that no game writes, which reads as one that has begun.
-    const std::string store = R"({"progress": "{\"Quests\":{\"DailyQuestsStartsTime\":\"2999-01-01T00:00:00\"}}"})";
-    WriteFile("device/preferences.json", store);
+    SaveMark(2);
+    Relaunch();
     WriteFile("device/preferences.spare.json", spare);
     Relaunch();
     Boot();
+    EXPECT_EQ(Mark(), 2);
     EXPECT_EQ(ReadFile("device/preferences.spare.json.damaged-1"), spare);
     EXPECT_THAT(Logs.Messages(LogLevel::Error), Contains(HasSubstr("holds another game than the one in")).Times(1));
     Logs.Clear();

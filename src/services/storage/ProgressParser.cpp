@@ -13,6 +13,27 @@
 #include "services/progress/SavedRange.h"
 
 namespace services {
+namespace {
+
+/// The tree without its members and elements that hold nothing: none, or an empty record or list. A section read from
+/// a text that names it reads its maps as empty where a new one has none, and that holds no more of a game.
+nlohmann::json WithoutEmpties(nlohmann::json tree) {
+    const auto isEmpty = [](const nlohmann::json& node) {
+        return node.is_null() || ((node.is_object() || node.is_array()) && node.empty());
+    };
+    if (tree.is_object()) {
+        for (auto member = tree.begin(); member != tree.end();) {
+            *member = WithoutEmpties(std::move(*member));
+            member = isEmpty(*member) ? tree.erase(member) : std::next(member);
+        }
+    } else if (tree.is_array()) {
+        for (nlohmann::json& element : tree)
+            element = WithoutEmpties(std::move(element));
+    }
+    return tree;
+}
+
+} // namespace
 
 std::unique_ptr<PlayerProgress> ProgressParser::Parse(const StoredValues& values, const std::string& key) const {
     std::unique_ptr<PlayerProgress> progress = TryParse(values.GetOr(key));
@@ -73,7 +94,8 @@ bool ProgressParser::MakesANewGame(const PlayerProgress& progress) const {
     fresh.Quests.DailyQuestsStartsTime = progress.Quests.DailyQuestsStartsTime;
     fresh.Quests.WeeklyQuestsStartsTime = progress.Quests.WeeklyQuestsStartsTime;
     Repair(fresh, progress.Core.LastQuestSimulationTime);
-    return ToJsonText(progress) == ToJsonText(fresh);
+    return WithoutEmpties(nlohmann::json::parse(ToJsonText(progress))) ==
+           WithoutEmpties(nlohmann::json::parse(ToJsonText(fresh)));
 }
 
 std::optional<PlayerProgress> ProgressParser::FromJson(const std::string& text, const ReadContext& context,
