@@ -562,6 +562,45 @@ TEST_F(StorageTest, ACloudSaveThatWouldPassTheReadCapLeavesTheCloudsFileAsItStoo
     Logs.Clear();
 }
 
+// The game asks again every frame for a save that failed. One refused at the cap is refused again without reading
+// the file anew for as long as neither changes, so the game does not read 16 MiB a frame; once the file has room,
+// the save goes through.
+TEST_F(StorageTest, ACloudSaveRefusedAtTheCapIsNotReadForAgainUntilTheFileChanges) {
+    BootSignedIn(1);
+    const std::filesystem::path path = CloudFile();
+    const std::string file = "cloud/" + path.filename().string();
+    nlohmann::ordered_json values = nlohmann::ordered_json::parse(Cloud());
+    values["progress.damaged-1"] = "";
+    const size_t size = values.dump().size();
+    values["progress.damaged-1"] = std::string(host::LargestDataFile - size - 2, 'x');
+    WriteFile(file, values.dump());
+    SaveMark(100000);
+    ASSERT_THAT(ReadFile(file), Not(HasMark(100000)));
+    // A read sets anew an access time that is older than the file's last change.
+    const auto markUnread = [&] {
+        const timespec times[2] = {{1, 0}, {0, UTIME_OMIT}};
+        ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    };
+    const auto isRead = [&] {
+        struct stat status{};
+        return stat(path.c_str(), &status) == 0 && status.st_atim.tv_sec != 1;
+    };
+    markUnread();
+    std::ifstream(path).get();
+    if (!isRead())
+        GTEST_SKIP() << "this file system keeps no time of access";
+    markUnread();
+    ThePlayer.RunFrames(20);
+    EXPECT_FALSE(isRead()) << "the refused save read the cloud's file again";
+
+    values["progress.damaged-1"] = "";
+    WriteFile(file, values.dump());
+    ThePlayer.RunFrames(5);
+    EXPECT_THAT(Cloud(), HasMark(100000));
+    EXPECT_THAT(Logs.Messages(LogLevel::Error), Contains(HasSubstr("would pass the cap of 16 MiB")).Times(1));
+    Logs.Clear();
+}
+
 TEST_F(StorageTest, ACloudCopyThatHoldsNoProgressCountsAsNoneAndTheDevicesServes) {
     BootSignedIn(1);
     const std::string file = "cloud/" + CloudFile().filename().string();

@@ -255,6 +255,12 @@ public:
     Task<Values> Save(Values values) override {
         Values receipts;
         Request(&ServiceFaults::CloudWriteFails, [&](const fs::path& file) {
+            // A failed save is asked for again every frame. One that met the cap meets it again for as long as neither
+            // it nor the file has changed, and the file is not read for that again.
+            const Stamp stamp = StampOf(file);
+            if (_refused && _refused->File == file && _refused->Of == stamp && _refused->Asked == values)
+                throw CloudStoreError(Unavailable, _refused->Why);
+            _refused.reset();
             std::optional<Values> stored = Read(file);
             if (!stored) {
                 SetAside(file);
@@ -266,11 +272,13 @@ public:
             }
             // What the next start could not read again must not take the place of what it can.
             const std::string text = ToJsonText(*stored);
-            if (text.size() > LargestDataFile)
-                throw CloudStoreError(Unavailable,
-                                      fmt::format("At {0} bytes the player's values would pass the cap of {1} MiB that "
-                                                  "a start reads, so '{2}' stays as it is",
-                                                  text.size(), LargestDataFile >> 20, file.string()));
+            if (text.size() > LargestDataFile) {
+                _refused = Refusal{file, StampOf(file), values,
+                                   fmt::format("At {0} bytes the player's values would pass the cap of {1} MiB that a "
+                                               "start reads, so '{2}' stays as it is",
+                                               text.size(), LargestDataFile >> 20, file.string())};
+                throw CloudStoreError(Unavailable, _refused->Why);
+            }
             WriteFileAtomically(file, text);
         });
         co_return receipts;
@@ -317,10 +325,34 @@ private:
         }
     }
 
+    /// What tells one state of a file from another without reading it.
+    struct Stamp {
+        std::optional<fs::file_time_type> Time;
+        uintmax_t Size = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    static Stamp StampOf(const fs::path& file) {
+        std::error_code error;
+        const fs::file_time_type time = fs::last_write_time(file, error);
+        if (error)
+            return {};
+        const uintmax_t size = fs::file_size(file, error);
+        return error ? Stamp{} : Stamp{time, size};
+    }
+
+    /// The last save that the cap refused, and the file as it stood then.
+    struct Refusal {
+        fs::path File;
+        Stamp Of;
+        Values Asked;
+        std::string Why;
+    };
+
     CloudFolder _cloud;
     const Authentication& _authentication;
     /// The player whose leftover temporaries have been removed.
     mutable std::string _cleanedFor;
+    std::optional<Refusal> _refused;
 };
 
 class LocalOnlineKit final : public Tracked, public IOnlineKit {
