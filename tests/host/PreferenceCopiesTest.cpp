@@ -13,6 +13,11 @@ using namespace engine;
 
 /// A store linked into a synced folder that may go and come back, beside a spare whose writes may fail alone, as on a
 /// data folder that is full while the synced one is not.
+/// Each foreign progress is a game of its own; the saves of the game under test are one game.
+std::string GameOf(const std::string& progress) {
+    return progress.starts_with("foreign") ? progress : "";
+}
+
 class PreferenceCopiesTest : public GameTest {
 protected:
     PreferenceCopiesTest() : _data(Folder / "data"), _synced(Folder / "synced"), _away(Folder / "away") {
@@ -28,7 +33,7 @@ protected:
         _preferences.reset();
         _preferences = std::make_unique<host::FilePreferences>(_data);
         _preferences->Judge("progress", [](const std::string& text) {
-            return text.empty() ? Verdict{Verdict::Kind::Empty, "none"} : Verdict{};
+            return text.empty() ? Verdict{Verdict::Kind::Empty, "none"} : Verdict{.Game = GameOf(text)};
         });
         _preferences->AllowWrites();
     }
@@ -130,7 +135,7 @@ TEST_F(PreferenceCopiesTest, ASpareMarkedByAnOlderGameStillWinsOverTheStore) {
 // Random runs of saves, failing writes, a synced folder that goes and comes back, another game written there, and
 // restarts. The copy that took the last save serves, unless it was made by a game that never read what the store now
 // holds: then the store serves, and the spare's saves are kept beside it, as a spare is whenever it holds another game
-// than the store that serves.
+// than the store that serves. Each foreign progress is a game of its own.
 TEST_F(PreferenceCopiesTest, RandomRunsAlwaysServeTheLastSaveAndReplaceNoGameByOneThatNeverReadIt) {
     for (unsigned seed = 1; seed <= 100; ++seed) {
         SCOPED_TRACE(fmt::format("seed {0}", seed));
@@ -151,6 +156,7 @@ TEST_F(PreferenceCopiesTest, RandomRunsAlwaysServeTheLastSaveAndReplaceNoGameByO
         };
         std::string store;
         std::string spare;
+        bool isSpareAhead = false;
         std::string head;
         std::string story;
         Start();
@@ -164,8 +170,10 @@ TEST_F(PreferenceCopiesTest, RandomRunsAlwaysServeTheLastSaveAndReplaceNoGameByO
                 Save(value, spareFails);
                 if (!IsSyncedFolderAway())
                     store = value;
-                if (!spareFails)
+                if (!spareFails) {
                     spare = value;
+                    isSpareAhead = IsSyncedFolderAway();
+                }
                 story += fmt::format(" save {0}{1}{2};", value, IsSyncedFolderAway() ? " (store away)" : "",
                                      spareFails ? " (spare fails)" : "");
             } else if (what < 7) {
@@ -185,16 +193,18 @@ TEST_F(PreferenceCopiesTest, RandomRunsAlwaysServeTheLastSaveAndReplaceNoGameByO
                 // A spare that holds another game than the store that serves is kept beside it, whichever is later.
                 if (!IsSyncedFolderAway() && !store.empty() && store != spare && !descends(spare, store)) {
                     expected = store;
-                    isSpareToKeep = !spare.empty();
+                    isSpareToKeep =
+                        !spare.empty() && ((isSpareAhead && !descends(store, spare)) || GameOf(spare) != GameOf(store));
                 }
                 ASSERT_EQ(Served(), expected) << story;
                 if (isSpareToKeep) {
                     ASSERT_THAT(Kept(), ::testing::Contains(spare)) << story;
                 }
                 head = expected;
-                // A copy set aside is written over by the one that serves at once.
-                if (isInDispute) {
+                // A copy set aside is written over by the one that serves at once; else nothing is written yet.
+                if (isInDispute && (expected == spare || isSpareAhead || isSpareToKeep)) {
                     store = spare = expected;
+                    isSpareAhead = false;
                 }
             }
         }

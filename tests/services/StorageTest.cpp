@@ -1079,19 +1079,31 @@ TEST_F(StorageTest, ASectionThatHoldsNothingAddsNothingOfAGame) {
     Logs.Clear();
 }
 
-// However a store that serves was judged, a spare that holds another game is kept before the first save goes over it:
-// here a later save reached the store alone.
+// However a store that serves was judged, a spare that holds another game is kept before the first save goes over it;
+// an earlier save of the same game, as after a write that reached the store alone, is not.
 TEST_F(StorageTest, ASpareThatHoldsAnotherGameThanTheStoreThatServesIsKept) {
     Boot();
     SaveMark(1);
-    const std::string spare = ReadFile("device/preferences.spare.json");
+    const std::string earlier = ReadFile("device/preferences.spare.json");
     SaveMark(2);
     Relaunch();
-    WriteFile("device/preferences.spare.json", spare);
+    WriteFile("device/preferences.spare.json", earlier);
     Relaunch();
     Boot();
     EXPECT_EQ(Mark(), 2);
-    EXPECT_EQ(ReadFile("device/preferences.spare.json.damaged-1"), spare);
+    EXPECT_FALSE(std::filesystem::exists(Folder / "device/preferences.spare.json.damaged-1"));
+
+    nlohmann::ordered_json values = nlohmann::ordered_json::parse(earlier);
+    nlohmann::ordered_json progress = nlohmann::ordered_json::parse(values["progress"].get<std::string>());
+    progress["Player"]["RegistrationDate"] = "2026-06-01T00:00:00Z";
+    values["progress"] = progress.dump();
+    const std::string another = values.dump();
+    Relaunch();
+    WriteFile("device/preferences.spare.json", another);
+    Relaunch();
+    Boot();
+    EXPECT_EQ(Mark(), 2);
+    EXPECT_EQ(ReadFile("device/preferences.spare.json.damaged-1"), another);
     EXPECT_THAT(Logs.Messages(LogLevel::Error), Contains(HasSubstr("holds another game than the one in")).Times(1));
     Logs.Clear();
     // Once in step, nothing more is kept.

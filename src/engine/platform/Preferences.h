@@ -23,6 +23,8 @@ struct Verdict {
     /// What a sound one lost to its reading, by place, such as "Champions": it serves repaired only where no other copy
     /// holds what it lost.
     std::vector<std::string> Lost;
+    /// What tells the game that a sound one holds from another game, as the moment it began; empty where it holds none.
+    std::string Game;
 };
 
 /// The device's key-value store. Every change is on disk when its call returns true, once writes are allowed; after

@@ -175,10 +175,14 @@ bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(
     const auto held = _heldInSpare.find(key);
     if (verdict.Is == Verdict::Kind::Sound && verdict.Lost.empty()) {
         // Only a reader can judge a value, and once it has, the spare follows the store in everything again. One that
-        // holds a game of its own may be later than the store, or more than it, so before the first save goes over
-        // it, it is kept.
+        // holds another game than the store may be more than it, so before the first save goes over it, it is kept.
+        // An earlier save of the same game, as after a write that reached the store alone, is not.
+        const auto isAnotherGame = [&] {
+            const Verdict spared = judge(*held->second);
+            return spared.Is == Verdict::Kind::Sound && spared.Game != verdict.Game;
+        };
         if (!_isAllowed && !_isServedBySpare && held != _heldInSpare.end() && held->second && !isKept(_spareFile) &&
-            judge(*held->second).Is == Verdict::Kind::Sound)
+            isAnotherGame())
             _toKeep.push_back({_spareFile, _spareTextAtStart,
                                fmt::format("The '{0}' in the spare '{1}' holds another game than the one in '{2}', "
                                            "which serves",

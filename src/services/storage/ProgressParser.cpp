@@ -70,8 +70,10 @@ Verdict ProgressParser::Judge(const std::string& text, std::unique_ptr<PlayerPro
                 failure.empty() ? "it holds no progress" : fmt::format("it cannot be read, as {0}", failure)};
     if (MakesANewGame(*progress))
         return {Verdict::Kind::Empty, "it holds nothing of a game"};
+    // Two copies of one game, one saved later than the other, began at the same moment.
+    std::string game = ToJsonText(progress->Player.RegistrationDate);
     if (lost.empty())
-        return {};
+        return {.Game = std::move(game)};
     // A few places say what was lost; a damage that spreads over thousands of entries needs no list of them all.
     constexpr size_t MostNamed = 3;
     const std::string places =
@@ -80,7 +82,7 @@ Verdict ProgressParser::Judge(const std::string& text, std::unique_ptr<PlayerPro
             : fmt::format("{0} and {1} more", fmt::join(lost.begin(), lost.begin() + MostNamed, ", "),
                           lost.size() - MostNamed);
     return {Verdict::Kind::Sound, fmt::format("its reading leaves out what cannot be read of {0}", places),
-            std::move(lost)};
+            std::move(lost), std::move(game)};
 }
 
 bool ProgressParser::MakesANewGame(const PlayerProgress& progress) const {
