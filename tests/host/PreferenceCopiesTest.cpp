@@ -15,7 +15,7 @@ using namespace engine;
 /// data folder that is full while the synced one is not.
 /// Each foreign progress is a game of its own; the saves of the game under test are one game.
 std::string GameOf(const std::string& progress) {
-    return progress.starts_with("foreign") ? progress : "";
+    return progress.starts_with("foreign") ? progress : "ours";
 }
 
 class PreferenceCopiesTest : public GameTest {

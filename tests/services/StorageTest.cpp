@@ -1111,6 +1111,19 @@ TEST_F(StorageTest, ASpareThatHoldsAnotherGameThanTheStoreThatServesIsKept) {
     Boot();
     EXPECT_FALSE(std::filesystem::exists(Folder / "device/preferences.spare.json.damaged-2"));
     Logs.Clear();
+
+    // Copies that name no moment at which they began may be two games, however alike they are in that.
+    const std::string undated = R"({"progress": "{\"Battles\":{\"BattleLevel\":12}}"})";
+    Relaunch();
+    WriteFile("device/preferences.json",
+              R"({"progress": "{\"Battles\":{\"BattleLevel\":3},\"Champions\":{\"_levels\":{\"1\":1}}}"})");
+    WriteFile("device/preferences.spare.json", undated);
+    Relaunch();
+    Boot();
+    EXPECT_EQ(Progress().Battles.BattleLevel, 3);
+    EXPECT_EQ(ReadFile("device/preferences.spare.json.damaged-2"), undated);
+    EXPECT_THAT(Logs.Messages(LogLevel::Error), Contains(HasSubstr("holds another game than the one in")).Times(1));
+    Logs.Clear();
 }
 
 // A section that cannot be read reads as new, and so loses what it held: the store serves only where no copy holds

@@ -176,10 +176,12 @@ bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(
     if (verdict.Is == Verdict::Kind::Sound && verdict.Lost.empty()) {
         // Only a reader can judge a value, and once it has, the spare follows the store in everything again. One that
         // holds another game than the store may be more than it, so before the first save goes over it, it is kept.
-        // An earlier save of the same game, as after a write that reached the store alone, is not.
+        // An earlier save of the same game, as after a write that reached the store alone, is not. Where either names
+        // no game, they may be two.
         const auto isAnotherGame = [&] {
             const Verdict spared = judge(*held->second);
-            return spared.Is == Verdict::Kind::Sound && spared.Game != verdict.Game;
+            return spared.Is == Verdict::Kind::Sound &&
+                   (spared.Game.empty() || verdict.Game.empty() || spared.Game != verdict.Game);
         };
         if (!_isAllowed && !_isServedBySpare && held != _heldInSpare.end() && held->second && !isKept(_spareFile) &&
             isAnotherGame())

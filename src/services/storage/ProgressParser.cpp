@@ -70,8 +70,10 @@ Verdict ProgressParser::Judge(const std::string& text, std::unique_ptr<PlayerPro
                 failure.empty() ? "it holds no progress" : fmt::format("it cannot be read, as {0}", failure)};
     if (MakesANewGame(*progress))
         return {Verdict::Kind::Empty, "it holds nothing of a game"};
-    // Two copies of one game, one saved later than the other, began at the same moment.
-    std::string game = ToJsonText(progress->Player.RegistrationDate);
+    // Two copies of one game, one saved later than the other, began at the same moment. One that names no moment
+    // tells nothing of which game it holds.
+    const DateTime began = progress->Player.RegistrationDate;
+    std::string game = began == DateTime() ? std::string() : ToJsonText(began);
     if (lost.empty())
         return {.Game = std::move(game)};
     // A few places say what was lost; a damage that spreads over thousands of entries needs no list of them all.
