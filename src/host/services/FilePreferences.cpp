@@ -185,10 +185,9 @@ bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(
         };
         if (!_isAllowed && !_isServedBySpare && held != _heldInSpare.end() && held->second && !isKept(_spareFile) &&
             isAnotherGame())
-            _toKeep.push_back({_spareFile, _spareTextAtStart,
-                               fmt::format("The '{0}' in the spare '{1}' holds another game than the one in '{2}', "
-                                           "which serves",
-                                           key, _spareFile.string(), _file.string())});
+            KeepSpareAsFound(fmt::format("The '{0}' in the spare '{1}' holds another game than the one in '{2}', "
+                                         "which serves",
+                                         key, _spareFile.string(), _file.string()));
         EndDisputes();
         return true;
     }
@@ -215,10 +214,9 @@ bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(
                  fmt::format("The '{0}' in '{1}' serves, repaired: {2}", key, file.string(), verdict.Why)});
         // A spare that holds a game of its own may hold what the store lost, so it is kept too.
         if (!_isAllowed && spared && spared->Is != Verdict::Kind::Empty && !isKept(_spareFile))
-            _toKeep.push_back({_spareFile, std::move(_spareTextAtStart),
-                               fmt::format("The '{0}' in the spare '{1}' will not serve: {2}. '{3}' serves in its "
-                                           "place, repaired",
-                                           key, _spareFile.string(), spared->Why, _file.string())});
+            KeepSpareAsFound(fmt::format("The '{0}' in the spare '{1}' will not serve: {2}. '{3}' serves in its "
+                                         "place, repaired",
+                                         key, _spareFile.string(), spared->Why, _file.string()));
         EndDisputes();
         return true;
     }
@@ -227,10 +225,9 @@ bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(
             // A new game begins from the store. A spare that cannot be read may hold all that is left of a game, so
             // it is kept before the first save.
             if (spared && spared->Is == Verdict::Kind::Unsound)
-                _toKeep.push_back({_spareFile, std::move(_spareTextAtStart),
-                                   fmt::format("The '{0}' in the spare '{1}' will not serve: {2}. A new game begins "
-                                               "from '{3}', which holds none",
-                                               key, _spareFile.string(), spared->Why, _file.string())});
+                KeepSpareAsFound(fmt::format("The '{0}' in the spare '{1}' will not serve: {2}. A new game begins "
+                                             "from '{3}', which holds none",
+                                             key, _spareFile.string(), spared->Why, _file.string()));
             EndDisputes();
             return true;
         }
@@ -289,6 +286,10 @@ FilePreferences::Values FilePreferences::WithHeldValues(Values values) const {
             values.erase(key);
     }
     return values;
+}
+
+void FilePreferences::KeepSpareAsFound(std::string story) {
+    _toKeep.push_back({_spareFile, std::move(_spareTextAtStart), std::move(story)});
 }
 
 void FilePreferences::EndDisputes() {

@@ -56,6 +56,8 @@ private:
     void NoteDisputes(const Values& spare, std::string storeText, std::string spareText);
     /// The values with those that the spare holds back in place.
     Values WithHeldValues(Values values) const;
+    /// Keeps the spare beside, as the start found it, before the first save goes over it.
+    void KeepSpareAsFound(std::string story);
     void EndDisputes();
     /// Keeps every file that will not serve beside it. False, with nothing written, while one still stays.
     bool KeepDamaged();
