@@ -53,6 +53,7 @@ TEST_F(GameItselfTest, ASessionWithNoCloudFolderYetIsRefusedOnceAndTheNextStartP
         return output.find("[AuthService] 401") != std::string::npos ||
                output.find("[AuthService] 503") != std::string::npos;
     });
+    ExpectCleanRun(refused);
     EXPECT_THAT(refused.Output, HasSubstr("[AuthService] 401, The credentials are not valid"));
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(Data / "session.json"))) << refused.Output;
 

@@ -242,7 +242,7 @@ TEST_F(GameItselfTest, AFolderThatCannotBeWrittenStopsTheStartAndSaysWhatHelps) 
         GTEST_SKIP() << why;
 
     const Run run = Play();
-    EXPECT_EQ(run.ExitCode, 1) << run.Output;
+    ExpectStoppedStart(run, 1);
     EXPECT_THAT(run.Output, HasSubstr(fmt::format("Cannot use '{0}'", Data.string())));
     EXPECT_THAT(run.Output, HasSubstr("start the game with --data-dir and a folder that can be written"));
     EXPECT_EQ(Read("preferences.json"), store);

@@ -3,12 +3,11 @@
 #include "support/Process.h"
 
 #include <gmock/gmock.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <thread>
 
 namespace tests {
@@ -80,44 +79,16 @@ TEST_F(GameItselfTest, AFolderThatMayNotBeWrittenStopsTheStartThoughAnEarlierRun
     EXPECT_THAT(output, HasSubstr(fmt::format("Cannot use '{0}': Permission denied", Data.string())));
     EXPECT_EQ(Names(), (std::vector<std::string>{"lock", "preferences.json"}));
     EXPECT_EQ(CountOf(output, "Cannot write"), 0) << output;
+    ExpectNoSanitizerReport(output);
 }
 
-/// A small file system of its own in place of the data folder, which the test fills.
-class SmallDisk {
-public:
-    explicit SmallDisk(fs::path folder) : _folder(std::move(folder)) {
-        fs::create_directories(_folder);
-        IsMounted = mount("tmpfs", _folder.c_str(), "tmpfs", 0, "size=256k,mode=0700") == 0;
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-    ~SmallDisk() {
-        if (IsMounted)
-            umount2(_folder.c_str(), MNT_DETACH);
-    }
-
-    /// Takes all the room that is left.
-    void Fill() const {
-        std::ofstream filler(_folder / "filler", std::ios::binary);
-        const std::string block(4096, 'x');
-        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())).flush()) {
-        }
-    }
-
-    bool IsMounted = false;
-
-private:
-    fs::path _folder;
-};
-
 TEST_F(GameItselfTest, AFullDiskIsToldOnceForEachFileNotAtEveryTry) {
-    const SmallDisk disk(Data);
-    if (!disk.IsMounted)
-        GTEST_SKIP() << "this machine lets the test mount no file system of its own: " << std::strerror(errno);
+    if (const std::string why = MountSmallDisk(size_t{256} << 10); !why.empty())
+        GTEST_SKIP() << why;
     Write("preferences.json", StoreOf(MidGame()));
     ExpectCleanRun(Play());
 
-    disk.Fill();
+    FillDisk();
     // Every frame tries again, and each of the frames after the first failure would tell of it anew.
     const Run run = Play([](const std::string& output) { return output.find("No space left") != std::string::npos; });
     ExpectCleanRun(run);
@@ -129,8 +100,9 @@ TEST_F(GameItselfTest, AFullDiskIsToldOnceForEachFileNotAtEveryTry) {
 TEST_F(GameItselfTest, AStartThatStopsMakesNothingButTheLock) {
     const std::string store = StoreOf("{ damaged");
     Write("preferences.json", store);
+    // The start stops, and the game waits for the player to quit.
     const Run run = Play([](const std::string& output) { return output.find("cannot be read") != std::string::npos; });
-    EXPECT_TRUE(run.IsAwaitedSeen) << run.Output;
+    ExpectCleanRun(run);
     EXPECT_EQ(Names(), (std::vector<std::string>{"lock", "preferences.json"})) << run.Output;
     EXPECT_EQ(Read("preferences.json"), store);
 }
@@ -141,19 +113,17 @@ TEST_F(GameItselfTest, AGameWhoseFolderIsDeletedWritesNoMoreOnceAnotherGameHasSt
     environment.push_back("HOME=" + Folder.string());
     Process first({Game.string(), "--data-dir", Data.string()}, environment, Folder / "first.log");
     const auto end = std::chrono::steady_clock::now() + 120s;
-    while (!fs::exists(Data / "clock.json") && first.IsRunning() && std::chrono::steady_clock::now() < end)
+    const auto isSaved = [&] { return fs::exists(Data / "clock.json") && fs::exists(Data / "preferences.spare.json"); };
+    while (!isSaved() && first.IsRunning() && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(100ms);
-    ASSERT_TRUE(fs::exists(Data / "clock.json")) << ReadText(Folder / "first.log");
-    // Until the first game has made the saves of its start: one made after the folder is gone would take it back
-    // before the second game starts.
-    std::error_code error;
-    fs::file_time_type last = fs::last_write_time(Data / "clock.json", error);
-    for (std::chrono::milliseconds quiet{}; quiet < 3s && std::chrono::steady_clock::now() < end;) {
-        std::this_thread::sleep_for(100ms);
-        const fs::file_time_type now = fs::last_write_time(Data / "clock.json", error);
-        quiet = now == last ? quiet + 100ms : 0ms;
-        last = now;
-    }
+    ASSERT_TRUE(isSaved()) << "the first game never saved:\n" << ReadText(Folder / "first.log");
+    // Held still until the second game has started: a save that it made after the folder is gone would take the
+    // folder back, as it should, and the second game would then be refused.
+    ASSERT_EQ(kill(first.Id(), SIGSTOP), 0);
+    siginfo_t stopped{};
+    ASSERT_EQ(waitid(P_PID, static_cast<id_t>(first.Id()), &stopped, WSTOPPED | WEXITED | WNOWAIT), 0)
+        << std::strerror(errno);
+    ASSERT_EQ(stopped.si_code, CLD_STOPPED) << "the first game ended instead:\n" << ReadText(Folder / "first.log");
 
     // The player deletes the folder to start afresh, and starts a second game there while the first still runs.
     fs::remove_all(Data);
@@ -162,12 +132,31 @@ TEST_F(GameItselfTest, AGameWhoseFolderIsDeletedWritesNoMoreOnceAnotherGameHasSt
     ASSERT_EQ(StageIn(Read("preferences.json")), 1) << second.Output;
     const std::string secondStore = Read("preferences.json");
 
+    kill(first.Id(), SIGCONT);
+    ASSERT_TRUE(first.IsRunning()) << "the first game had ended by itself:\n" << ReadText(Folder / "first.log");
     kill(first.Id(), SIGTERM);
-    EXPECT_EQ(first.Wait(60s), 0);
+    const std::optional<int> exitCode = first.Wait(60s);
     const std::string output = ReadText(Folder / "first.log");
+    EXPECT_EQ(exitCode, 0) << output;
+    ExpectNoSanitizerReport(output);
     EXPECT_EQ(Read("preferences.json"), secondStore) << output;
     EXPECT_EQ(StageIn(Read("preferences.spare.json")), 1) << output;
     EXPECT_EQ(CountOf(output, "Another game now uses"), 1) << output;
+}
+
+// A test that is killed, as by a timeout, leaves its folder; a later run removes it once its process is gone.
+TEST_F(GameItselfTest, AFolderLeftByATestThatIsOverIsRemovedAndOneInUseStays) {
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const fs::path left = fs::temp_directory_path() / fmt::format("castle-itself-{0}-Killed", gone);
+    fs::create_directories(left / "data/inner");
+    fs::permissions(left / "data", fs::perms::owner_read | fs::perms::owner_exec);
+
+    RemoveLeftovers();
+    EXPECT_FALSE(fs::exists(left)) << "the folder of a test that is over is left behind";
+    EXPECT_TRUE(fs::is_directory(Folder)) << "the folder of a live test is removed";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <thread>
 
@@ -32,29 +33,79 @@ std::string TestName() {
     return name;
 }
 
-} // namespace
+/// The start of the name of each test's folder, which goes on with the number of the process that made it.
+constexpr std::string_view FolderPrefix = "castle-itself-";
 
-GameItselfTest::GameItselfTest()
-    : Folder(fs::temp_directory_path() / fmt::format("castle-itself-{0}-{1}", getpid(), TestName())),
-      Data(Folder / "data") {
-    fs::remove_all(Folder);
-    fs::create_directories(Folder);
-}
-
-GameItselfTest::~GameItselfTest() {
-    if (_isMounted)
-        umount2(Data.c_str(), MNT_DETACH);
-    // A case may have taken the right to write from a folder; its files go all the same.
+/// Removes a test's folder, even where a case took the right to write from a folder of it.
+void RemoveFolder(const fs::path& folder) {
     std::error_code error;
-    for (auto entry = fs::recursive_directory_iterator(Folder, fs::directory_options::skip_permission_denied, error);
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, error);
+    for (auto entry = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
          entry != fs::recursive_directory_iterator(); entry.increment(error)) {
         if (entry->is_directory(error) && !entry->is_symlink(error))
             fs::permissions(entry->path(), fs::perms::owner_all, fs::perm_options::add, error);
     }
-    fs::permissions(Folder, fs::perms::owner_all, fs::perm_options::add, error);
-    if (fs::exists(Data, error))
-        fs::permissions(Data, fs::perms::owner_all, fs::perm_options::add, error);
-    fs::remove_all(Folder, error);
+    fs::remove_all(folder, error);
+}
+
+/// The mounts at or below `folder` in a table of mounts, as /proc lists them.
+std::vector<std::string> MountsIn(const std::string& table, const fs::path& folder) {
+    std::vector<std::string> found;
+    const std::string prefix = folder.string();
+    for (size_t start = 0; start < table.size();) {
+        const size_t end = std::min(table.find('\n', start), table.size());
+        const std::string line = table.substr(start, end - start);
+        start = end + 1;
+        const size_t from = line.find(' ');
+        const size_t to = line.find(' ', from + 1);
+        if (from == std::string::npos || to == std::string::npos)
+            continue;
+        const std::string point = line.substr(from + 1, to - from - 1);
+        if (point == prefix || point.starts_with(prefix + "/"))
+            found.push_back(line);
+    }
+    return found;
+}
+
+} // namespace
+
+GameItselfTest::GameItselfTest()
+    : Folder(fs::temp_directory_path() / fmt::format("{0}{1}-{2}", FolderPrefix, getpid(), TestName())),
+      Data(Folder / "data") {
+    RemoveLeftovers();
+    fs::remove_all(Folder);
+    fs::create_directories(Folder);
+    _sharedMounts = open("/proc/self/mounts", O_RDONLY | O_CLOEXEC);
+}
+
+GameItselfTest::~GameItselfTest() {
+    if (_sharedMounts >= 0)
+        close(_sharedMounts);
+    if (_isMounted)
+        umount2(Data.c_str(), MNT_DETACH);
+    RemoveFolder(Folder);
+}
+
+void GameItselfTest::TearDown() {
+    if (HasFailure() || IsSkipped())
+        return;
+    for (size_t run = 0; run < _judged.size(); ++run)
+        EXPECT_TRUE(*_judged[run]) << "run " << run + 1
+                                   << " of the game was judged neither by ExpectCleanRun nor by ExpectStoppedStart";
+}
+
+void GameItselfTest::RemoveLeftovers() {
+    std::error_code error;
+    for (auto entry = fs::directory_iterator(fs::temp_directory_path(), error);
+         !error && entry != fs::directory_iterator(); entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(FolderPrefix))
+            continue;
+        const pid_t owner = static_cast<pid_t>(std::atol(name.c_str() + FolderPrefix.size()));
+        // A process that is gone leaves its folder for good; one that is alive, even another's, may still use it.
+        if (owner > 0 && kill(owner, 0) != 0 && errno == ESRCH)
+            RemoveFolder(entry->path());
+    }
 }
 
 GameItselfTest::Run GameItselfTest::Play(const Until& until, std::chrono::seconds patience) {
@@ -65,8 +116,22 @@ GameItselfTest::Run GameItselfTest::Play(const Until& until, std::chrono::second
     for (const fs::path& name : WrittenBySave)
         _before.emplace_back(name, StampOf(name));
 
+    // A disk mounted where every program sees it would outlive a test that is killed, as by a timeout.
+    if (_sharedMounts >= 0) {
+        std::string table;
+        std::array<char, 4096> buffer{};
+        lseek(_sharedMounts, 0, SEEK_SET);
+        for (ssize_t size = 0; (size = read(_sharedMounts, buffer.data(), buffer.size())) > 0;)
+            table.append(buffer.data(), static_cast<size_t>(size));
+        for (const std::string& line : MountsIn(table, Folder))
+            ADD_FAILURE() << "a disk of this test is mounted where every program sees it, so a killed test would "
+                             "leave it behind; mount it with MountSmallDisk: "
+                          << line;
+    }
+
     const fs::path log = Folder / fmt::format("game-{0}.log", ++_runs);
     Run run;
+    _judged.push_back(run.IsJudged);
     Process process({game.string(), "--data-dir", Data.string()},
                     {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
                      "HOME=" + Folder.string()},
@@ -82,10 +147,12 @@ GameItselfTest::Run GameItselfTest::Play(const Until& until, std::chrono::second
     // A little longer, so that the menu is up and has saved what its start changes, as a player would see it.
     if (run.IsAwaitedSeen)
         process.Wait(2s);
-    if (process.IsRunning())
+    run.IsRunningWhenAsked = process.IsRunning();
+    if (run.IsRunningWhenAsked)
         kill(process.Id(), SIGTERM);
     run.ExitCode = process.Wait(60s);
     run.Output = ReadText(log);
+    ExpectNoSanitizerReport(run.Output);
     return run;
 }
 
@@ -189,12 +256,33 @@ int GameItselfTest::CountOf(const std::string& text, const std::string& part) {
 }
 
 void GameItselfTest::ExpectCleanRun(const Run& run) {
+    *run.IsJudged = true;
+    if (!run.IsRunningWhenAsked) {
+        ADD_FAILURE() << "the game had ended by itself, with status "
+                      << (run.ExitCode ? std::to_string(*run.ExitCode) : "none")
+                      << (run.IsAwaitedSeen ? ", after it showed what the test waited for"
+                                            : ", and never showed what the test waited for")
+                      << ", before the test asked it to quit:\n"
+                      << run.Output;
+        return;
+    }
+    EXPECT_TRUE(run.IsAwaitedSeen) << "the game never showed what the test waited for:\n" << run.Output;
+    EXPECT_EQ(run.ExitCode, 0) << "the game did not quit as it was asked:\n" << run.Output;
+}
+
+void GameItselfTest::ExpectStoppedStart(const Run& run, int exitCode) {
+    *run.IsJudged = true;
+    EXPECT_FALSE(run.IsRunningWhenAsked) << "the start did not stop: the game still ran when the test asked it to "
+                                            "quit:\n"
+                                         << run.Output;
+    EXPECT_EQ(run.ExitCode, exitCode) << run.Output;
+}
+
+void GameItselfTest::ExpectNoSanitizerReport(const std::string& output) {
     using ::testing::HasSubstr;
     using ::testing::Not;
-    EXPECT_TRUE(run.IsAwaitedSeen) << "the game never showed what the test waited for:\n" << run.Output;
-    EXPECT_EQ(run.ExitCode, 0) << run.Output;
-    EXPECT_THAT(run.Output, Not(HasSubstr("Sanitizer")));
-    EXPECT_THAT(run.Output, Not(HasSubstr("runtime error")));
+    EXPECT_THAT(output, Not(HasSubstr("Sanitizer"))) << "a sanitizer spoke";
+    EXPECT_THAT(output, Not(HasSubstr("runtime error"))) << "a sanitizer spoke";
 }
 
 } // namespace tests

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,9 +20,11 @@ namespace tests {
 /// it, for a table of cases); lay out the data folder with `Write` (and `Link`, or the file system itself, under
 /// `Data`), call `Play()`, and judge the `Run` it returns and the files with `Read` and `Names`. Give `Play` what to
 /// wait for where the game cannot save, as on a full disk. `StoreOf(MidGame())` is a store that holds a stage-12 game.
-/// `MountSmallDisk` gives a disk of the test's own, to fill or make read-only. `ExpectCleanRun` checks that the game
-/// quit as asked and the sanitizers found nothing. Each case starts the game at least once, which takes a few seconds
-/// under the sanitizers; ctest runs the cases side by side.
+/// `MountSmallDisk` gives a disk of the test's own, to fill or make read-only. Every run that `Play` returns is judged,
+/// or the test fails: by `ExpectCleanRun`, that the game still ran when it was asked to quit and then quit with 0, or
+/// by `ExpectStoppedStart`, that it ended by itself as a start that stops does. `Play` itself fails a run in which a
+/// sanitizer spoke. Each case starts the game at least once, which takes a few seconds under the sanitizers; ctest runs
+/// the cases side by side.
 class GameItselfTest : public ::testing::Test {
 protected:
     /// What one run of the game did.
@@ -32,12 +35,17 @@ protected:
         std::string Output;
         /// Whether it showed what `Play` waited for before it was asked to quit.
         bool IsAwaitedSeen = false;
+        /// Whether it still ran when the test asked it to quit; a game that ended by itself did not quit as asked.
+        bool IsRunningWhenAsked = false;
+        /// Set once the test has judged the run, as each must be.
+        std::shared_ptr<bool> IsJudged = std::make_shared<bool>(false);
     };
     /// What `Play` waits for before it asks the game to quit; it is given what the game has printed so far.
     using Until = std::function<bool(const std::string& output)>;
 
     GameItselfTest();
     ~GameItselfTest() override;
+    void TearDown() override;
 
     /// Starts the game on `Data`, waits until `until` holds (by default: until it has saved once), or until it ends, or
     /// for `patience` at most, lets it run a little longer and asks it to quit.
@@ -73,8 +81,14 @@ protected:
     /// How often `text` holds `part`, as when a message is to be told once.
     static int CountOf(const std::string& text, const std::string& part);
 
-    /// The game quit with 0 when asked, and no sanitizer spoke.
+    /// The game showed what was awaited, still ran when it was asked to quit, and then quit with 0.
     static void ExpectCleanRun(const Run& run);
+    /// The game ended by itself, before it was asked to quit, with `exitCode`, as a start that stops does.
+    static void ExpectStoppedStart(const Run& run, int exitCode);
+    /// No sanitizer spoke in what a game printed; `Play` checks it of every run, a case checks a game it starts itself.
+    static void ExpectNoSanitizerReport(const std::string& output);
+    /// Removes what the tests of runs that are over left behind, as a killed test does; those of live runs stay.
+    static void RemoveLeftovers();
 
     /// Everything of the test's own, removed with it.
     const std::filesystem::path Folder;
@@ -92,6 +106,10 @@ private:
     std::vector<std::pair<std::filesystem::path, Stamp>> _before;
     int _runs = 0;
     bool _isMounted = false;
+    /// Every run that `Play` returned, each to be judged by the end of the test.
+    std::vector<std::shared_ptr<bool>> _judged;
+    /// The mounts as every other program sees them, opened before the test takes mounts of its own.
+    int _sharedMounts = -1;
 };
 
 } // namespace tests

@@ -156,6 +156,18 @@ class TidyTest(unittest.TestCase):
         self.write("src/sub/Clean.h", FAULTY.replace("Nothing", "Twice"))
         self.assertEqual(run().returncode, 1)
 
+    def test_a_header_that_hides_another_inside_a_linked_folder_is_seen(self):
+        # Outside/Inner.h finds Clean.h in src/ until a Clean.h appears beside it, in the folder that src/linked leads to.
+        self.write("outside/Inner.h", '#include "Clean.h"\n')
+        os.symlink(os.path.join(self.root, "outside"), os.path.join(self.root, "src/linked"))
+        # A link that leads back up is walked once, not forever.
+        os.symlink("..", os.path.join(self.root, "outside/up"))
+        self.write("src/a.cpp", '#include "linked/Inner.h"\nint A(int x) { return Twice(x); }\n')
+        self.assertEqual(self.lint_one("src/a.cpp"), 0)
+        self.write("outside/Clean.h", FAULTY.replace("Nothing", "Twice"))
+        self.assertEqual(self.lint_one("src/a.cpp"), 1, "a new header inside a linked folder, which hides one found "
+                         "before, is not checked")
+
     def test_a_source_built_twice_is_checked_under_each_command(self):
         # clang-tidy checks a source once for each command that builds it.
         self.write("src/a.cpp", '#ifdef TWICE\n#include "Faulty.h"\n#endif\nint A(int x) { return x; }\n')
