@@ -31,6 +31,23 @@ void TutorialService::SetInstance(TutorialService& service) {
     Hooks::Set(service);
 }
 
+bool TutorialService::IsRunningFrom(const std::string& trigger) {
+    const auto* instance = Hooks::Find<TutorialService>();
+    if (!instance || !instance->_tutorialHandler)
+        return false;
+    return std::ranges::any_of(instance->_config.Data(), [&](const auto& row) {
+        const TutorialData& step = row.second;
+        return !step.IsRepeatable && std::ranges::contains(step.StartTriggers, trigger) &&
+               instance->_tutorialHandler->IsRunning(step.MainName);
+    });
+}
+
+bool TutorialService::StartsOnTrigger(const std::string& mainName, const std::string& trigger) const {
+    return std::ranges::any_of(_config.Data(), [&](const auto& row) {
+        return row.second.MainName == mainName && std::ranges::contains(row.second.StartTriggers, trigger);
+    });
+}
+
 void TutorialService::Init() {
     Listen(_inputService.ButtonClicked, [](SceneObject&) { SendTrigger("ButtonClicked"); });
     _tutorialHandler = _prefabFactory.Create<TutorialHandler>(nullptr);
@@ -87,6 +104,9 @@ void TutorialService::OnTutorialEnded(const std::string& mainName) {
     if (std::ranges::any_of(_config.Data(), repeats))
         return;
     SavedTutorials().SetTutorialCompleted(mainName);
+    // The battle result's trigger that started it was kept until now, for a start after a quit to bring it again.
+    std::erase_if(_saves.Progress().Battles.ResultTriggers,
+                  [&](const std::string& trigger) { return StartsOnTrigger(mainName, trigger); });
     _saves.SaveProgress(services::SaveReason::TutorialEnded, "StriId: " + mainName);
     services::StatisticsService::SendEvent("tutorial_step_completed", "id", mainName, true);
     services::StatisticsService::SendEvent_Attribution("tutorial", {{"step_name", mainName}});
