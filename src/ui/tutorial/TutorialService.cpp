@@ -37,14 +37,15 @@ bool TutorialService::IsRunningFrom(const std::string& trigger) {
         return false;
     return std::ranges::any_of(instance->_config.Data(), [&](const auto& row) {
         const TutorialData& step = row.second;
-        return !step.IsRepeatable && std::ranges::contains(step.StartTriggers, trigger) &&
+        return !step.IsRepeatable && std::ranges::find(step.StartTriggers, trigger) != step.StartTriggers.end() &&
                instance->_tutorialHandler->IsRunning(step.MainName);
     });
 }
 
 bool TutorialService::StartsOnTrigger(const std::string& mainName, const std::string& trigger) const {
     return std::ranges::any_of(_config.Data(), [&](const auto& row) {
-        return row.second.MainName == mainName && std::ranges::contains(row.second.StartTriggers, trigger);
+        return row.second.MainName == mainName &&
+               std::ranges::find(row.second.StartTriggers, trigger) != row.second.StartTriggers.end();
     });
 }
 
