@@ -101,13 +101,14 @@ void TutorialService::SendTrigger_Internal(const std::string& trigger) {
 }
 
 void TutorialService::OnTutorialEnded(const std::string& mainName) {
+    // The battle result's trigger that started it was kept until now, for a start after a quit to bring it again;
+    // however the tutorial ended, it has had its turn.
+    std::erase_if(_saves.Progress().Battles.ResultTriggers,
+                  [&](const std::string& trigger) { return StartsOnTrigger(mainName, trigger); });
     const auto repeats = [&](const auto& row) { return row.second.MainName == mainName && row.second.IsRepeatable; };
     if (std::ranges::any_of(_config.Data(), repeats))
         return;
     SavedTutorials().SetTutorialCompleted(mainName);
-    // The battle result's trigger that started it was kept until now, for a start after a quit to bring it again.
-    std::erase_if(_saves.Progress().Battles.ResultTriggers,
-                  [&](const std::string& trigger) { return StartsOnTrigger(mainName, trigger); });
     _saves.SaveProgress(services::SaveReason::TutorialEnded, "StriId: " + mainName);
     services::StatisticsService::SendEvent("tutorial_step_completed", "id", mainName, true);
     services::StatisticsService::SendEvent_Attribution("tutorial", {{"step_name", mainName}});
