@@ -48,6 +48,11 @@ bool TutorialHandler::HasActiveElements() const {
                                [](const auto& element) { return !element->ActiveStep().IsRepeatable; });
 }
 
+bool TutorialHandler::IsRunning(const std::string& mainName) const {
+    return std::ranges::any_of(_activeElements,
+                               [&](const auto& element) { return element->ActiveStep().MainName == mainName; });
+}
+
 void TutorialHandler::CompleteActiveTutorials_Debug() {
     StopActiveSteps();
     while (!_activeElements.empty()) {

@@ -25,6 +25,8 @@ public:
     void SendTrigger(const std::string& trigger);
     /// Repeatable steps do not count.
     bool HasActiveElements() const;
+    /// Whether the tutorial of that main name is shown now.
+    bool IsRunning(const std::string& mainName) const;
     void CompleteActiveTutorials_Debug();
     /// Lifts what the running steps have done to the input and the time scale.
     void StopActiveSteps();

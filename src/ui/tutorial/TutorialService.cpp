@@ -31,6 +31,24 @@ void TutorialService::SetInstance(TutorialService& service) {
     Hooks::Set(service);
 }
 
+bool TutorialService::IsRunningFrom(const std::string& trigger) {
+    const auto* instance = Hooks::Find<TutorialService>();
+    if (!instance || !instance->_tutorialHandler)
+        return false;
+    return std::ranges::any_of(instance->_config.Data(), [&](const auto& row) {
+        const TutorialData& step = row.second;
+        return !step.IsRepeatable && std::ranges::find(step.StartTriggers, trigger) != step.StartTriggers.end() &&
+               instance->_tutorialHandler->IsRunning(step.MainName);
+    });
+}
+
+bool TutorialService::StartsOnTrigger(const std::string& mainName, const std::string& trigger) const {
+    return std::ranges::any_of(_config.Data(), [&](const auto& row) {
+        return row.second.MainName == mainName &&
+               std::ranges::find(row.second.StartTriggers, trigger) != row.second.StartTriggers.end();
+    });
+}
+
 void TutorialService::Init() {
     Listen(_inputService.ButtonClicked, [](SceneObject&) { SendTrigger("ButtonClicked"); });
     _tutorialHandler = _prefabFactory.Create<TutorialHandler>(nullptr);
@@ -83,6 +101,10 @@ void TutorialService::SendTrigger_Internal(const std::string& trigger) {
 }
 
 void TutorialService::OnTutorialEnded(const std::string& mainName) {
+    // The battle result's trigger that started it was kept until now, for a start after a quit to bring it again;
+    // however the tutorial ended, it has had its turn.
+    std::erase_if(_saves.Progress().Battles.ResultTriggers,
+                  [&](const std::string& trigger) { return StartsOnTrigger(mainName, trigger); });
     const auto repeats = [&](const auto& row) { return row.second.MainName == mainName && row.second.IsRepeatable; };
     if (std::ranges::any_of(_config.Data(), repeats))
         return;

@@ -33,6 +33,9 @@ public:
     /// Ignored while no service is the instance.
     static void SendTrigger(const std::string& trigger);
     static void SetInstance(TutorialService& service);
+    /// Whether a tutorial that the trigger starts, and which is done for good once it ends, is shown now. Its trigger
+    /// is kept until then, so that a start after a quit brings it again.
+    static bool IsRunningFrom(const std::string& trigger);
 
     void Init();
     void Dispose() override;
@@ -49,6 +52,7 @@ public:
 private:
     void SendTrigger_Internal(const std::string& trigger);
     void OnTutorialEnded(const std::string& mainName);
+    bool StartsOnTrigger(const std::string& mainName, const std::string& trigger) const;
 
     IInputService& _inputService;
     data::IPrefabFactory& _prefabFactory;

@@ -137,6 +137,13 @@ void SendResultTriggers(services::ISaveLoadService& saves) {
     battles.Save(SaveReason::BattleEnded, "Result closed");
     for (const std::string& trigger : triggers)
         TutorialService::SendTrigger(trigger);
+    // A guide that the result started is lost to a quit while it shows, unless its trigger stays until it ends.
+    std::vector<std::string> kept;
+    std::ranges::copy_if(triggers, std::back_inserter(kept), &TutorialService::IsRunningFrom);
+    if (kept.empty())
+        return;
+    battles.ResultTriggers = std::move(kept);
+    battles.Save(SaveReason::BattleEnded, "Result closed, its guide shows");
 }
 
 void BattleOutcomeState::Enter() {
