@@ -58,6 +58,11 @@ GameItselfTest::~GameItselfTest() {
 }
 
 GameItselfTest::Run GameItselfTest::Play(const Until& until, std::chrono::seconds patience) {
+    return Play(until, {}, patience);
+}
+
+GameItselfTest::Run GameItselfTest::Play(const Until& until, const std::function<void()>& whileRunning,
+                                         std::chrono::seconds patience) {
     const fs::path game = fs::path(host::BuildFolder) / "castle-defence";
     if (!fs::exists(game))
         ADD_FAILURE() << "the game is not built: " << game;
@@ -82,6 +87,8 @@ GameItselfTest::Run GameItselfTest::Play(const Until& until, std::chrono::second
     // A little longer, so that the menu is up and has saved what its start changes, as a player would see it.
     if (run.IsAwaitedSeen)
         process.Wait(2s);
+    if (whileRunning && run.IsAwaitedSeen && process.IsRunning())
+        whileRunning();
     if (process.IsRunning())
         kill(process.Id(), SIGTERM);
     run.ExitCode = process.Wait(60s);
