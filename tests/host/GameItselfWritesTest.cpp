@@ -17,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 /// What no write may replace: a private character device where the test may make one (a copy of the system's null
 /// device, in the test's own folder), else a pipe.
@@ -155,19 +156,20 @@ TEST_F(GameItselfTest, AGameWhoseFolderIsDeletedWritesNoMoreOnceAnotherGameHasSt
         last = now;
     }
 
-    // The player deletes the folder to start afresh, and starts a second game there while the first still runs.
+    // The player deletes the folder to start afresh, and starts a second game there while the first still runs. The
+    // first is asked to quit while the second holds the folder, and saves as it quits.
     fs::remove_all(Data);
-    const Run second = Play();
+    const Run second = Play({}, [&] {
+        kill(first.Id(), SIGTERM);
+        EXPECT_EQ(first.Wait(60s), 0);
+    });
     ExpectCleanRun(second);
     ASSERT_EQ(StageIn(Read("preferences.json")), 1) << second.Output;
-    const std::string secondStore = Read("preferences.json");
-
-    kill(first.Id(), SIGTERM);
-    EXPECT_EQ(first.Wait(60s), 0);
     const std::string output = ReadText(Folder / "first.log");
-    EXPECT_EQ(Read("preferences.json"), secondStore) << output;
     EXPECT_EQ(StageIn(Read("preferences.spare.json")), 1) << output;
     EXPECT_EQ(CountOf(output, "Another game now uses"), 1) << output;
+    EXPECT_THAT(output, Not(HasSubstr("has taken it"))) << "the lock that the second game holds is its own";
+    EXPECT_FALSE(fs::exists(Data / "preferences.json.damaged-1")) << "the first game wrote nothing there";
 }
 
 } // namespace
