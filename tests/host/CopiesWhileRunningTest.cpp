@@ -135,6 +135,20 @@ TEST_F(CopiesWhileRunningTest, ACopyThatIsGoneOrKeptAlreadyIsWrittenWithoutAnoth
     EXPECT_EQ(CountOf(LogLevel::Error, "is kept beside it already"), 2);
 }
 
+TEST_F(CopiesWhileRunningTest, AFileThatCannotBeReadInPlaceOfTheStoreIsSetAsideAsItStands) {
+    const fs::path store = Data / "preferences.json";
+    ASSERT_TRUE(Preferences().SetString("progress", "ours"));
+    // Larger than any save, so that it is never read; sparse, so that it takes no room.
+    const fs::path huge = Folder / "huge";
+    std::ofstream(huge).put('x');
+    fs::resize_file(huge, host::LargestDataFile + 1);
+    fs::rename(huge, store);
+    ASSERT_TRUE(Preferences().SetString("progress", "ours, later"));
+    EXPECT_EQ(fs::file_size(Data / "preferences.json.damaged-1"), host::LargestDataFile + 1);
+    EXPECT_EQ(host::ReadFileIfExists(store), StoreOf("ours, later"));
+    EXPECT_EQ(CountOf(LogLevel::Error, "cannot be read, and this game never wrote what it holds"), 1);
+}
+
 TEST_F(CopiesWhileRunningTest, ALockMadeAnewThatNoGameHoldsIsTakenAndTheSavesGoOn) {
     ASSERT_TRUE(Preferences().SetString("progress", "ours"));
     const fs::path lock = Data / "lock";

@@ -169,6 +169,7 @@ TEST_F(GameItselfTest, AGameWhoseFolderIsDeletedWritesNoMoreOnceAnotherGameHasSt
     EXPECT_EQ(StageIn(Read("preferences.spare.json")), 1) << output;
     EXPECT_EQ(CountOf(output, "Another game now uses"), 1) << output;
     EXPECT_THAT(output, Not(HasSubstr("has taken it"))) << "the lock that the second game holds is its own";
+    EXPECT_THAT(output, Not(HasSubstr("cannot be set aside"))) << "told as another game's folder alone";
     EXPECT_FALSE(fs::exists(Data / "preferences.json.damaged-1")) << "the first game wrote nothing there";
 }
 

@@ -328,7 +328,8 @@ bool FilePreferences::KeepDamaged() {
             error.clear();
         }
         if (error) {
-            if (!std::exchange(_isFailing, true))
+            // A folder that another game holds now was told of as such.
+            if (!std::exchange(_isFailing, true) && !IsTakenByAnotherGame())
                 Log::Error("[Preferences] {0}, but '{1}' is damaged and cannot be set aside: {2}. Nothing is written "
                            "until it can be",
                            keeping.Story, keeping.File.string(), error.message());
