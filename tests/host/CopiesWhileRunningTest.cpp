@@ -1,6 +1,7 @@
 #include "engine/core/Fields.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
+#include "host/services/FilePreferences.h"
 #include "host/services/Files.h"
 #include "support/GameTest.h"
 
@@ -10,6 +11,8 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <random>
+#include <set>
 
 namespace tests {
 namespace {
@@ -147,6 +150,112 @@ TEST_F(CopiesWhileRunningTest, AFileThatCannotBeReadInPlaceOfTheStoreIsSetAsideA
     EXPECT_EQ(fs::file_size(Data / "preferences.json.damaged-1"), host::LargestDataFile + 1);
     EXPECT_EQ(host::ReadFileIfExists(store), StoreOf("ours, later"));
     EXPECT_EQ(CountOf(LogLevel::Error, "cannot be read, and this game never wrote what it holds"), 1);
+}
+
+// Random runs of saves while other programs put other games in place of the copies, by a rename or in place, link the
+// store to another folder's, remove copies or make a write of the spare fail. No other game is ever written over
+// before it is kept, and each is kept once.
+TEST_F(CopiesWhileRunningTest, RandomRunsWriteOverNoGameUnkept) {
+    for (unsigned seed = 1; seed <= 100; ++seed) {
+        SCOPED_TRACE(fmt::format("seed {0}", seed));
+        const fs::path folder = Folder / "random";
+        const fs::path elsewhere = Folder / "elsewhere";
+        fs::remove_all(folder);
+        fs::remove_all(elsewhere);
+        fs::create_directories(folder);
+        fs::create_directories(elsewhere);
+        const fs::path store = folder / "preferences.json";
+        const fs::path spare = folder / "preferences.spare.json";
+        Logs.Clear();
+        auto preferences = std::make_unique<host::FilePreferences>(folder);
+        preferences->AllowWrites();
+
+        std::mt19937 random(seed);
+        std::vector<std::string> others;
+        std::string story;
+        for (int step = 0; step < 30; ++step) {
+            const std::string other = fmt::format("other {0}.{1}", seed, step);
+            const fs::path file = random() % 2 == 0 ? store : spare;
+            switch (random() % 8) {
+            case 0:
+            case 1: {
+                const bool spareFails = random() % 4 == 0;
+                const fs::path held = Folder / "held-spare";
+                if (spareFails) {
+                    if (fs::exists(fs::symlink_status(spare)))
+                        fs::rename(spare, held);
+                    fs::create_directory(spare);
+                }
+                const std::string ours = fmt::format("ours {0}", step);
+                const bool isWritten = preferences->SetString("progress", ours);
+                if (spareFails) {
+                    fs::remove(spare);
+                    if (fs::exists(fs::symlink_status(held)))
+                        fs::rename(held, spare);
+                }
+                story += fmt::format(" save{0};", spareFails ? " (spare fails)" : "");
+                ASSERT_TRUE(isWritten) << story;
+                ASSERT_EQ(host::ReadFileIfExists(store), StoreOf(ours)) << story;
+                break;
+            }
+            case 2:
+                PutInPlace(file, StoreOf(other));
+                others.push_back(other);
+                story += fmt::format(" {0} over {1};", other, file.filename().string());
+                break;
+            case 3:
+                std::ofstream(file, std::ios::binary | std::ios::trunc) << StoreOf(other);
+                others.push_back(other);
+                story += fmt::format(" {0} into {1};", other, file.filename().string());
+                break;
+            case 4: {
+                const fs::path target = elsewhere / fmt::format("{0}.json", step);
+                host::WriteFileAtomically(target, StoreOf(other));
+                fs::create_symlink(target, folder / "link");
+                fs::rename(folder / "link", file);
+                others.push_back(other);
+                story += fmt::format(" {0} linked as {1};", other, file.filename().string());
+                break;
+            }
+            case 5:
+                fs::remove(file);
+                story += fmt::format(" {0} removed;", file.filename().string());
+                break;
+            default:
+                // The same game put back again, as a sync tool that has not caught up does.
+                if (!others.empty()) {
+                    PutInPlace(file, StoreOf(others[random() % others.size()]));
+                    story += fmt::format(" an earlier other over {0};", file.filename().string());
+                }
+                break;
+            }
+            // Every other game is still somewhere: in a copy, in another folder, or kept beside. What the other
+            // programs themselves write over or remove is theirs to lose; the game's saves lose nothing.
+            std::multiset<std::string> found;
+            for (const fs::path& place : {folder, elsewhere}) {
+                for (const auto& entry : fs::directory_iterator(place)) {
+                    if (entry.is_regular_file())
+                        found.insert(
+                            json::Parse(host::ReadFileIfExists(entry.path()).value_or("{}")).value("progress", ""));
+                }
+            }
+            if (!story.ends_with("save;") && !story.ends_with("(spare fails);"))
+                std::erase_if(others, [&](const std::string& kept) { return !found.contains(kept); });
+            for (const std::string& kept : others)
+                ASSERT_TRUE(found.contains(kept)) << kept << " is lost:" << story;
+        }
+        // Each is kept once, and told once.
+        int keptCount = 0;
+        for (const auto& entry : fs::directory_iterator(folder))
+            keptCount += entry.path().filename().string().find(".damaged-") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(CountOf(LogLevel::Error, "' is kept beside it as '"), keptCount) << story;
+        std::set<std::string> keptTexts;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+                keptTexts.insert(entry.path().stem().string() + host::ReadFileIfExists(entry.path()).value_or(""));
+        }
+        EXPECT_EQ(static_cast<int>(keptTexts.size()), keptCount) << "a copy kept twice beside one file:" << story;
+    }
 }
 
 TEST_F(CopiesWhileRunningTest, ALockMadeAnewThatNoGameHoldsIsTakenAndTheSavesGoOn) {
