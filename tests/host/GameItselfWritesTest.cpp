@@ -16,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 /// What no write may replace: a private character device where the test may make one (a copy of the system's null
 /// device, in the test's own folder), else a pipe.
@@ -125,23 +126,26 @@ TEST_F(GameItselfTest, AGameWhoseFolderIsDeletedWritesNoMoreOnceAnotherGameHasSt
         << std::strerror(errno);
     ASSERT_EQ(stopped.si_code, CLD_STOPPED) << "the first game ended instead:\n" << ReadText(Folder / "first.log");
 
-    // The player deletes the folder to start afresh, and starts a second game there while the first still runs.
+    // The player deletes the folder to start afresh, and starts a second game there while the first still runs. The
+    // first goes on, and is asked to quit, while the second holds the folder: it saves as it quits.
     fs::remove_all(Data);
-    const Run second = Play();
+    std::optional<int> exitCode;
+    const Run second = Play({}, [&] {
+        kill(first.Id(), SIGCONT);
+        ASSERT_TRUE(first.IsRunning()) << "the first game had ended by itself:\n" << ReadText(Folder / "first.log");
+        kill(first.Id(), SIGTERM);
+        exitCode = first.Wait(60s);
+    });
     ExpectCleanRun(second);
     ASSERT_EQ(StageIn(Read("preferences.json")), 1) << second.Output;
-    const std::string secondStore = Read("preferences.json");
-
-    kill(first.Id(), SIGCONT);
-    ASSERT_TRUE(first.IsRunning()) << "the first game had ended by itself:\n" << ReadText(Folder / "first.log");
-    kill(first.Id(), SIGTERM);
-    const std::optional<int> exitCode = first.Wait(60s);
     const std::string output = ReadText(Folder / "first.log");
     EXPECT_EQ(exitCode, 0) << output;
     ExpectNoSanitizerReport(output);
-    EXPECT_EQ(Read("preferences.json"), secondStore) << output;
     EXPECT_EQ(StageIn(Read("preferences.spare.json")), 1) << output;
     EXPECT_EQ(CountOf(output, "Another game now uses"), 1) << output;
+    EXPECT_THAT(output, Not(HasSubstr("has taken it"))) << "the lock that the second game holds is its own";
+    EXPECT_THAT(output, Not(HasSubstr("cannot be set aside"))) << "told as another game's folder alone";
+    EXPECT_FALSE(fs::exists(Data / "preferences.json.damaged-1")) << "the first game wrote nothing there";
 }
 
 // A test that is killed, as by a timeout, leaves its folder; a later run removes it once its process is gone.

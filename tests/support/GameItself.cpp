@@ -109,6 +109,11 @@ void GameItselfTest::RemoveLeftovers() {
 }
 
 GameItselfTest::Run GameItselfTest::Play(const Until& until, std::chrono::seconds patience) {
+    return Play(until, {}, patience);
+}
+
+GameItselfTest::Run GameItselfTest::Play(const Until& until, const std::function<void()>& whileRunning,
+                                         std::chrono::seconds patience) {
     const fs::path game = fs::path(host::BuildFolder) / "castle-defence";
     if (!fs::exists(game))
         ADD_FAILURE() << "the game is not built: " << game;
@@ -147,6 +152,8 @@ GameItselfTest::Run GameItselfTest::Play(const Until& until, std::chrono::second
     // A little longer, so that the menu is up and has saved what its start changes, as a player would see it.
     if (run.IsAwaitedSeen)
         process.Wait(2s);
+    if (whileRunning && run.IsAwaitedSeen && process.IsRunning())
+        whileRunning();
     run.IsRunningWhenAsked = process.IsRunning();
     if (run.IsRunningWhenAsked)
         kill(process.Id(), SIGTERM);

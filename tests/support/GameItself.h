@@ -50,6 +50,11 @@ protected:
     /// Starts the game on `Data`, waits until `until` holds (by default: until it has saved once), or until it ends, or
     /// for `patience` at most, lets it run a little longer and asks it to quit.
     Run Play(const Until& until = {}, std::chrono::seconds patience = std::chrono::seconds(120));
+    /// As `Play`, and runs `whileRunning` once the game has shown what it waited for, before it is asked to quit, as a
+    /// player or a program changes the data folder while the game runs. It does not run where the game ended first, or
+    /// never showed it.
+    Run Play(const Until& until, const std::function<void()>& whileRunning,
+             std::chrono::seconds patience = std::chrono::seconds(120));
     /// True once the game has saved since the start of this `Play`: every save writes the clock's record and the spare.
     bool HasSaved() const;
 

@@ -50,6 +50,8 @@ FilePreferences::FilePreferences(const fs::path& folder)
     RemoveLeftoverTemporaries(_spareFile, true);
     Found store = Read(_file);
     Found spare = Read(_spareFile);
+    _storeKnown = store.Text;
+    _spareKnown = spare.Text;
     using enum Found::State;
 
     const auto keep = [this](const fs::path& file, Found& found, std::string story) {
@@ -326,7 +328,8 @@ bool FilePreferences::KeepDamaged() {
             error.clear();
         }
         if (error) {
-            if (!std::exchange(_isFailing, true))
+            // A folder that another game holds now was told of as such.
+            if (!std::exchange(_isFailing, true) && !IsTakenByAnotherGame())
                 Log::Error("[Preferences] {0}, but '{1}' is damaged and cannot be set aside: {2}. Nothing is written "
                            "until it can be",
                            keeping.Story, keeping.File.string(), error.message());
@@ -338,6 +341,36 @@ bool FilePreferences::KeepDamaged() {
         _toKeep.erase(_toKeep.begin());
     }
     return true;
+}
+
+void FilePreferences::NoteOutsideCopy(const fs::path& file, std::optional<std::string>& known) {
+    std::optional<std::string> text;
+    try {
+        text = ReadFileIfExists(file);
+    } catch (const FileError&) {
+        // What is no regular file the write refuses, and leaves as it is. A regular one that cannot be read, as one
+        // too large or that may not be read, would be replaced: it is set aside as it stands.
+        std::error_code error;
+        const bool isNoted =
+            std::ranges::any_of(_toKeep, [&](const Keeping& keeping) { return keeping.File == file && !keeping.Text; });
+        if (fs::status(file, error).type() == fs::file_type::regular && !isNoted)
+            _toKeep.push_back(
+                {file, std::nullopt,
+                 fmt::format("'{0}' cannot be read, and this game never wrote what it holds", file.string())});
+        return;
+    }
+    // A file that is gone holds nothing to keep.
+    if (!text || text == known)
+        return;
+    const std::string story = fmt::format("'{0}' holds what this game never read or wrote there, as another game's "
+                                          "put in its place while this one ran; this game's saves go on in it",
+                                          file.string());
+    // Each copy is kept once, and told once: one identical to a copy kept beside already may be written over.
+    if (const std::optional<fs::path> already = KeptAlready(file, *text))
+        Log::Error("[Preferences] {0}. What it holds is kept beside it already, as '{1}'", story, already->string());
+    else
+        _toKeep.push_back({file, text, story});
+    known = std::move(text);
 }
 
 bool FilePreferences::IsTakenByAnotherGame() const {
@@ -375,6 +408,9 @@ bool FilePreferences::Store(Values values, bool isForced) {
         return true;
     }
 
+    // Nor a game that this one never read, such as one that a tool which keeps folders in step put in place of a copy.
+    NoteOutsideCopy(_file, _storeKnown);
+    NoteOutsideCopy(_spareFile, _spareKnown);
     // A write must never replace a file that could not be read; the player may still want it.
     if (!KeepDamaged()) {
         _isRefused = true;
@@ -396,6 +432,7 @@ bool FilePreferences::Store(Values values, bool isForced) {
     std::optional<FileError> failure;
     try {
         WriteFileAtomically(_file, text);
+        _storeKnown = text;
     } catch (const FileError& error) {
         failure = error;
     }
@@ -408,15 +445,16 @@ bool FilePreferences::Store(Values values, bool isForced) {
     // The spare is written even when the store cannot be, as when it is a link into a folder that is gone: the next
     // start finds the progress there.
     try {
+        std::string spareText = text;
         if (!_heldInSpare.empty()) {
-            WriteFileAtomically(_spareFile, ToJsonText(WithHeldValues(values)));
+            spareText = ToJsonText(WithHeldValues(values));
         } else if (failure) {
             Values ahead = values;
             ahead.emplace(AheadKey, _aheadMark);
-            WriteFileAtomically(_spareFile, ToJsonText(ahead));
-        } else {
-            WriteFileAtomically(_spareFile, text);
+            spareText = ToJsonText(ahead);
         }
+        WriteFileAtomically(_spareFile, spareText);
+        _spareKnown = std::move(spareText);
         // A failing write is told when it begins and when it is mended, not at every try.
         if (std::exchange(_isSpareFailing, false))
             Log::Warning("[Preferences] '{0}' is written again", _spareFile.string());

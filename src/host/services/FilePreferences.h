@@ -61,6 +61,10 @@ private:
     void EndDisputes();
     /// Keeps every file that will not serve beside it. False, with nothing written, while one still stays.
     bool KeepDamaged();
+    /// Before the file is written: one that holds anything but what this game last read or wrote there was put there
+    /// from outside, as another game's by a tool that keeps folders in step, and is to be kept beside first. What it
+    /// holds is known from then on.
+    void NoteOutsideCopy(const std::filesystem::path& file, std::optional<std::string>& known);
     bool Store(Values values, bool isForced = false);
 
     std::filesystem::path _file;
@@ -84,6 +88,9 @@ private:
     /// The mark that a spare written in place of the store carries: what the store held as this game last knew it, or
     /// that it never knew one. A spare's saves win over that store alone, never over one that this game never read.
     std::string _aheadMark;
+    /// What this game last read or wrote in the store and in the spare, none where it found no file there.
+    std::optional<std::string> _storeKnown;
+    std::optional<std::string> _spareKnown;
     bool _isAllowed = false;
     /// Changes made before writes were allowed, which are written then.
     bool _hasHeldChanges = false;

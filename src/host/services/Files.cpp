@@ -35,6 +35,8 @@ public:
 
     bool IsOpen() const { return _value >= 0; }
     int Get() const { return _value; }
+    /// Hands the descriptor over to a caller that closes it.
+    int Release() { return std::exchange(_value, -1); }
 
 private:
     int _value;
@@ -492,33 +494,48 @@ void DataDirectoryLock::RequireHeld(const fs::path& file) {
             return;
         if (!isNamed && !isGone)
             return;
-        if (isGone) {
-            // Removed while the game ran, as when the player deletes the folder: taken again before anything is
-            // written, so that no other game starts on it. A lock made in the instant between is another game's.
-            std::error_code error;
-            if (fs::create_directories(_folder, error))
-                fs::permissions(_folder, fs::perms::owner_all, error);
-            const int descriptor =
-                open(lock.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
-            if (descriptor < 0 && errno != EEXIST)
-                return;
-            if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
-                close(std::exchange(_descriptor, descriptor));
-                engine::Log::Warning("'{0}' was removed while the game ran; the game has taken it again",
-                                     lock.string());
-                return;
-            }
-            if (descriptor >= 0)
-                close(descriptor);
-        }
+        if (TakeAgain(lock, isGone))
+            return;
         // The other game read what it found there, or began anew; either way, what it saves is its own.
         _takenBy = fmt::format("another game now uses '{0}'", _folder.string());
-        engine::Log::Error("Another game now uses '{0}': its lock was made anew while this game ran, as when the "
-                           "folder is deleted and a game is started on it. This game writes there no more, so as "
-                           "never to write over that game's saves; what it plays from now on is not saved",
+        engine::Log::Error("Another game now uses '{0}': a game that runs there holds its lock, as when the folder is "
+                           "deleted and a game is started on it. This game writes there no more, so as never to "
+                           "write over that game's saves; what it plays from now on is not saved",
                            _folder.string());
     }
     throw FileError(fmt::format("Cannot write '{0}': {1}", file.string(), *_takenBy), EBUSY, *_takenBy);
+}
+
+bool DataDirectoryLock::TakeAgain(const fs::path& lock, bool isGone) {
+    if (isGone) {
+        // Removed while the game ran, as when the player deletes the folder: taken again before anything is written,
+        // so that no other game starts on it.
+        std::error_code error;
+        if (fs::create_directories(_folder, error))
+            fs::permissions(_folder, fs::perms::owner_all, error);
+    }
+    // The file at the lock's name is only another game's while a game holds it. One that none holds, as one that was
+    // made anew, or put back with the folder from a copy, is taken as the start takes it, without waiting.
+    Descriptor taken(open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR));
+    // What cannot even be opened, such as a folder in its place, no game can hold either.
+    if (!taken.IsOpen())
+        return true;
+    if (flock(taken.Get(), LOCK_EX | LOCK_NB) != 0)
+        return errno != EWOULDBLOCK;
+    // Only if the name still stands for the file that was locked; else the next write looks again.
+    struct stat locked{};
+    struct stat named{};
+    if (fstat(taken.Get(), &locked) != 0 || lstat(lock.c_str(), &named) != 0 || locked.st_ino != named.st_ino ||
+        locked.st_dev != named.st_dev)
+        return true;
+    close(std::exchange(_descriptor, taken.Release()));
+    if (isGone)
+        engine::Log::Warning("'{0}' was removed while the game ran; the game has taken it again", lock.string());
+    else
+        engine::Log::Warning("'{0}' was made anew while the game ran, as when the folder is put back from a copy, and "
+                             "no game holds it; the game has taken it",
+                             lock.string());
+    return true;
 }
 
 } // namespace host

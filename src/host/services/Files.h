@@ -108,13 +108,16 @@ public:
     /// Runs what was held back.
     void AllowWrites();
 
-    /// Before each write below the folder. A lock that was removed while the game ran, as with the whole folder, is
-    /// taken again; one that another game made in its place means that the folder is that game's now, and this one
-    /// writes there no more: that throws, and is logged once.
+    /// Before each write below the folder. A lock that was removed or made anew while the game ran, as with the whole
+    /// folder, is taken again where no game holds it; one that another running game holds means that the folder is
+    /// that game's now, and this one writes there no more: that throws, and is logged once.
     void RequireHeld(const std::filesystem::path& file);
     bool IsTaken() const { return _takenBy.has_value(); }
 
 private:
+    /// Takes the file now at the lock's name, made where it is gone, unless another game holds it: false then.
+    bool TakeAgain(const std::filesystem::path& lock, bool isGone);
+
     std::filesystem::path _folder;
     int _descriptor;
     bool _areWritesAllowed = false;

@@ -1,0 +1,296 @@
+#include "engine/core/Fields.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
+#include "host/services/FilePreferences.h"
+#include "host/services/Files.h"
+#include "support/GameTest.h"
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+#include <set>
+
+namespace tests {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace engine;
+using ::testing::HasSubstr;
+
+/// The store and the lock as the running game writes them, while other programs change the files beside it.
+class CopiesWhileRunningTest : public GameTest {
+protected:
+    CopiesWhileRunningTest() : Data(Folder / "device") {}
+    ~CopiesWhileRunningTest() override { Logs.Clear(); }
+
+    static IPreferences& Preferences() {
+        auto& preferences = Platform::Get<IPreferences>();
+        preferences.AllowWrites();
+        return preferences;
+    }
+
+    /// A store of another game, whose "progress" is `progress`.
+    static std::string StoreOf(const std::string& progress) {
+        return ToJsonText(std::map<std::string, std::string>{{"progress", progress}});
+    }
+
+    /// Puts the text in place of the file as a tool that keeps folders in step does: a copy, then a rename.
+    void PutInPlace(const fs::path& file, const std::string& text) const {
+        const fs::path copy = Folder / "copy";
+        host::WriteFileAtomically(copy, text);
+        fs::rename(copy, file);
+    }
+
+    int CountOf(LogLevel level, std::string_view part) const {
+        return static_cast<int>(std::ranges::count_if(
+            Logs.Messages(level), [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+    }
+
+    const fs::path Data;
+};
+
+TEST_F(CopiesWhileRunningTest, AnotherGamePutInPlaceOfACopyIsKeptOnceBeforeTheNextSave) {
+    const fs::path store = Data / "preferences.json";
+    const fs::path spare = Data / "preferences.spare.json";
+    const fs::path elsewhere = Folder / "elsewhere/preferences.json";
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        /// Where each other game is kept, with the progress it held.
+        std::vector<std::pair<fs::path, std::string>> kept;
+    };
+    const std::vector<Case> cases{
+        {"over the store",
+         [&] { PutInPlace(store, StoreOf("other")); },
+         {{Data / "preferences.json.damaged-1", "other"}}},
+        {"over the spare",
+         [&] { PutInPlace(spare, StoreOf("other")); },
+         {{Data / "preferences.spare.json.damaged-1", "other"}}},
+        {"over both",
+         [&] {
+             PutInPlace(store, StoreOf("other"));
+             PutInPlace(spare, StoreOf("another"));
+         },
+         {{Data / "preferences.json.damaged-1", "other"}, {Data / "preferences.spare.json.damaged-1", "another"}}},
+        {"written into the store in place",
+         [&] { std::ofstream(store, std::ios::binary | std::ios::trunc) << StoreOf("other"); },
+         {{Data / "preferences.json.damaged-1", "other"}}},
+        // That folder's only copy would be written over, so it is kept as a copy beside the link, which stays one.
+        {"the store made a link to another folder's store",
+         [&] {
+             fs::create_directories(elsewhere.parent_path());
+             host::WriteFileAtomically(elsewhere, StoreOf("other"));
+             fs::remove(store);
+             fs::create_symlink(elsewhere, store);
+         },
+         {{Data / "preferences.json.damaged-1", "other"}}},
+    };
+    for (const auto& [what, change, kept] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(Folder / "elsewhere");
+        for (const auto& [file, progress] : kept)
+            fs::remove(file);
+        ASSERT_TRUE(Preferences().SetString("progress", fmt::format("ours before {0}", what)));
+        Logs.Clear();
+
+        change();
+        ASSERT_TRUE(Preferences().SetString("progress", "ours"));
+        for (const auto& [file, progress] : kept)
+            EXPECT_EQ(host::ReadFileIfExists(file), StoreOf(progress)) << file;
+        EXPECT_EQ(host::ReadFileIfExists(store), StoreOf("ours"));
+        EXPECT_EQ(host::ReadFileIfExists(spare), StoreOf("ours"));
+        ASSERT_TRUE(Preferences().SetString("progress", "ours again"));
+        EXPECT_EQ(CountOf(LogLevel::Error, "holds what this game never read or wrote there"),
+                  static_cast<int>(kept.size()));
+        EXPECT_FALSE(fs::exists(Data / "preferences.json.damaged-2")) << "each is kept once";
+        EXPECT_FALSE(fs::exists(Data / "preferences.spare.json.damaged-2")) << "each is kept once";
+        if (fs::is_symlink(store)) {
+            EXPECT_EQ(host::ReadFileIfExists(elsewhere), StoreOf("ours again"));
+            fs::remove(store);
+        }
+    }
+}
+
+TEST_F(CopiesWhileRunningTest, ACopyThatIsGoneOrKeptAlreadyIsWrittenWithoutAnotherCopy) {
+    const fs::path store = Data / "preferences.json";
+    ASSERT_TRUE(Preferences().SetString("progress", "ours"));
+    fs::remove(store);
+    fs::remove(Data / "preferences.spare.json");
+    ASSERT_TRUE(Preferences().SetString("progress", "ours, later"));
+    EXPECT_EQ(host::ReadFileIfExists(store), StoreOf("ours, later"));
+
+    // A tool that keeps folders in step puts the other game back after every save: it is kept the first time only.
+    for (int round = 0; round < 3; ++round) {
+        PutInPlace(store, StoreOf("other"));
+        ASSERT_TRUE(Preferences().SetString("progress", fmt::format("ours, round {0}", round)));
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(Data))
+        names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"lock", "preferences.json", "preferences.json.damaged-1",
+                                               "preferences.spare.json"}));
+    EXPECT_EQ(host::ReadFileIfExists(Data / "preferences.json.damaged-1"), StoreOf("other"));
+    EXPECT_EQ(CountOf(LogLevel::Error, "is kept beside it already"), 2);
+}
+
+TEST_F(CopiesWhileRunningTest, AFileThatCannotBeReadInPlaceOfTheStoreIsSetAsideAsItStands) {
+    const fs::path store = Data / "preferences.json";
+    ASSERT_TRUE(Preferences().SetString("progress", "ours"));
+    // Larger than any save, so that it is never read; sparse, so that it takes no room.
+    const fs::path huge = Folder / "huge";
+    std::ofstream(huge).put('x');
+    fs::resize_file(huge, host::LargestDataFile + 1);
+    fs::rename(huge, store);
+    ASSERT_TRUE(Preferences().SetString("progress", "ours, later"));
+    EXPECT_EQ(fs::file_size(Data / "preferences.json.damaged-1"), host::LargestDataFile + 1);
+    EXPECT_EQ(host::ReadFileIfExists(store), StoreOf("ours, later"));
+    EXPECT_EQ(CountOf(LogLevel::Error, "cannot be read, and this game never wrote what it holds"), 1);
+}
+
+// Random runs of saves while other programs put other games in place of the copies, by a rename or in place, link the
+// store to another folder's, remove copies or make a write of the spare fail. No other game is ever written over
+// before it is kept, and each is kept once.
+TEST_F(CopiesWhileRunningTest, RandomRunsWriteOverNoGameUnkept) {
+    for (unsigned seed = 1; seed <= 100; ++seed) {
+        SCOPED_TRACE(fmt::format("seed {0}", seed));
+        const fs::path folder = Folder / "random";
+        const fs::path elsewhere = Folder / "elsewhere";
+        fs::remove_all(folder);
+        fs::remove_all(elsewhere);
+        fs::create_directories(folder);
+        fs::create_directories(elsewhere);
+        const fs::path store = folder / "preferences.json";
+        const fs::path spare = folder / "preferences.spare.json";
+        Logs.Clear();
+        auto preferences = std::make_unique<host::FilePreferences>(folder);
+        preferences->AllowWrites();
+
+        std::mt19937 random(seed);
+        std::vector<std::string> others;
+        std::string story;
+        for (int step = 0; step < 30; ++step) {
+            const std::string other = fmt::format("other {0}.{1}", seed, step);
+            const fs::path file = random() % 2 == 0 ? store : spare;
+            switch (random() % 8) {
+            case 0:
+            case 1: {
+                const bool spareFails = random() % 4 == 0;
+                const fs::path held = Folder / "held-spare";
+                if (spareFails) {
+                    if (fs::exists(fs::symlink_status(spare)))
+                        fs::rename(spare, held);
+                    fs::create_directory(spare);
+                }
+                const std::string ours = fmt::format("ours {0}", step);
+                const bool isWritten = preferences->SetString("progress", ours);
+                if (spareFails) {
+                    fs::remove(spare);
+                    if (fs::exists(fs::symlink_status(held)))
+                        fs::rename(held, spare);
+                }
+                story += fmt::format(" save{0};", spareFails ? " (spare fails)" : "");
+                ASSERT_TRUE(isWritten) << story;
+                ASSERT_EQ(host::ReadFileIfExists(store), StoreOf(ours)) << story;
+                break;
+            }
+            case 2:
+                PutInPlace(file, StoreOf(other));
+                others.push_back(other);
+                story += fmt::format(" {0} over {1};", other, file.filename().string());
+                break;
+            case 3:
+                std::ofstream(file, std::ios::binary | std::ios::trunc) << StoreOf(other);
+                others.push_back(other);
+                story += fmt::format(" {0} into {1};", other, file.filename().string());
+                break;
+            case 4: {
+                const fs::path target = elsewhere / fmt::format("{0}.json", step);
+                host::WriteFileAtomically(target, StoreOf(other));
+                fs::create_symlink(target, folder / "link");
+                fs::rename(folder / "link", file);
+                others.push_back(other);
+                story += fmt::format(" {0} linked as {1};", other, file.filename().string());
+                break;
+            }
+            case 5:
+                fs::remove(file);
+                story += fmt::format(" {0} removed;", file.filename().string());
+                break;
+            default:
+                // The same game put back again, as a sync tool that has not caught up does.
+                if (!others.empty()) {
+                    PutInPlace(file, StoreOf(others[random() % others.size()]));
+                    story += fmt::format(" an earlier other over {0};", file.filename().string());
+                }
+                break;
+            }
+            // Every other game is still somewhere: in a copy, in another folder, or kept beside. What the other
+            // programs themselves write over or remove is theirs to lose; the game's saves lose nothing.
+            std::multiset<std::string> found;
+            for (const fs::path& place : {folder, elsewhere}) {
+                for (const auto& entry : fs::directory_iterator(place)) {
+                    if (entry.is_regular_file())
+                        found.insert(
+                            json::Parse(host::ReadFileIfExists(entry.path()).value_or("{}")).value("progress", ""));
+                }
+            }
+            if (!story.ends_with("save;") && !story.ends_with("(spare fails);"))
+                std::erase_if(others, [&](const std::string& kept) { return !found.contains(kept); });
+            for (const std::string& kept : others)
+                ASSERT_TRUE(found.contains(kept)) << kept << " is lost:" << story;
+        }
+        // Each is kept once, and told once.
+        int keptCount = 0;
+        for (const auto& entry : fs::directory_iterator(folder))
+            keptCount += entry.path().filename().string().find(".damaged-") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(CountOf(LogLevel::Error, "' is kept beside it as '"), keptCount) << story;
+        std::set<std::string> keptTexts;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+                keptTexts.insert(entry.path().stem().string() + host::ReadFileIfExists(entry.path()).value_or(""));
+        }
+        EXPECT_EQ(static_cast<int>(keptTexts.size()), keptCount) << "a copy kept twice beside one file:" << story;
+    }
+}
+
+TEST_F(CopiesWhileRunningTest, ALockMadeAnewThatNoGameHoldsIsTakenAndTheSavesGoOn) {
+    ASSERT_TRUE(Preferences().SetString("progress", "ours"));
+    const fs::path lock = Data / "lock";
+    // As `rm lock; touch lock`, or a folder put back from a copy, lock and all.
+    fs::remove(lock);
+    std::ofstream(lock).put('\n');
+    ASSERT_TRUE(Preferences().SetString("progress", "ours, later"));
+    EXPECT_FALSE(Preferences().IsTakenByAnotherGame());
+    EXPECT_EQ(CountOf(LogLevel::Error, "Another game"), 0);
+    EXPECT_EQ(CountOf(LogLevel::Warning, "no game holds it; the game has taken it"), 1);
+
+    // The game holds it now, as a second game that starts there finds.
+    const int other = open(lock.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0) << "the game holds the new lock";
+    close(other);
+}
+
+TEST_F(CopiesWhileRunningTest, ALockThatAnotherGameHoldsStopsTheWritesAndIsToldOnce) {
+    ASSERT_TRUE(Preferences().SetString("progress", "ours"));
+    const fs::path lock = Data / "lock";
+    fs::remove(lock);
+    // Another game started on the folder and holds its lock.
+    const int other = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    EXPECT_FALSE(Preferences().SetString("progress", "ours, later"));
+    EXPECT_FALSE(Preferences().SetString("progress", "ours, later still"));
+    EXPECT_TRUE(Preferences().IsTakenByAnotherGame());
+    EXPECT_EQ(host::ReadFileIfExists(Data / "preferences.json"), StoreOf("ours"));
+    EXPECT_EQ(CountOf(LogLevel::Error, "Another game now uses"), 1);
+    close(other);
+}
+
+} // namespace
+} // namespace tests

@@ -1,0 +1,217 @@
+#include "host/BuildPaths.h"
+#include "support/GameItself.h"
+#include "support/Process.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <signal.h>
+
+#include <fstream>
+#include <thread>
+
+namespace tests {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class GameItselfWhileRunningTest : public GameItselfTest {
+public:
+    /// A store of another game than the one that runs: stage `stage` of a game that began at another moment.
+    static std::string OtherGame(int stage) {
+        nlohmann::ordered_json progress = nlohmann::ordered_json::parse(MidGame());
+        progress["Battles"]["BattleLevel"] = stage;
+        progress["Player"]["RegistrationDate"] = "2020-02-02T02:02:02.0000000Z";
+        return StoreOf(progress.dump());
+    }
+};
+
+/// Another game's store put in place of the files of a game that runs, as a tool that keeps folders in step puts it.
+struct Change {
+    const char* Name;
+    /// Lays it out, given the data folder and a folder of the test's own beside it.
+    std::function<void(const fs::path& data, const fs::path& beside)> Make;
+    /// The files of the data folder that keep the other games afterwards, with the stage of each.
+    std::vector<std::pair<std::string, int>> Kept;
+    /// Where the game's saves go on.
+    std::string Store = "preferences.json";
+};
+
+/// What the copies kept in the folder hold, as `<file>.damaged-N`.
+std::vector<std::string> KeptIn(const fs::path& folder) {
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+            kept.push_back(ReadText(entry.path()));
+    }
+    return kept;
+}
+
+void PutInPlace(const fs::path& file, const std::string& text) {
+    const fs::path copy = file.string() + ".copy";
+    std::ofstream(copy, std::ios::binary) << text;
+    fs::rename(copy, file);
+}
+
+void PrintTo(const Change& change, std::ostream* out) {
+    *out << change.Name;
+}
+
+class AnotherGamePutInPlace : public GameItselfWhileRunningTest, public ::testing::WithParamInterface<Change> {};
+
+TEST_P(AnotherGamePutInPlace, IsKeptOnceBeforeTheRunningGameWritesOverIt) {
+    const Change& change = GetParam();
+    Write("preferences.json", StoreOf(MidGame()));
+    const Run run = Play({}, [&] { change.Make(Data, Folder); });
+    ExpectCleanRun(run);
+    for (const auto& [name, stage] : change.Kept)
+        EXPECT_EQ(Read(name), GameItselfWhileRunningTest::OtherGame(stage)) << name << "\n" << run.Output;
+    EXPECT_EQ(StageIn(Read("preferences.json")), 12) << run.Output;
+    EXPECT_EQ(StageIn(Read("preferences.spare.json")), 12) << run.Output;
+    EXPECT_EQ(CountOf(run.Output, "holds what this game never read or wrote there"),
+              static_cast<int>(change.Kept.size()))
+        << run.Output;
+    EXPECT_THAT(run.Output, Not(HasSubstr("Another game")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameItself, AnotherGamePutInPlace,
+    ::testing::Values(
+        Change{"OverTheStore",
+               [](const fs::path& data, const fs::path&) {
+                   PutInPlace(data / "preferences.json", GameItselfWhileRunningTest::OtherGame(3));
+               },
+               {{"preferences.json.damaged-1", 3}}},
+        Change{"OverTheSpare",
+               [](const fs::path& data, const fs::path&) {
+                   PutInPlace(data / "preferences.spare.json", GameItselfWhileRunningTest::OtherGame(4));
+               },
+               {{"preferences.spare.json.damaged-1", 4}}},
+        Change{"OverBoth",
+               [](const fs::path& data, const fs::path&) {
+                   PutInPlace(data / "preferences.json", GameItselfWhileRunningTest::OtherGame(3));
+                   PutInPlace(data / "preferences.spare.json", GameItselfWhileRunningTest::OtherGame(4));
+               },
+               {{"preferences.json.damaged-1", 3}, {"preferences.spare.json.damaged-1", 4}}},
+        Change{"IntoTheStoreInPlace",
+               [](const fs::path& data, const fs::path&) {
+                   std::ofstream(data / "preferences.json", std::ios::binary | std::ios::trunc)
+                       << GameItselfWhileRunningTest::OtherGame(3);
+               },
+               {{"preferences.json.damaged-1", 3}}},
+        // That folder's only copy would be written over: it is kept as a copy beside the link, which stays one.
+        Change{"TheStoreMadeALinkToAnotherFoldersStore",
+               [](const fs::path& data, const fs::path& beside) {
+                   fs::create_directories(beside / "other");
+                   std::ofstream(beside / "other/preferences.json", std::ios::binary)
+                       << GameItselfWhileRunningTest::OtherGame(3);
+                   fs::create_symlink(beside / "other/preferences.json", data / "preferences.link");
+                   fs::rename(data / "preferences.link", data / "preferences.json");
+               },
+               {{"preferences.json.damaged-1", 3}}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The lock is another game's only while a game holds it: one made anew, or put back with the folder, is taken, and
+// the saves go on.
+struct LockChange {
+    const char* Name;
+    std::function<void(const fs::path& data, const fs::path& beside)> Make;
+};
+
+void PrintTo(const LockChange& change, std::ostream* out) {
+    *out << change.Name;
+}
+
+class ALockThatNoGameHolds : public GameItselfWhileRunningTest, public ::testing::WithParamInterface<LockChange> {};
+
+TEST_P(ALockThatNoGameHolds, IsTakenAndTheSavesGoOn) {
+    Write("preferences.json", StoreOf(MidGame()));
+    fs::create_directories(Data);
+    const Run run = Play({}, [&] { GetParam().Make(Data, Folder); });
+    ExpectCleanRun(run);
+    EXPECT_THAT(run.Output, Not(HasSubstr("Another game")));
+    EXPECT_THAT(run.Output, Not(HasSubstr("Cannot write")));
+    EXPECT_EQ(CountOf(run.Output, "no game holds it; the game has taken it"), 1) << run.Output;
+    EXPECT_EQ(StageIn(Read("preferences.json")), 12) << run.Output;
+    EXPECT_EQ(StageIn(Read("preferences.spare.json")), 12) << run.Output;
+}
+
+INSTANTIATE_TEST_SUITE_P(GameItself, ALockThatNoGameHolds,
+                         ::testing::Values(LockChange{"RemovedAndTouched",
+                                                      [](const fs::path& data, const fs::path&) {
+                                                          fs::remove(data / "lock");
+                                                          std::ofstream(data / "lock").flush();
+                                                      }},
+                                           LockChange{"TheFolderMovedAwayAndACopyPutInItsPlace",
+                                                      [](const fs::path& data, const fs::path& beside) {
+                                                          fs::rename(data, beside / "away");
+                                                          fs::copy(beside / "away", data, fs::copy_options::recursive);
+                                                      }}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// A backup of the folder, lock and all, put back while the game runs: the lock is no other game's, and the older store
+// that came back with it is kept before the game writes over it.
+TEST_F(GameItselfWhileRunningTest, AFolderPutBackFromABackupIsWrittenAgainAndItsOlderStoreKept) {
+    Write("preferences.json", StoreOf(MidGame()));
+    ExpectCleanRun(Play());
+    fs::copy(Data, Folder / "backup", fs::copy_options::recursive);
+    const std::string older = Read("preferences.json");
+
+    const Run run = Play({}, [&] {
+        fs::remove_all(Data);
+        fs::copy(Folder / "backup", Data, fs::copy_options::recursive);
+    });
+    ExpectCleanRun(run);
+    EXPECT_THAT(run.Output, Not(HasSubstr("Another game")));
+    EXPECT_EQ(CountOf(run.Output, "no game holds it; the game has taken it"), 1) << run.Output;
+    EXPECT_EQ(Read("preferences.json.damaged-1"), older) << run.Output;
+    EXPECT_NE(Read("preferences.json"), older) << run.Output;
+    EXPECT_EQ(StageIn(Read("preferences.json")), 12) << run.Output;
+}
+
+// Two folders whose stores are links to one file that a tool keeps in step: each game's last save is kept by the
+// other before it writes over it, so a purchase made in the first is not lost when the second quits later.
+TEST_F(GameItselfWhileRunningTest, TwoGamesWhoseStoresLinkToOneFileKeepEachOthersSaves) {
+    const fs::path synced = Folder / "synced/preferences.json";
+    const fs::path other = Folder / "other";
+    fs::create_directories(synced.parent_path());
+    std::ofstream(synced, std::ios::binary) << StoreOf(MidGame());
+    Link("preferences.json", synced);
+    fs::create_directories(other);
+    fs::create_symlink(synced, other / "preferences.json");
+
+    Process first({(fs::path(host::BuildFolder) / "castle-defence").string(), "--data-dir", other.string()},
+                  {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
+                   "HOME=" + Folder.string()},
+                  Folder / "first.log");
+    const auto end = std::chrono::steady_clock::now() + 120s;
+    while (!(fs::exists(other / "clock.json") && fs::exists(other / "preferences.spare.json")) && first.IsRunning() &&
+           std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(fs::exists(other / "preferences.spare.json")) << ReadText(Folder / "first.log");
+
+    std::string firstsLast;
+    const Run second = Play({}, [&] {
+        kill(first.Id(), SIGTERM);
+        EXPECT_EQ(first.Wait(60s), 0);
+        firstsLast = ReadText(synced);
+    });
+    ExpectCleanRun(second);
+    const std::string firstOutput = ReadText(Folder / "first.log");
+    EXPECT_EQ(StageIn(firstsLast), 12) << firstOutput;
+    EXPECT_THAT(KeptIn(Data), ::testing::Contains(firstsLast)) << second.Output;
+    EXPECT_EQ(StageIn(ReadText(synced)), 12) << second.Output;
+    EXPECT_NE(ReadText(synced), firstsLast) << "the last to save wins";
+    EXPECT_TRUE(fs::is_symlink(Data / "preferences.json"));
+    // The first game too kept what the second wrote there after it started, before its save at quit.
+    const std::vector<std::string> keptByFirst = KeptIn(other);
+    EXPECT_EQ(CountOf(firstOutput, "holds what this game never read or wrote there"),
+              static_cast<int>(keptByFirst.size()))
+        << firstOutput;
+    EXPECT_THAT(keptByFirst, ::testing::Contains(::testing::ResultOf(StageIn, 12))) << firstOutput;
+}
+
+} // namespace
+} // namespace tests
