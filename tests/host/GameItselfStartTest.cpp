@@ -65,6 +65,8 @@ struct DamagedSection {
     const char* Name;
     /// What takes the place of the section in the store's progress; none removes it.
     std::optional<std::string> Section;
+    /// It follows the whole section as a second member of the same name, in place of replacing it.
+    bool IsSecond;
     /// Whether the reading drops something of it, so that the spare serves; otherwise the store serves and the spare is
     /// kept.
     bool IsDropped;
@@ -78,7 +80,8 @@ class GameItselfDamagedSectionTest : public GameItselfStartTest,
 TEST_P(GameItselfDamagedSectionTest, KeepsTheGameOfTheSpareAndTellsOnce) {
     const std::string progress = MidGame();
     nlohmann::ordered_json without = nlohmann::ordered_json::parse(progress);
-    without.erase("Battles");
+    if (!GetParam().IsSecond)
+        without.erase("Battles");
     std::string damaged = without.dump();
     if (GetParam().Section)
         damaged.insert(damaged.size() - 1, fmt::format(R"(,"Battles":{0})", *GetParam().Section));
@@ -99,11 +102,12 @@ TEST_P(GameItselfDamagedSectionTest, KeepsTheGameOfTheSpareAndTellsOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GameItselfDamagedSectionTest,
-                         ::testing::Values(DamagedSection{"Deleted", std::nullopt, false},
-                                           DamagedSection{"Empty", "{}", false}, DamagedSection{"Null", "null", false},
+                         ::testing::Values(DamagedSection{"Deleted", std::nullopt, false, false},
+                                           DamagedSection{"Empty", "{}", false, false},
+                                           DamagedSection{"Null", "null", false, false},
                                            // The last of two members of one name is the one read.
-                                           DamagedSection{"SecondOfOneName", R"({"a":1})", true},
-                                           DamagedSection{"Misspelt", R"({"BattleLevel_":12})", true}),
+                                           DamagedSection{"SecondOfOneName", R"({"a":1})", true, true},
+                                           DamagedSection{"Misspelt", R"({"BattleLevel_":12})", false, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // A start that finds no readable copy but a temporary that a killed write left stops, and removes nothing: the
