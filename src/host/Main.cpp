@@ -26,7 +26,7 @@ int Run(int argumentCount, char** arguments) {
     host::GameHost game(options);
     game.StartGame();
     game.RunInWindow();
-    return 0;
+    return game.TheEngine().ExitStatus();
 }
 
 } // namespace

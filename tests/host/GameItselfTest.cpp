@@ -222,11 +222,12 @@ TEST_F(GameItselfTest, AStartThatFindsNoReadableProgressStopsAndLeavesTheSavesAs
     const std::string store = StoreOf("{ damaged");
     Write("preferences.json", store);
 
-    // It says so and waits for the player to quit.
+    // It says so, and as nobody can see its window unseen, it ends, failed.
     const Run run = Play([](const std::string& output) {
         return output.find("The saved progress is damaged and cannot be read") != std::string::npos;
     });
-    ExpectCleanRun(run);
+    EXPECT_TRUE(run.IsAwaitedSeen) << run.Output;
+    EXPECT_NE(run.ExitCode.value_or(0), 0) << run.Output;
     EXPECT_EQ(Read("preferences.json"), store);
     for (const std::string& name : Names())
         EXPECT_FALSE(name.starts_with("preferences.") && name != "preferences.json") << name;

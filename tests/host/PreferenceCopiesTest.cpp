@@ -18,6 +18,14 @@ std::string GameOf(const std::string& progress) {
     return progress.starts_with("foreign") ? progress : "ours";
 }
 
+/// The game's time of a progress "<seed>.<step>": the later the step, the later the save. Others tell none.
+std::optional<DateTime> TimeOf(const std::string& progress) {
+    const size_t point = progress.rfind('.');
+    if (point == std::string::npos)
+        return std::nullopt;
+    return DateTime::FromParts(2027, 1, 1 + std::stoi(progress.substr(point + 1)));
+}
+
 class PreferenceCopiesTest : public GameTest {
 protected:
     PreferenceCopiesTest() : _data(Folder / "data"), _synced(Folder / "synced"), _away(Folder / "away") {
@@ -33,7 +41,8 @@ protected:
         _preferences.reset();
         _preferences = std::make_unique<host::FilePreferences>(_data);
         _preferences->Judge("progress", [](const std::string& text) {
-            return text.empty() ? Verdict{Verdict::Kind::Empty, "none"} : Verdict{.Game = GameOf(text)};
+            return text.empty() ? Verdict{Verdict::Kind::Empty, "none"}
+                                : Verdict{.Game = GameOf(text), .Time = TimeOf(text)};
         });
         _preferences->AllowWrites();
     }
@@ -132,10 +141,11 @@ TEST_F(PreferenceCopiesTest, ASpareMarkedByAnOlderGameStillWinsOverTheStore) {
     EXPECT_EQ(Kept(), std::vector<std::string>{"old"});
 }
 
-// Random runs of saves, failing writes, a synced folder that goes and comes back, another game written there, and
-// restarts. The copy that took the last save serves, unless it was made by a game that never read what the store now
-// holds: then the store serves, and the spare's saves are kept beside it, as a spare is whenever it holds another game
-// than the store that serves. Each foreign progress is a game of its own.
+// Random runs of saves, failing writes, a synced folder that goes and comes back, another game written there, an
+// earlier save put back in the store by a sync tool, and restarts. The copy that took the last save serves, unless it
+// was made by a game that never read what the store now holds: then the store serves, and the spare's saves are kept
+// beside it, as a spare is whenever it holds another game than the store that serves, or a save of the same game that
+// is no earlier than the store's. Each foreign progress is a game of its own.
 TEST_F(PreferenceCopiesTest, RandomRunsAlwaysServeTheLastSaveAndReplaceNoGameByOneThatNeverReadIt) {
     for (unsigned seed = 1; seed <= 100; ++seed) {
         SCOPED_TRACE(fmt::format("seed {0}", seed));
@@ -179,6 +189,25 @@ TEST_F(PreferenceCopiesTest, RandomRunsAlwaysServeTheLastSaveAndReplaceNoGameByO
             } else if (what < 7) {
                 SetSyncedFolderAway(!IsSyncedFolderAway());
                 story += IsSyncedFolderAway() ? " away;" : " back;";
+            } else if (what == 7 && !IsSyncedFolderAway() && !isSpareAhead && !head.empty() && random() % 2 == 0) {
+                // A sync tool puts back an earlier save of this game, and the game starts on it.
+                std::vector<std::string> ours;
+                for (const auto& [value, from] : parent) {
+                    if (GameOf(value) == "ours")
+                        ours.push_back(value);
+                }
+                const std::string value = ours[random() % ours.size()];
+                WriteInSyncedFolder(value);
+                store = value;
+                Start();
+                story += fmt::format(" {0} put back, restart;", value);
+                ASSERT_EQ(Served(), store) << story;
+                // What is kept is written over at once; an earlier spare waits for the next save.
+                if (store != spare && TimeOf(spare) >= TimeOf(store)) {
+                    ASSERT_THAT(Kept(), ::testing::Contains(spare)) << story;
+                    spare = store;
+                }
+                head = store;
             } else if (what == 7 && IsSyncedFolderAway()) {
                 const std::string value = fmt::format("foreign {0}.{1}", seed, step);
                 WriteInSyncedFolder(value);
@@ -194,7 +223,8 @@ TEST_F(PreferenceCopiesTest, RandomRunsAlwaysServeTheLastSaveAndReplaceNoGameByO
                 if (!IsSyncedFolderAway() && !store.empty() && store != spare && !descends(spare, store)) {
                     expected = store;
                     isSpareToKeep =
-                        !spare.empty() && ((isSpareAhead && !descends(store, spare)) || GameOf(spare) != GameOf(store));
+                        !spare.empty() && ((isSpareAhead && !descends(store, spare)) ||
+                                           GameOf(spare) != GameOf(store) || TimeOf(spare) >= TimeOf(store));
                 }
                 ASSERT_EQ(Served(), expected) << story;
                 if (isSpareToKeep) {

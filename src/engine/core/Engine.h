@@ -46,9 +46,14 @@ public:
     /// Keeps an object until the end of the frame, because code further up the stack may still be using it.
     void FreeLater(std::shared_ptr<void> object);
 
-    /// Asks the host to end the run after this frame.
-    void Quit() { _isQuitRequested = true; }
+    /// Asks the host to end the run after this frame; a status other than 0 says that the run failed.
+    void Quit(int status = 0) {
+        _isQuitRequested = true;
+        _exitStatus = status != 0 ? status : _exitStatus;
+    }
     bool IsQuitRequested() const { return _isQuitRequested; }
+    /// What the process is to end with.
+    int ExitStatus() const { return _exitStatus; }
 
     /// Raises `Quitting`, `Unloading` and `TearingDown`, once. The destructor calls it too.
     void Shutdown();
@@ -83,6 +88,7 @@ private:
     std::vector<std::shared_ptr<void>> _locals;
     std::vector<std::shared_ptr<void>> _garbage;
     bool _isQuitRequested = false;
+    int _exitStatus = 0;
     bool _isShutDown = false;
 };
 

@@ -198,7 +198,12 @@ void FieldList::Read(const Json& json, const ReadContext& context) const {
         });
         if (field == _fields.end() && context.IsAuthored())
             Fail("unknown field");
-        if (field != _fields.end() && !value.is_null()) {
+        // A member that no field takes is skipped, but what it held is lost to the reading, which a repair tells.
+        if (field == _fields.end() && context.Repairs && !value.is_null()) {
+            const NumberRepairs::Place place(context.Repairs, Text(key), true);
+            context.Repairs->Dropped("names nothing that the game holds, and is left out");
+        }
+        if (field != _fields.end() && field->Read && !value.is_null()) {
             const NumberRepairs::Place place(context.Repairs, field->Name, true);
             json::ReadOrLeaveOut(context, false, [&] { field->Read(value, field->Address, context); });
         }
@@ -237,14 +242,27 @@ void NumberRepairs::Dropped(const std::string& what) const {
 
 void FieldList::Write(Json& json) const {
     json::SetObject(json);
-    for (const Field& field : _fields)
-        field.Write(field.Address, json::AddMember(json, std::string(field.Name)));
+    for (const Field& field : _fields) {
+        if (field.Write)
+            field.Write(field.Address, json::AddMember(json, std::string(field.Name)));
+    }
 }
 
 namespace json {
 
 std::string_view KeyText(const Json& name) {
     return Text(name);
+}
+
+std::vector<std::string> MemberNamesWritten(const std::function<void(Json&)>& write) {
+    Json json;
+    write(json);
+    std::vector<std::string> names;
+    if (json.is_object()) {
+        for (const auto& member : json.items())
+            names.push_back(member.key());
+    }
+    return names;
 }
 
 bool ReadKey(const ReadContext& context, const std::function<void(const ReadContext&)>& read) {

@@ -139,6 +139,10 @@ public:
         (Add(names, &values, &ReadAs<T>, &WriteAs<T>), ...);
     }
 
+    /// A member that a record writes but never reads back, such as a value derived from its fields. In stored data,
+    /// any other member that names no field is told as left out.
+    void Know(std::string_view name) { _fields.push_back({.Name = name}); }
+
     void Read(const Json& json, const ReadContext& context) const;
     void Write(Json& json) const;
 
@@ -174,6 +178,8 @@ bool IsNull(const Json& json);
 bool IsEmptyObject(const Json& json);
 /// The text of a member's name.
 std::string_view KeyText(const Json& name);
+/// The names of the members that `write` gives an object, in order.
+std::vector<std::string> MemberNamesWritten(const std::function<void(Json&)>& write);
 /// Reads a map's key. False where the key names nothing that its type holds, such as a whole number beyond it or a
 /// name that no member has, which in stored data drops the entry (told through the repairs) in place of failing the
 /// read.

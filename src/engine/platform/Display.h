@@ -82,6 +82,8 @@ public:
     /// What has been drawn since `Begin`.
     virtual Bitmap ReadPixels() = 0;
     virtual void SavePng(const Bitmap& bitmap, const std::string& file) = 0;
+    /// False for a window that nobody can see, as with no desktop: nobody can answer what it shows.
+    virtual bool IsWatched() { return true; }
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -25,6 +27,9 @@ struct Verdict {
     std::vector<std::string> Lost;
     /// What tells the game that a sound one holds from another game, as the moment it began; empty where it holds none.
     std::string Game;
+    /// How far the game's time had gone when a sound one was saved; none where it does not say. Of two saves of one
+    /// game, only the one whose time is strictly earlier is the earlier save.
+    std::optional<DateTime> Time;
 };
 
 /// The device's key-value store. Every change is on disk when its call returns true, once writes are allowed; after

@@ -88,6 +88,14 @@ SdlDisplay::~SdlDisplay() {
         SDL_DestroyWindow(_window);
 }
 
+bool SdlDisplay::IsWatched() {
+    if (_kind != Kind::Window)
+        return true;
+    StartVideo(_kind);
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    return !driver.empty() && driver != "offscreen" && driver != "dummy";
+}
+
 SDL_Renderer* SdlDisplay::Renderer() {
     if (!_renderer)
         Open();

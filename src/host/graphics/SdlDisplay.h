@@ -22,6 +22,8 @@ public:
               const engine::Rect& clip) override;
     engine::Bitmap ReadPixels() override;
     void SavePng(const engine::Bitmap& bitmap, const std::string& file) override;
+    /// A window is watched unless the video driver shows nothing; a picture that a tool reads is.
+    bool IsWatched() override;
 
     /// Makes the engine's screen the upright part of the window.
     void FitScreen();

@@ -24,22 +24,30 @@ constexpr std::string_view OldAheadMark = "1";
 constexpr std::string_view AheadOfNoStore = "of no store";
 
 /// The copy of the file kept beside it already that holds these very bytes, as one that an earlier start kept of a
-/// link that still leads to the same file.
+/// link that still leads to the same file. Every `damaged-N` counts, whatever numbers are missing between them, as
+/// when the player renamed or removed some.
 std::optional<fs::path> KeptAlready(const fs::path& file, const std::string& text) {
-    for (int number = 1;; ++number) {
-        fs::path name = fmt::format("{0}.damaged-{1}", file.string(), number);
+    const std::string prefix = file.filename().string() + ".damaged-";
+    std::error_code listing;
+    for (fs::directory_iterator entry(file.parent_path(), listing), end; !listing && entry != end;
+         entry.increment(listing)) {
+        const std::string name = entry->path().filename().string();
+        if (name.size() == prefix.size() || !name.starts_with(prefix) ||
+            !std::ranges::all_of(name.substr(prefix.size()),
+                                 [](char letter) { return letter >= '0' && letter <= '9'; }))
+            continue;
         std::error_code error;
-        const fs::file_status status = fs::symlink_status(name, error);
-        if (error || status.type() == fs::file_type::not_found)
-            return std::nullopt;
-        if (status.type() != fs::file_type::regular || fs::file_size(name, error) != text.size() || error)
+        const fs::file_status status = fs::symlink_status(entry->path(), error);
+        if (error || status.type() != fs::file_type::regular || fs::file_size(entry->path(), error) != text.size() ||
+            error)
             continue;
         try {
-            if (ReadFileIfExists(name) == text)
-                return name;
+            if (ReadFileIfExists(entry->path()) == text)
+                return entry->path();
         } catch (const FileError&) {
         }
     }
+    return std::nullopt;
 }
 
 } // namespace
@@ -176,20 +184,29 @@ bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(
     // Where the spare agrees with the store it is no other copy.
     const auto held = _heldInSpare.find(key);
     if (verdict.Is == Verdict::Kind::Sound && verdict.Lost.empty()) {
-        // Only a reader can judge a value, and once it has, the spare follows the store in everything again. One that
-        // holds another game than the store may be more than it, so before the first save goes over it, it is kept.
-        // An earlier save of the same game, as after a write that reached the store alone, is not. Where either names
-        // no game, they may be two.
-        const auto isAnotherGame = [&] {
+        // Only a reader can judge a value, and once it has, the spare follows the store in everything again. A spare
+        // that differs may be more than the store, so before the first save goes over it, it is kept, unless it is an
+        // earlier save of the same game, as after a write that reached the store alone: one that began at the same
+        // moment and whose game's time is strictly earlier. A later one, as when a sync tool put back an older store,
+        // or one that names no moment or time, may hold what the store never did.
+        const auto whyKept = [&]() -> std::optional<std::string> {
             const Verdict spared = judge(*held->second);
-            return spared.Is == Verdict::Kind::Sound &&
-                   (spared.Game.empty() || verdict.Game.empty() || spared.Game != verdict.Game);
+            if (spared.Is == Verdict::Kind::Empty)
+                return std::nullopt;
+            if (spared.Is == Verdict::Kind::Unsound)
+                return fmt::format("will not serve: {0}. '{1}' serves", spared.Why, _file.string());
+            if (spared.Game.empty() || verdict.Game.empty() || spared.Game != verdict.Game)
+                return fmt::format("holds another game than the one in '{0}', which serves", _file.string());
+            if (!spared.Time || !verdict.Time || *spared.Time >= *verdict.Time)
+                return fmt::format("holds a save of the same game that is no earlier than the one in '{0}', which "
+                                   "serves",
+                                   _file.string());
+            return std::nullopt;
         };
-        if (!_isAllowed && !_isServedBySpare && held != _heldInSpare.end() && held->second && !isKept(_spareFile) &&
-            isAnotherGame())
-            KeepSpareAsFound(fmt::format("The '{0}' in the spare '{1}' holds another game than the one in '{2}', "
-                                         "which serves",
-                                         key, _spareFile.string(), _file.string()));
+        if (!_isAllowed && !_isServedBySpare && held != _heldInSpare.end() && held->second && !isKept(_spareFile)) {
+            if (const std::optional<std::string> why = whyKept())
+                KeepSpareAsFound(fmt::format("The '{0}' in the spare '{1}' {2}", key, _spareFile.string(), *why));
+        }
         EndDisputes();
         return true;
     }

@@ -316,6 +316,12 @@ std::string TemporaryNameOf(const fs::path& file) {
 }
 
 void RemoveLeftoverTemporaries(const fs::path& linkOrFile, bool holdsFolder) {
+    // A temporary may hold the only readable copy of a file, so none goes before a progress has loaded: a start that
+    // stops removes nothing.
+    if (DataDirectoryLock* lock = engine::Platform::Find<DataDirectoryLock>(); lock && !lock->AreWritesAllowed()) {
+        lock->WhenWritesAllowed([linkOrFile, holdsFolder] { RemoveLeftoverTemporaries(linkOrFile, holdsFolder); });
+        return;
+    }
     // The temporaries of a link's file are beside that file, in a folder that may be another's too.
     fs::path file = linkOrFile;
     try {

@@ -74,8 +74,9 @@ Verdict ProgressParser::Judge(const std::string& text, std::unique_ptr<PlayerPro
     // tells nothing of which game it holds.
     const DateTime began = progress->Player.RegistrationDate;
     std::string game = began == DateTime() ? std::string() : ToJsonText(began);
+    const std::optional<DateTime> time = progress->Core.Clock.LatestShown();
     if (lost.empty())
-        return {.Game = std::move(game)};
+        return {.Game = std::move(game), .Time = time};
     // A few places say what was lost; a damage that spreads over thousands of entries needs no list of them all.
     constexpr size_t MostNamed = 3;
     const std::string places =
@@ -84,7 +85,7 @@ Verdict ProgressParser::Judge(const std::string& text, std::unique_ptr<PlayerPro
             : fmt::format("{0} and {1} more", fmt::join(lost.begin(), lost.begin() + MostNamed, ", "),
                           lost.size() - MostNamed);
     return {Verdict::Kind::Sound, fmt::format("its reading leaves out what cannot be read of {0}", places),
-            std::move(lost), std::move(game)};
+            std::move(lost), std::move(game), time};
 }
 
 bool ProgressParser::MakesANewGame(const PlayerProgress& progress) const {

@@ -4,6 +4,7 @@
 #include "meta/collection/units/UnitInfoDataService.h"
 #include "playtest/driver/Saves.h"
 #include "services/progress/PlayerProgress.h"
+#include "services/storage/ProgressParser.h"
 #include "support/GameTest.h"
 
 #include <nlohmann/json.hpp>
@@ -164,6 +165,11 @@ TEST_F(SavedRangeTest, TheGamesOwnSavesAreLeftAsTheyWere) {
         {"MidGameProgress", host::ReadFileIfExists(source / "tests/services/progress/MidGameProgress.json").value()},
         {"NewProgress", host::ReadFileIfExists(source / "tests/services/progress/NewProgress.json").value()},
     };
+    // Nor does their reading leave anything out, so that no other copy is ever taken for more than them.
+    const auto lost = [](const std::string& text) {
+        std::unique_ptr<PlayerProgress> progress;
+        return Get<services::ProgressParser>().Judge(text, progress).Lost;
+    };
     for (const auto& [name, save] : saves) {
         Logs.Clear();
         Relaunch();
@@ -172,6 +178,8 @@ TEST_F(SavedRangeTest, TheGamesOwnSavesAreLeftAsTheyWere) {
         ThePlayer.Wait(5);
         EXPECT_THAT(Logs.Messages(LogLevel::Warning), ::testing::Not(Contains(HasSubstr("out of its range")))) << name;
         EXPECT_THAT(Logs.Messages(LogLevel::Exception), ::testing::IsEmpty()) << name;
+        EXPECT_THAT(lost(save), ::testing::IsEmpty()) << name;
+        EXPECT_THAT(lost(engine::ToJsonText(Progress())), ::testing::IsEmpty()) << name << ", as saved again";
     }
 }
 
@@ -326,6 +334,10 @@ TEST_F(SavedRangeTest, AnOddMemberOfASoundProgressIsLeftOutWithAWarningAndTheRes
          [](auto& p) { return p.City.Mine.has_value(); }},
         // A section of another shape than a record is one odd member too.
         {R"({"Player": "x"})", "] Player cannot be read", [](auto& p) { return p.Battles.BattleLevel == 12; }},
+        // A member that names nothing, as when misspelt, is lost to the reading as well.
+        {R"({"Battles": {"BattleLevel": null, "BattleLevel_": 12, "StartedLevelsCount": 77}})",
+         "] Battles.BattleLevel_ names nothing",
+         [](auto& p) { return p.Battles.BattleLevel == 1 && p.Battles.StartedLevelsCount == 77; }},
         {R"({"Tutorials": {"_completedTutorials": ["first", 3, "second"]}})",
          "] Tutorials._completedTutorials[1] cannot be read",
          [](auto& p) { return p.Tutorials.GetCompletedTutorials() == std::vector<std::string>{"first", "second"}; }},

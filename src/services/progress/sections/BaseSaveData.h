@@ -61,6 +61,11 @@ struct Codec<T> {
         section.VisitFields(reset);
         FieldList fields;
         section.VisitFields(fields);
+        // What a section derives from its fields it writes, and never reads back; the names do not depend on values.
+        static const std::vector<std::string> derived =
+            json::MemberNamesWritten([](Json& written) { T().WriteDerived(written); });
+        for (const std::string& name : derived)
+            fields.Know(name);
         fields.Read(json, context);
         section.OnRead();
     }
