@@ -121,9 +121,7 @@ TEST_F(GameItselfStartTest, AStartThatStopsKeepsTheTemporariesAndEndsFailed) {
 
     const Run run = Play();
     EXPECT_THAT(run.Output, HasSubstr("It has been left untouched"));
-    ASSERT_TRUE(run.ExitCode.has_value()) << run.Output;
-    EXPECT_NE(*run.ExitCode, 0) << run.Output;
-    EXPECT_FALSE(run.IsAwaitedSeen) << "it ended by itself";
+    ExpectStoppedStart(run, 1);
     EXPECT_EQ(Read(temporary), StoreOf(MidGame())) << run.Output;
 }
 

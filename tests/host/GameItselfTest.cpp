@@ -227,7 +227,7 @@ TEST_F(GameItselfTest, AStartThatFindsNoReadableProgressStopsAndLeavesTheSavesAs
         return output.find("The saved progress is damaged and cannot be read") != std::string::npos;
     });
     EXPECT_TRUE(run.IsAwaitedSeen) << run.Output;
-    EXPECT_NE(run.ExitCode.value_or(0), 0) << run.Output;
+    ExpectStoppedStart(run, 1);
     EXPECT_EQ(Read("preferences.json"), store);
     for (const std::string& name : Names())
         EXPECT_FALSE(name.starts_with("preferences.") && name != "preferences.json") << name;

@@ -101,9 +101,9 @@ TEST_F(GameItselfTest, AFullDiskIsToldOnceForEachFileNotAtEveryTry) {
 TEST_F(GameItselfTest, AStartThatStopsMakesNothingButTheLock) {
     const std::string store = StoreOf("{ damaged");
     Write("preferences.json", store);
-    // The start stops, and the game waits for the player to quit.
+    // The start stops, and as nobody can see its window, the game ends, failed.
     const Run run = Play([](const std::string& output) { return output.find("cannot be read") != std::string::npos; });
-    ExpectCleanRun(run);
+    ExpectStoppedStart(run, 1);
     EXPECT_EQ(Names(), (std::vector<std::string>{"lock", "preferences.json"})) << run.Output;
     EXPECT_EQ(Read("preferences.json"), store);
 }
