@@ -1,9 +1,12 @@
 #include "Runs.h"
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -72,8 +75,12 @@ int RunItself(std::vector<std::string> words, std::FILE* output) {
     for (std::string& word : words)
         pointers.push_back(word.data());
     pointers.push_back(nullptr);
+    const pid_t parent = getpid();
     const pid_t child = fork();
     if (child == 0) {
+        // Ends with the run that judges it, so that a killed run leaves no benchmark going on the machine.
+        if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)
+            _exit(127);
         if (output && dup2(fileno(output), STDOUT_FILENO) < 0)
             _exit(127);
         execv("/proc/self/exe", pointers.data());
@@ -91,6 +98,24 @@ std::string HowItEnded(int status) {
     if (WIFSIGNALED(status))
         return std::string("signal ") + strsignal(WTERMSIG(status));
     return "in a way that cannot be told";
+}
+
+/// Whether the benchmarks are only listed, after `word`: the last word that names the listing decides, and it may
+/// turn it off as well as on, as the library reads a flag: "0", "f", "n", "false", "no" and "off" say no.
+bool IsListing(std::string_view word, bool isListing) {
+    constexpr std::string_view Name = "--benchmark_list_tests";
+    if (!word.starts_with(Name))
+        return isListing;
+    word.remove_prefix(Name.size());
+    if (word.empty())
+        return true;
+    if (!word.starts_with('='))
+        return isListing;
+    std::string value(word.substr(1));
+    std::ranges::transform(value, value.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    if (value.size() == 1)
+        return std::isalnum(static_cast<unsigned char>(value[0])) && value != "0" && value != "f" && value != "n";
+    return value != "false" && value != "no" && value != "off";
 }
 
 /// A single run of the benchmarks is judged from outside the process that runs them, since a benchmark may end that
@@ -164,7 +189,7 @@ int main(int argumentCount, char** arguments) {
     bool isListing = false;
     for (int at = 1; at < argumentCount; ++at) {
         const std::string_view word = arguments[at];
-        isListing = isListing || word.starts_with("--benchmark_list_tests");
+        isListing = bench::IsListing(word, isListing);
         if (word.starts_with(bench::RecordOption)) {
             record = std::atoi(arguments[at] + bench::RecordOption.size());
             std::copy(arguments + at + 1, arguments + argumentCount, arguments + at);

@@ -130,9 +130,18 @@ TEST_F(GameItselfTest, AGameWhoseFolderIsDeletedWritesNoMoreOnceAnotherGameHasSt
     // first goes on, and is asked to quit, while the second holds the folder: it saves as it quits.
     fs::remove_all(Data);
     std::optional<int> exitCode;
+    const std::string told = "Another game now uses";
     const Run second = Play({}, [&] {
+        // Let go, the first game finds the other's lock at its next save and tells it; it plays on, unsaved.
         kill(first.Id(), SIGCONT);
+        for (const auto bound = std::chrono::steady_clock::now() + 120s;
+             ReadText(Folder / "first.log").find(told) == std::string::npos && first.IsRunning() &&
+             std::chrono::steady_clock::now() < bound;)
+            std::this_thread::sleep_for(100ms);
+        // A little longer, so that a game that gave up on seeing the other would have ended.
+        first.Wait(2s);
         ASSERT_TRUE(first.IsRunning()) << "the first game had ended by itself:\n" << ReadText(Folder / "first.log");
+        ASSERT_THAT(ReadText(Folder / "first.log"), HasSubstr(told)) << "the first game never told of the other";
         kill(first.Id(), SIGTERM);
         exitCode = first.Wait(60s);
     });

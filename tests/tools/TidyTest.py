@@ -160,13 +160,26 @@ class TidyTest(unittest.TestCase):
         # Outside/Inner.h finds Clean.h in src/ until a Clean.h appears beside it, in the folder that src/linked leads to.
         self.write("outside/Inner.h", '#include "Clean.h"\n')
         os.symlink(os.path.join(self.root, "outside"), os.path.join(self.root, "src/linked"))
-        # A link that leads back up is walked once, not forever.
-        os.symlink("..", os.path.join(self.root, "outside/up"))
         self.write("src/a.cpp", '#include "linked/Inner.h"\nint A(int x) { return Twice(x); }\n')
         self.assertEqual(self.lint_one("src/a.cpp"), 0)
         self.write("outside/Clean.h", FAULTY.replace("Nothing", "Twice"))
         self.assertEqual(self.lint_one("src/a.cpp"), 1, "a new header inside a linked folder, which hides one found "
                          "before, is not checked")
+
+    def test_a_link_back_up_is_not_walked_and_its_sources_are_checked_every_time(self):
+        # Through such a link an include reaches every file above, up to the whole machine, which no run lists.
+        for name, target in (("outside/up", ".."), ("src/root", "/")):
+            with self.subTest(name):
+                self.write("outside/Inner.h", "")
+                os.symlink(os.path.join(self.root, "outside"), os.path.join(self.root, "src/linked"))
+                os.symlink(target, os.path.join(self.root, name))
+                self.assertEqual(self.lint()[::2], (1, 2))
+                self.assertEqual(self.lint()[::2], (1, 2), "a source is replayed though its names cannot be listed")
+                os.unlink(os.path.join(self.root, name))
+                os.unlink(os.path.join(self.root, "src/linked"))
+                # Without them, the sources are replayed again.
+                self.lint()
+                self.assertEqual(self.lint()[::2], (1, 0))
 
     def test_a_source_built_twice_is_checked_under_each_command(self):
         # clang-tidy checks a source once for each command that builds it.
