@@ -301,12 +301,79 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::error_code& error) 
     return aside;
 }
 
-bool SetAsideDamaged(const fs::path& file, std::error_code& error) {
-    const std::optional<fs::path> aside = MoveAside(file, error);
-    if (!aside)
-        return false;
-    engine::Log::Error("'{0}' is damaged and was set aside as '{1}'", file.string(), aside->string());
-    return true;
+namespace {
+
+/// The copy of the file kept beside it already that holds these very bytes, as one that an earlier start kept of a
+/// link that still leads to the same file.
+std::optional<fs::path> KeptAlready(const fs::path& file, const std::string& text) {
+    for (int number = 1;; ++number) {
+        fs::path name = fmt::format("{0}.damaged-{1}", file.string(), number);
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(name, error);
+        if (error || status.type() == fs::file_type::not_found)
+            return std::nullopt;
+        if (status.type() != fs::file_type::regular || fs::file_size(name, error) != text.size() || error)
+            continue;
+        try {
+            if (ReadFileIfExists(name) == text)
+                return name;
+        } catch (const FileError&) {
+        }
+    }
+}
+
+/// Whether following the link `kept` passes through `file`, as a loop of links that `file` was part of does once it
+/// is renamed.
+bool LeadsThrough(const fs::path& kept, const fs::path& file) {
+    const fs::path live = fs::absolute(file).lexically_normal();
+    fs::path step = kept;
+    constexpr int MostLinks = 40;
+    for (int links = 0; links < MostLinks; ++links) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(step, error)))
+            return false;
+        const fs::path next = fs::read_symlink(step, error);
+        if (error)
+            return false;
+        step = next.is_absolute() ? next : step.parent_path() / next;
+        if (fs::absolute(step).lexically_normal() == live)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<KeptDamaged> KeepDamaged(const fs::path& file, const std::optional<std::string>& text,
+                                       std::error_code& error) {
+    error.clear();
+    if (text && fs::is_symlink(fs::symlink_status(file, error))) {
+        if (std::optional<fs::path> already = KeptAlready(file, *text))
+            return KeptDamaged{std::move(*already), true};
+        fs::path kept = FreeDamagedName(file);
+        try {
+            WriteFileAtomically(kept, *text);
+        } catch (const FileError& failure) {
+            error = std::error_code(failure.Code(), std::generic_category());
+            return std::nullopt;
+        }
+        return KeptDamaged{std::move(kept)};
+    }
+    std::optional<fs::path> moved = MoveAside(file, error);
+    if (!moved) {
+        // One that is gone already needs no keeping.
+        if (error == std::errc::no_such_file_or_directory)
+            error.clear();
+        return std::nullopt;
+    }
+    if (LeadsThrough(*moved, file)) {
+        std::error_code ignored;
+        fs::remove(*moved, ignored);
+        fs::create_symlink(moved->filename(), *moved, error);
+        if (error)
+            return std::nullopt;
+    }
+    return KeptDamaged{std::move(*moved)};
 }
 
 std::string TemporaryNameOf(const fs::path& file) {
