@@ -66,12 +66,11 @@ Task<> AuthService::SignInCachedUserAsync() {
         Log::Info("Sign in anonymously succeeded!");
         Log::Info("PlayerID: {0}", AuthenticationService().PlayerId());
     } catch (const AuthenticationError& error) {
-        Log::Error("{0}, {1}", error.Code(), error.what());
+        // The kit's failed sign-in has been told already.
         AuthenticationService().SignOut();
         ShowAuthError(error);
     } catch (const RequestFailedError& error) {
         // The credentials stay, so that the next start tries them again.
-        Log::Error("{0}, {1}", error.Code(), error.what());
         ShowAuthError(error);
     } catch (const OperationCanceled&) {
         throw;
