@@ -35,25 +35,31 @@ protected:
 class MissingCloudTest : public SignedInTest, public ::testing::WithParamInterface<const char*> {};
 
 // A player who holds a token has had the cloud folder, so one that is missing is a cloud that cannot be reached, not an
-// empty one: the sign-in stays, and the cloud is brought up to date once the folder is back.
+// empty one: the start stops before the pop-up of a failed sign-in, told once, and keeps the sign-in; the first start
+// that finds the folder again signs in and brings the cloud up to date.
 TEST_P(MissingCloudTest, KeepsTheSignInAndSyncsOnceTheFolderIsBack) {
     SignIn("drive/cloud");
     const fs::path gone = Data / GetParam();
     const fs::path away = Folder / "away";
     fs::rename(gone, away);
 
-    const Run missing = Play();
+    const Run missing =
+        Play([](const std::string& output) { return output.find("[AuthService] 5") != std::string::npos; });
     ExpectCleanRun(missing);
-    EXPECT_EQ(StageIn(Read("preferences.json")), 12) << missing.Output;
+    EXPECT_THAT(missing.Output, HasSubstr("[AuthService] 503, The cloud folder '" + Cloud.string() +
+                                          "' cannot be reached: it is not there"));
+    EXPECT_EQ(CountOf(missing.Output, "cannot be reached"), 1) << missing.Output;
     EXPECT_THAT(missing.Output, Not(HasSubstr("credentials are not valid")));
-    EXPECT_EQ(CountOf(missing.Output, "cannot be reached: it is not there"), 1) << missing.Output;
-    EXPECT_TRUE(fs::is_regular_file(Data / "session.json"));
+    EXPECT_TRUE(fs::is_regular_file(Data / "session.json")) << missing.Output;
     EXPECT_FALSE(fs::exists(gone)) << "a cloud folder is made only at a sign-in";
 
     fs::rename(away, gone);
     const Run back = Play();
     ExpectCleanRun(back);
-    EXPECT_THAT(back.Output, HasSubstr("[AuthService] PlayerID: " + PlayerId));
+    EXPECT_TRUE(back.IsAwaitedSeen) << back.Output;
+    EXPECT_THAT(back.Output, Not(HasSubstr("[AuthService] ")));
+    EXPECT_TRUE(fs::is_regular_file(Data / "session.json")) << back.Output;
+    EXPECT_EQ(StageIn(Read("preferences.json")), 12) << back.Output;
     EXPECT_EQ(StageIn(ReadText(Cloud / (PlayerId + ".json"))), 12) << back.Output;
 }
 

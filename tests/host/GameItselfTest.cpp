@@ -50,7 +50,7 @@ TEST_P(DamagedStoreTest, GivesWayToTheSpareAndIsKeptAsItStood) {
     switch (GetParam()) {
     case Damage::APipe: EXPECT_TRUE(fs::is_fifo(fs::symlink_status(kept))); break;
     case Damage::LargerThanAnySave: EXPECT_EQ(fs::file_size(kept), uintmax_t{17} << 20); break;
-    case Damage::ALoopOfLinks: EXPECT_EQ(fs::read_symlink(kept), kept.filename()); break;
+    case Damage::ALoopOfLinks: EXPECT_EQ(fs::read_symlink(kept), "preferences.json"); break;
     default: EXPECT_EQ(Read("preferences.json.damaged-1"), text);
     }
     EXPECT_EQ(CountOf(run.Output, "preferences.json.damaged-1"), 1) << run.Output;

@@ -23,6 +23,25 @@ constexpr std::string_view OldAheadMark = "1";
 /// The mark of a spare whose game never read the store, as when its link led nowhere from the first start on.
 constexpr std::string_view AheadOfNoStore = "of no store";
 
+/// The copy of the file kept beside it already that holds these very bytes, as one that an earlier start kept of a
+/// link that still leads to the same file.
+std::optional<fs::path> KeptAlready(const fs::path& file, const std::string& text) {
+    for (int number = 1;; ++number) {
+        fs::path name = fmt::format("{0}.damaged-{1}", file.string(), number);
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(name, error);
+        if (error || status.type() == fs::file_type::not_found)
+            return std::nullopt;
+        if (status.type() != fs::file_type::regular || fs::file_size(name, error) != text.size() || error)
+            continue;
+        try {
+            if (ReadFileIfExists(name) == text)
+                return name;
+        } catch (const FileError&) {
+        }
+    }
+}
+
 } // namespace
 
 FilePreferences::FilePreferences(const fs::path& folder)
@@ -283,14 +302,28 @@ bool FilePreferences::KeepDamaged() {
     while (!_toKeep.empty()) {
         Keeping& keeping = _toKeep.front();
         std::error_code error;
+        fs::path kept;
         // A link stays a link, so that the file it leads to gets the saves again; what it held is kept as a plain
         // copy. Whatever could not be read is kept as it stands.
-        const std::optional<KeptDamaged> kept = host::KeepDamaged(keeping.File, keeping.Text, error);
-        if (kept && kept->WasKeptBefore) {
-            Log::Error("[Preferences] {0}. '{1}' is kept beside it already, as '{2}'", keeping.Story,
-                       keeping.File.string(), kept->Name.string());
-            _toKeep.erase(_toKeep.begin());
-            continue;
+        if (keeping.Text && fs::is_symlink(fs::symlink_status(keeping.File, error))) {
+            // Each copy is kept once: a link that leads to what an earlier start kept gains no second copy.
+            if (const std::optional<fs::path> already = KeptAlready(keeping.File, *keeping.Text)) {
+                Log::Error("[Preferences] {0}. '{1}' is kept beside it already, as '{2}'", keeping.Story,
+                           keeping.File.string(), already->string());
+                _toKeep.erase(_toKeep.begin());
+                continue;
+            }
+            kept = FreeDamagedName(keeping.File);
+            try {
+                WriteFileAtomically(kept, *keeping.Text);
+            } catch (const FileError& failure) {
+                error = std::error_code(failure.Code(), std::generic_category());
+            }
+        } else if (std::optional<fs::path> moved = MoveAside(keeping.File, error)) {
+            kept = std::move(*moved);
+        } else if (error == std::errc::no_such_file_or_directory) {
+            // One that is gone already needs no keeping.
+            error.clear();
         }
         if (error) {
             if (!std::exchange(_isFailing, true))
@@ -299,9 +332,9 @@ bool FilePreferences::KeepDamaged() {
                            keeping.Story, keeping.File.string(), error.message());
             return false;
         }
-        if (kept)
+        if (!kept.empty())
             Log::Error("[Preferences] {0}. '{1}' is kept beside it as '{2}'", keeping.Story, keeping.File.string(),
-                       kept->Name.string());
+                       kept.string());
         _toKeep.erase(_toKeep.begin());
     }
     return true;

@@ -303,25 +303,6 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::error_code& error) 
 
 namespace {
 
-/// The copy of the file kept beside it already that holds these very bytes, as one that an earlier start kept of a
-/// link that still leads to the same file.
-std::optional<fs::path> KeptAlready(const fs::path& file, const std::string& text) {
-    for (int number = 1;; ++number) {
-        fs::path name = fmt::format("{0}.damaged-{1}", file.string(), number);
-        std::error_code error;
-        const fs::file_status status = fs::symlink_status(name, error);
-        if (error || status.type() == fs::file_type::not_found)
-            return std::nullopt;
-        if (status.type() != fs::file_type::regular || fs::file_size(name, error) != text.size() || error)
-            continue;
-        try {
-            if (ReadFileIfExists(name) == text)
-                return name;
-        } catch (const FileError&) {
-        }
-    }
-}
-
 /// Whether following the link `kept` passes through `file`, as a loop of links that `file` was part of does once it
 /// is renamed.
 bool LeadsThrough(const fs::path& kept, const fs::path& file) {
@@ -344,36 +325,33 @@ bool LeadsThrough(const fs::path& kept, const fs::path& file) {
 
 } // namespace
 
-std::optional<KeptDamaged> KeepDamaged(const fs::path& file, const std::optional<std::string>& text,
-                                       std::error_code& error) {
+bool SetAsideDamaged(const fs::path& file, const std::optional<std::string>& text, std::error_code& error) {
     error.clear();
+    std::optional<fs::path> aside;
     if (text && fs::is_symlink(fs::symlink_status(file, error))) {
-        if (std::optional<fs::path> already = KeptAlready(file, *text))
-            return KeptDamaged{std::move(*already), true};
-        fs::path kept = FreeDamagedName(file);
+        // A link stays one, so that the file it leads to takes the next save: what it held is kept as a plain copy.
+        aside = FreeDamagedName(file);
         try {
-            WriteFileAtomically(kept, *text);
+            WriteFileAtomically(*aside, *text);
         } catch (const FileError& failure) {
             error = std::error_code(failure.Code(), std::generic_category());
-            return std::nullopt;
+            return false;
         }
-        return KeptDamaged{std::move(kept)};
+    } else {
+        aside = MoveAside(file, error);
+        if (!aside)
+            return false;
+        // A loop of links, renamed, would come to lead to the file written in its place: it is made to lead to itself.
+        if (LeadsThrough(*aside, file)) {
+            fs::remove(*aside, error);
+            if (!error)
+                fs::create_symlink(aside->filename(), *aside, error);
+            if (error)
+                return false;
+        }
     }
-    std::optional<fs::path> moved = MoveAside(file, error);
-    if (!moved) {
-        // One that is gone already needs no keeping.
-        if (error == std::errc::no_such_file_or_directory)
-            error.clear();
-        return std::nullopt;
-    }
-    if (LeadsThrough(*moved, file)) {
-        std::error_code ignored;
-        fs::remove(*moved, ignored);
-        fs::create_symlink(moved->filename(), *moved, error);
-        if (error)
-            return std::nullopt;
-    }
-    return KeptDamaged{std::move(*moved)};
+    engine::Log::Error("'{0}' is damaged and was set aside as '{1}'", file.string(), aside->string());
+    return true;
 }
 
 std::string TemporaryNameOf(const fs::path& file) {

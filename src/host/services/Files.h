@@ -50,22 +50,12 @@ std::optional<std::string> ReadFileIfExists(const std::filesystem::path& file);
 std::optional<std::string> ReadDataFile(const std::filesystem::path& file,
                                         const std::function<void(const std::string&)>& parse, bool& isDamaged);
 
-/// Renames a damaged file to `FreeDamagedName`: the name it now has, or none, with the reason in `error`.
+/// Keeps a damaged file under `FreeDamagedName`, which is logged. A link whose target held `text` stays a link, and
+/// that text is kept as a plain copy; anything else is renamed, and a loop of links so renamed leads to itself. False,
+/// with the reason in `error`, when it cannot.
+bool SetAsideDamaged(const std::filesystem::path& file, const std::optional<std::string>& text, std::error_code& error);
+/// As `SetAsideDamaged`, for a caller that tells of it in its own words: the name it now has, or none.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::error_code& error);
-
-/// Where a damaged file is kept, by `KeepDamaged`.
-struct KeptDamaged {
-    std::filesystem::path Name;
-    /// An earlier start kept these very bytes under that name already, and nothing new was kept.
-    bool WasKeptBefore = false;
-};
-/// Keeps a damaged file before its name is written again. A link stays a link, so that the file it leads to takes the
-/// next save: what it held, `text`, is kept as a plain copy, and only once. Anything else, a link that held nothing
-/// that could be read among them, is renamed as `MoveAside` does; a loop of links so renamed is made to lead to itself,
-/// so that nothing kept comes to lead to the file written in its place. None, with the reason in `error`, when it
-/// cannot be kept, or when there was nothing to keep, as when it is gone already.
-std::optional<KeptDamaged> KeepDamaged(const std::filesystem::path& file, const std::optional<std::string>& text,
-                                       std::error_code& error);
 
 /// Adds the content at the end of the file, made owner-only where there is none. Throws, `UnreadableFileError` when it
 /// is no regular file; it never waits on one.

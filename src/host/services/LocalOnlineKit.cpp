@@ -194,6 +194,7 @@ private:
             return "";
         const Session session{account, crypto::RandomHex(TokenBytes)};
         const std::string text = ToJsonText(session);
+        CreatePrivateDirectory(_cloud.Path);
         CreatePrivateDirectory(_cloud.SessionsOf(session.PlayerId()));
         WriteFileAtomically(RecordOf(session), "");
         WriteFileAtomically(_sessionFile, text);
@@ -314,17 +315,15 @@ private:
         return std::nullopt;
     }
 
-    /// Keeps a damaged file beside the new one, as the player may still want it, in the way of every data file: a
-    /// link stays one, and what it held is kept as a plain copy.
-    static void SetAside(const fs::path& file, const std::optional<std::string>& text) {
+    /// Keeps a damaged file beside the new one, as the player may still want it. What a link led to is kept once in
+    /// a run, though a write through it that fails meets the same damage again at every save.
+    void SetAside(const fs::path& file, const std::optional<std::string>& text) {
+        if (text && text == _keptText)
+            return;
         std::error_code error;
-        const std::optional<KeptDamaged> kept = KeepDamaged(file, text, error);
-        if (error)
+        if (!SetAsideDamaged(file, text, error))
             throw fs::filesystem_error("Cannot set aside a damaged file", file, error);
-        if (kept && kept->WasKeptBefore)
-            Log::Error("'{0}' is damaged and is kept beside it already, as '{1}'", file.string(), kept->Name.string());
-        else if (kept)
-            Log::Error("'{0}' is damaged and was set aside as '{1}'", file.string(), kept->Name.string());
+        _keptText = text;
     }
 
     void Request(bool ServiceFaults::* fault, const std::function<void(const fs::path&)>& serve) const {
@@ -372,6 +371,8 @@ private:
     /// The player whose leftover temporaries have been removed.
     mutable std::string _cleanedFor;
     std::optional<Refusal> _refused;
+    /// What `SetAside` kept last.
+    std::optional<std::string> _keptText;
 };
 
 class LocalOnlineKit final : public Tracked, public IOnlineKit {
