@@ -42,28 +42,5 @@ TEST_F(GameItselfTest, ASessionThatCannotBeReadSignsOutAndTheGameGoesOn) {
     }
 }
 
-// The cloud folder is made only once a progress has loaded, so a start that finds a token but no folder yet has an
-// empty cloud before it, as a first start does: that token names no session there. It is refused once, and the next
-// start plays signed out; told as a cloud that cannot be reached, it would be tried, and refused, at every start.
-TEST_F(GameItselfTest, ASessionWithNoCloudFolderYetIsRefusedOnceAndTheNextStartPlays) {
-    Write("preferences.json", StoreOf(MidGame()));
-    Write("session.json", R"({"Account":"player","Token":"0123456789abcdef"})");
-
-    const Run refused = Play([](const std::string& output) {
-        return output.find("[AuthService] 401") != std::string::npos ||
-               output.find("[AuthService] 503") != std::string::npos;
-    });
-    ExpectCleanRun(refused);
-    EXPECT_THAT(refused.Output, HasSubstr("[AuthService] 401, The credentials are not valid"));
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(Data / "session.json"))) << refused.Output;
-
-    const Run next = Play();
-    ExpectCleanRun(next);
-    EXPECT_TRUE(next.IsAwaitedSeen) << next.Output;
-    EXPECT_THAT(next.Output, Not(HasSubstr("[AuthService] 5")));
-    EXPECT_EQ(StageIn(Read("preferences.json")), 12) << next.Output;
-    EXPECT_TRUE(std::filesystem::is_directory(Data / "cloud"));
-}
-
 } // namespace
 } // namespace tests

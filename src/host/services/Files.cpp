@@ -303,10 +303,55 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::error_code& error) 
     return aside;
 }
 
-bool SetAsideDamaged(const fs::path& file, std::error_code& error) {
-    const std::optional<fs::path> aside = MoveAside(file, error);
-    if (!aside)
-        return false;
+namespace {
+
+/// Whether following the link `kept` passes through `file`, as a loop of links that `file` was part of does once it
+/// is renamed.
+bool LeadsThrough(const fs::path& kept, const fs::path& file) {
+    const fs::path live = fs::absolute(file).lexically_normal();
+    fs::path step = kept;
+    constexpr int MostLinks = 40;
+    for (int links = 0; links < MostLinks; ++links) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(step, error)))
+            return false;
+        const fs::path next = fs::read_symlink(step, error);
+        if (error)
+            return false;
+        step = next.is_absolute() ? next : step.parent_path() / next;
+        if (fs::absolute(step).lexically_normal() == live)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool SetAsideDamaged(const fs::path& file, const std::optional<std::string>& text, std::error_code& error) {
+    error.clear();
+    std::optional<fs::path> aside;
+    if (text && fs::is_symlink(fs::symlink_status(file, error))) {
+        // A link stays one, so that the file it leads to takes the next save: what it held is kept as a plain copy.
+        aside = FreeDamagedName(file);
+        try {
+            WriteFileAtomically(*aside, *text);
+        } catch (const FileError& failure) {
+            error = std::error_code(failure.Code(), std::generic_category());
+            return false;
+        }
+    } else {
+        aside = MoveAside(file, error);
+        if (!aside)
+            return false;
+        // A loop of links, renamed, would come to lead to the file written in its place: it is made to lead to itself.
+        if (LeadsThrough(*aside, file)) {
+            fs::remove(*aside, error);
+            if (!error)
+                fs::create_symlink(aside->filename(), *aside, error);
+            if (error)
+                return false;
+        }
+    }
     engine::Log::Error("'{0}' is damaged and was set aside as '{1}'", file.string(), aside->string());
     return true;
 }

@@ -50,8 +50,10 @@ std::optional<std::string> ReadFileIfExists(const std::filesystem::path& file);
 std::optional<std::string> ReadDataFile(const std::filesystem::path& file,
                                         const std::function<void(const std::string&)>& parse, bool& isDamaged);
 
-/// Renames a damaged file to `FreeDamagedName`, which is logged. False, with the reason in `error`, when it cannot.
-bool SetAsideDamaged(const std::filesystem::path& file, std::error_code& error);
+/// Keeps a damaged file under `FreeDamagedName`, which is logged. A link whose target held `text` stays a link, and
+/// that text is kept as a plain copy; anything else is renamed, and a loop of links so renamed leads to itself. False,
+/// with the reason in `error`, when it cannot.
+bool SetAsideDamaged(const std::filesystem::path& file, const std::optional<std::string>& text, std::error_code& error);
 /// As `SetAsideDamaged`, for a caller that tells of it in its own words: the name it now has, or none.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::error_code& error);
 

@@ -36,19 +36,20 @@ struct CloudFolder {
     fs::path ValuesOf(const std::string& playerId) const { return Path / (playerId + ".json"); }
     fs::path SessionsOf(const std::string& playerId) const { return Path / (playerId + ".sessions"); }
 
-    /// A folder that has gone, on an unplugged drive say, must not pass for an empty cloud.
-    void RequireReachable(bool hasFault) const {
-        if (hasFault || Faults().IsOffline || !(fs::is_directory(Path) || IsYetToBeMade()))
+    /// A folder that has gone, on an unplugged drive say, or one moved away, must not pass for an empty cloud: a
+    /// player who holds a token has had it. Only a sign-in that begins a session may find none yet, and make it.
+    void RequireReachable(bool hasFault, bool mayBeMade = false) const {
+        if (hasFault || Faults().IsOffline)
             Fail("The service is unavailable");
+        std::error_code error;
+        if (!fs::is_directory(Path, error) && !(mayBeMade && CanBeMade()))
+            Fail("The cloud folder '{0}' cannot be reached: it is not there", Path.string());
     }
 
-    /// The folder is made once a progress to play from is known. Until then, one that is not there yet, in a folder
-    /// where it can be made, is an empty cloud, as at a first start, not one that cannot be reached.
-    bool IsYetToBeMade() const {
-        const DataDirectoryLock* lock = Platform::Find<DataDirectoryLock>();
+    /// One that is not there yet, in a folder where it can be made.
+    bool CanBeMade() const {
         std::error_code error;
-        return lock && !lock->AreWritesAllowed() &&
-               fs::symlink_status(Path, error).type() == fs::file_type::not_found &&
+        return fs::symlink_status(Path, error).type() == fs::file_type::not_found &&
                fs::is_directory(Path.parent_path(), error) &&
                faccessat(AT_FDCWD, Path.parent_path().c_str(), W_OK | X_OK, AT_EACCESS) == 0;
     }
@@ -128,12 +129,14 @@ public:
 
     Task<> SignInAnonymously() override {
         co_await NextFrame();
-        SignIn([this] { return _storedSession ? ResumeSession() : BeginSession(crypto::RandomHex(TokenBytes)); });
+        const bool begins = !_storedSession;
+        SignIn([this, begins] { return begins ? BeginSession(crypto::RandomHex(TokenBytes)) : ResumeSession(); },
+               begins);
     }
 
     Task<> SignInWithAccessToken(std::string accessToken) override {
         co_await NextFrame();
-        SignIn([&] { return BeginSession(accessToken); });
+        SignIn([&] { return BeginSession(accessToken); }, true);
     }
 
     void SignOut() override {
@@ -162,10 +165,11 @@ public:
     }
 
 private:
-    /// `request` gives the player's id, or nothing for credentials that are no good.
-    void SignIn(const std::function<std::string()>& request) {
+    /// `request` gives the player's id, or nothing for credentials that are no good. Only one that `begins` a session
+    /// may make the cloud folder.
+    void SignIn(const std::function<std::string()>& request, bool begins) {
         try {
-            _cloud.RequireReachable(Faults().SignInRequestFails);
+            _cloud.RequireReachable(Faults().SignInRequestFails, begins);
             _playerId = Faults().SignInIsRejected ? "" : request();
         } catch (const std::runtime_error& error) {
             Refuse(RequestFailedError(Unavailable, error.what()));
@@ -190,6 +194,7 @@ private:
             return "";
         const Session session{account, crypto::RandomHex(TokenBytes)};
         const std::string text = ToJsonText(session);
+        CreatePrivateDirectory(_cloud.Path);
         CreatePrivateDirectory(_cloud.SessionsOf(session.PlayerId()));
         WriteFileAtomically(RecordOf(session), "");
         WriteFileAtomically(_sessionFile, text);
@@ -261,9 +266,10 @@ public:
             if (_refused && _refused->File == file && _refused->Of == stamp && _refused->Asked == values)
                 throw CloudStoreError(Unavailable, _refused->Why);
             _refused.reset();
-            std::optional<Values> stored = Read(file);
+            std::optional<std::string> text;
+            std::optional<Values> stored = Read(file, &text);
             if (!stored) {
-                SetAside(file);
+                SetAside(file, text);
                 stored.emplace();
             }
             for (const auto& [key, value] : values) {
@@ -271,15 +277,15 @@ public:
                 receipts.Set(key, crypto::Digest(value));
             }
             // What the next start could not read again must not take the place of what it can.
-            const std::string text = ToJsonText(*stored);
-            if (text.size() > LargestDataFile) {
+            const std::string written = ToJsonText(*stored);
+            if (written.size() > LargestDataFile) {
                 _refused = Refusal{file, StampOf(file), values,
                                    fmt::format("At {0} bytes the player's values would pass the cap of {1} MiB that a "
                                                "start reads, so '{2}' stays as it is",
-                                               text.size(), LargestDataFile >> 20, file.string())};
+                                               written.size(), LargestDataFile >> 20, file.string())};
                 throw CloudStoreError(Unavailable, _refused->Why);
             }
-            WriteFileAtomically(file, text);
+            WriteFileAtomically(file, written);
         });
         co_return receipts;
     }
@@ -290,22 +296,34 @@ public:
     }
 
 private:
-    /// None when the file is damaged. Throws when it cannot be read at all.
-    static std::optional<Values> Read(const fs::path& file) {
+    /// None when the file is damaged; `damagedText` then gets what it held, where that could be read. Throws when it
+    /// cannot be read at all.
+    static std::optional<Values> Read(const fs::path& file, std::optional<std::string>* damagedText = nullptr) {
         Values values;
         bool isDamaged = false;
-        ReadDataFile(file, [&](const std::string& text) { FromJsonText(text, values); }, isDamaged);
+        ReadDataFile(
+            file,
+            [&](const std::string& text) {
+                if (damagedText)
+                    *damagedText = text;
+                FromJsonText(text, values);
+            },
+            isDamaged);
         if (!isDamaged)
             return values;
         Log::Error("'{0}' is damaged", file.string());
         return std::nullopt;
     }
 
-    /// Keeps a damaged file beside the new one, as the player may still want it.
-    static void SetAside(const fs::path& file) {
+    /// Keeps a damaged file beside the new one, as the player may still want it. What a link led to is kept once in
+    /// a run, though a write through it that fails meets the same damage again at every save.
+    void SetAside(const fs::path& file, const std::optional<std::string>& text) {
+        if (text && text == _keptText)
+            return;
         std::error_code error;
-        if (!SetAsideDamaged(file, error))
+        if (!SetAsideDamaged(file, text, error))
             throw fs::filesystem_error("Cannot set aside a damaged file", file, error);
+        _keptText = text;
     }
 
     void Request(bool ServiceFaults::* fault, const std::function<void(const fs::path&)>& serve) const {
@@ -353,13 +371,14 @@ private:
     /// The player whose leftover temporaries have been removed.
     mutable std::string _cleanedFor;
     std::optional<Refusal> _refused;
+    /// What `SetAside` kept last.
+    std::optional<std::string> _keptText;
 };
 
 class LocalOnlineKit final : public Tracked, public IOnlineKit {
 public:
     LocalOnlineKit(const fs::path& dataDirectory, const CloudFolder& cloud, const std::string& accountName)
-        : _folder(cloud.Path),
-          _authentication(cloud, dataDirectory / "session.json"),
+        : _authentication(cloud, dataDirectory / "session.json"),
           _playerAccounts(accountName),
           _cloud(cloud, _authentication) {}
 
@@ -367,19 +386,8 @@ public:
         co_await NextFrame();
         if (Faults().KitInitializationFails)
             throw RequestFailedError(Unavailable, "The online services cannot start");
-        const auto create = [folder = _folder] {
-            try {
-                CreatePrivateDirectory(folder);
-            } catch (const Error& error) {
-                // A player who never signs in does not need the folder.
-                Log::Warning(error.what());
-            }
-        };
-        // Not before a progress to play from is known: a start that stops makes nothing.
-        if (DataDirectoryLock* lock = Platform::Find<DataDirectoryLock>())
-            lock->WhenWritesAllowed(create);
-        else
-            create();
+        // The cloud folder is made at a sign-in, not here: one that is missing for a player who signed in before is
+        // a cloud that cannot be reached.
     }
 
     IAuthenticationService& Authentication() override { return _authentication; }
@@ -387,7 +395,6 @@ public:
     ICloudStore& Cloud() override { return _cloud; }
 
 private:
-    fs::path _folder;
     host::Authentication _authentication;
     host::PlayerAccounts _playerAccounts;
     CloudStore _cloud;

@@ -139,6 +139,10 @@ void StatisticsService::ReportErrorQuietly(const std::string& identifier, const 
 
 void StatisticsService::ReportError(const std::string& message, const std::exception& exception) {
     Log::Exception(exception);
+    ReportErrorQuietly(message, exception);
+}
+
+void StatisticsService::ReportErrorQuietly(const std::string& message, const std::exception& exception) {
     SendErrorReport(AddPrefixIfDebug(message), exception.what(), &exception);
 }
 

@@ -47,6 +47,7 @@ public:
     /// As `ReportError`, for a failure that its caller tells of in words of its own: nothing goes to the log.
     static void ReportErrorQuietly(const std::string& identifier, const std::string& message);
     static void ReportError(const std::string& message, const std::exception& exception);
+    static void ReportErrorQuietly(const std::string& message, const std::exception& exception);
     static void ReportErrorStatistic(const std::string& eventName, const std::string& paramsJson,
                                      const std::exception& exception);
     static std::string AddPrefixIfDebug(const std::string& message);

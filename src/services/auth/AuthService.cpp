@@ -66,13 +66,12 @@ Task<> AuthService::SignInCachedUserAsync() {
         Log::Info("Sign in anonymously succeeded!");
         Log::Info("PlayerID: {0}", AuthenticationService().PlayerId());
     } catch (const AuthenticationError& error) {
-        Log::Error("{0}, {1}", error.Code(), error.what());
         AuthenticationService().SignOut();
-        ShowAuthError(error);
+        // The kit's failed sign-in has been told already.
+        ShowAuthError(error, true);
     } catch (const RequestFailedError& error) {
         // The credentials stay, so that the next start tries them again.
-        Log::Error("{0}, {1}", error.Code(), error.what());
-        ShowAuthError(error);
+        ShowAuthError(error, true);
     } catch (const OperationCanceled&) {
         throw;
     } catch (const std::exception& error) {
@@ -80,8 +79,11 @@ Task<> AuthService::SignInCachedUserAsync() {
     }
 }
 
-void AuthService::ShowAuthError(const std::exception& error) {
-    StatisticsService::ReportError(ShortTypeName(typeid(error)), error);
+void AuthService::ShowAuthError(const std::exception& error, bool isTold) {
+    if (isTold)
+        StatisticsService::ReportErrorQuietly(ShortTypeName(typeid(error)), error);
+    else
+        StatisticsService::ReportError(ShortTypeName(typeid(error)), error);
     Launch(_infoPushService.Show(AuthenticationErrorInfoState()));
 }
 

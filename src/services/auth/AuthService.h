@@ -43,8 +43,9 @@ public:
     void SignOut();
     Task<> DeleteAccount();
 
-    /// Reports the error and shows the pop-up whose only button quits.
-    void ShowAuthError(const std::exception& error);
+    /// Reports the error and shows the pop-up whose only button quits. One that `isTold` is in the log already, as the
+    /// kit's failed sign-in is, and is not logged again.
+    void ShowAuthError(const std::exception& error, bool isTold = false);
 
 private:
     void SetupEvents();
