@@ -289,6 +289,8 @@ std::optional<std::string> ReadDataFile(const fs::path& file, const std::functio
     return std::nullopt;
 }
 
+namespace {
+
 std::optional<fs::path> MoveAside(const fs::path& file, std::error_code& error) {
     try {
         BeforeWriting(file);
@@ -302,8 +304,6 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::error_code& error) 
         return std::nullopt;
     return aside;
 }
-
-namespace {
 
 /// Whether following the link `kept` passes through `file`, as a loop of links that `file` was part of does once it
 /// is renamed.
@@ -327,33 +327,37 @@ bool LeadsThrough(const fs::path& kept, const fs::path& file) {
 
 } // namespace
 
-bool SetAsideDamaged(const fs::path& file, const std::optional<std::string>& text, std::error_code& error) {
+std::optional<fs::path> KeepAside(const fs::path& file, const std::optional<std::string>& text,
+                                  std::error_code& error) {
     error.clear();
-    std::optional<fs::path> aside;
     if (text && fs::is_symlink(fs::symlink_status(file, error))) {
         // A link stays one, so that the file it leads to takes the next save: what it held is kept as a plain copy.
-        aside = FreeDamagedName(file);
+        fs::path aside = FreeDamagedName(file);
         try {
-            WriteFileAtomically(*aside, *text);
+            WriteFileAtomically(aside, *text);
         } catch (const FileError& failure) {
             error = std::error_code(failure.Code(), std::generic_category());
-            return false;
+            return std::nullopt;
         }
-    } else {
-        aside = MoveAside(file, error);
-        if (!aside)
-            return false;
-        // A loop of links, renamed, would come to lead to the file written in its place: it is made to lead to itself.
-        if (LeadsThrough(*aside, file)) {
-            fs::remove(*aside, error);
-            if (!error)
-                fs::create_symlink(aside->filename(), *aside, error);
-            if (error)
-                return false;
-        }
+        return aside;
     }
-    engine::Log::Error("'{0}' is damaged and was set aside as '{1}'", file.string(), aside->string());
-    return true;
+    std::optional<fs::path> aside = MoveAside(file, error);
+    // A loop of links, renamed, would come to lead to the file written in its place: it is made to lead to itself.
+    if (aside && LeadsThrough(*aside, file)) {
+        fs::remove(*aside, error);
+        if (!error)
+            fs::create_symlink(aside->filename(), *aside, error);
+        if (error)
+            return std::nullopt;
+    }
+    return aside;
+}
+
+bool SetAsideDamaged(const fs::path& file, const std::optional<std::string>& text, std::error_code& error) {
+    const std::optional<fs::path> aside = KeepAside(file, text, error);
+    if (aside)
+        engine::Log::Error("'{0}' is damaged and was set aside as '{1}'", file.string(), aside->string());
+    return aside.has_value();
 }
 
 std::string TemporaryNameOf(const fs::path& file) {
