@@ -543,7 +543,8 @@ void DataDirectoryLock::RequireHeld(const fs::path& file) {
         const fs::path lock = _folder / "lock";
         struct stat held{};
         struct stat named{};
-        const bool isNamed = lstat(lock.c_str(), &named) == 0;
+        // A lock that is a link is the file that it leads to, as for a game that starts there.
+        const bool isNamed = stat(lock.c_str(), &named) == 0;
         const bool isGone = !isNamed && errno == ENOENT;
         if (fstat(_descriptor, &held) != 0 || (isNamed && held.st_ino == named.st_ino && held.st_dev == named.st_dev))
             return;
@@ -571,7 +572,7 @@ bool DataDirectoryLock::TakeAgain(const fs::path& lock, bool isGone) {
     }
     // The file at the lock's name is only another game's while a game holds it. One that none holds, as one that was
     // made anew, or put back with the folder from a copy, is taken as the start takes it, without waiting.
-    Descriptor taken(open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR));
+    Descriptor taken(open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
     // What cannot even be opened, such as a folder in its place, no game can hold either.
     if (!taken.IsOpen())
         return true;
@@ -580,7 +581,7 @@ bool DataDirectoryLock::TakeAgain(const fs::path& lock, bool isGone) {
     // Only if the name still stands for the file that was locked; else the next write looks again.
     struct stat locked{};
     struct stat named{};
-    if (fstat(taken.Get(), &locked) != 0 || lstat(lock.c_str(), &named) != 0 || locked.st_ino != named.st_ino ||
+    if (fstat(taken.Get(), &locked) != 0 || stat(lock.c_str(), &named) != 0 || locked.st_ino != named.st_ino ||
         locked.st_dev != named.st_dev)
         return true;
     close(std::exchange(_descriptor, taken.Release()));
