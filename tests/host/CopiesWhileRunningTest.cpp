@@ -292,5 +292,32 @@ TEST_F(CopiesWhileRunningTest, ALockThatAnotherGameHoldsStopsTheWritesAndIsToldO
     close(other);
 }
 
+// A lock put back as a link, as a backup or a tool that keeps links may, is the file that it leads to, as a game that
+// starts there finds: one that no game holds is taken, and one that another game holds stops the writes.
+TEST_F(CopiesWhileRunningTest, ALockThatIsALinkIsTheFileThatItLeadsTo) {
+    for (const bool isHeld : {false, true}) {
+        SCOPED_TRACE(isHeld ? "held by another game" : "held by none");
+        Logs.Clear();
+        ASSERT_TRUE(Preferences().SetString("progress", isHeld ? "held" : "free"));
+        const fs::path lock = Data / "lock";
+        const fs::path elsewhere = Folder / (isHeld ? "held-lock" : "free-lock");
+        std::ofstream(elsewhere).put('\n');
+        fs::remove(lock);
+        fs::create_symlink(elsewhere, lock);
+        // A game that starts on the folder opens the lock through the link.
+        const int other = open(lock.c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(other, 0);
+        if (isHeld)
+            ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+        EXPECT_EQ(Preferences().SetString("progress", isHeld ? "held, later" : "free, later"), !isHeld);
+        EXPECT_EQ(Preferences().SetString("progress", isHeld ? "held, later still" : "free, later still"), !isHeld);
+        EXPECT_EQ(Preferences().IsTakenByAnotherGame(), isHeld);
+        if (!isHeld)
+            EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0) << "the game holds what the link leads to";
+        EXPECT_EQ(CountOf(LogLevel::Error, "Another game now uses"), isHeld ? 1 : 0);
+        close(other);
+    }
+}
+
 } // namespace
 } // namespace tests

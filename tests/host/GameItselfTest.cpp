@@ -14,9 +14,10 @@ namespace {
 using ::testing::HasSubstr;
 
 /// A store that cannot be read, or whose progress cannot be, beside a spare that holds a game at stage 12.
-enum class Damage { CutShort, ProgressNotJson, APipe, LargerThanAnySave, ALoopOfLinks };
-constexpr std::array<std::string_view, 5> DamageNames{"CutShort", "ProgressNotJson", "APipe", "LargerThanAnySave",
-                                                      "ALoopOfLinks"};
+/// A loop is a link to itself, or two links that lead to each other.
+enum class Damage { CutShort, ProgressNotJson, APipe, LargerThanAnySave, ALoopOfLinks, TwoLinksToEachOther };
+constexpr std::array<std::string_view, 6> DamageNames{"CutShort",          "ProgressNotJson", "APipe",
+                                                      "LargerThanAnySave", "ALoopOfLinks",    "TwoLinksToEachOther"};
 void PrintTo(Damage damage, std::ostream* out) {
     *out << DamageNames.at(static_cast<size_t>(damage));
 }
@@ -38,6 +39,10 @@ TEST_P(DamagedStoreTest, GivesWayToTheSpareAndIsKeptAsItStood) {
         fs::resize_file(store, uintmax_t{17} << 20);
         break;
     case Damage::ALoopOfLinks: Link("preferences.json", "preferences.json"); break;
+    case Damage::TwoLinksToEachOther:
+        Link("preferences.json", "other.json");
+        Link("other.json", "preferences.json");
+        break;
     }
     if (!text.empty())
         Write("preferences.json", text);
@@ -50,7 +55,14 @@ TEST_P(DamagedStoreTest, GivesWayToTheSpareAndIsKeptAsItStood) {
     switch (GetParam()) {
     case Damage::APipe: EXPECT_TRUE(fs::is_fifo(fs::symlink_status(kept))); break;
     case Damage::LargerThanAnySave: EXPECT_EQ(fs::file_size(kept), uintmax_t{17} << 20); break;
-    case Damage::ALoopOfLinks: EXPECT_EQ(fs::read_symlink(kept), "preferences.json"); break;
+    case Damage::ALoopOfLinks:
+    case Damage::TwoLinksToEachOther: {
+        // Kept as a loop still, which leads to nothing that is written.
+        std::error_code error;
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(kept)));
+        EXPECT_NE(fs::status(kept, error).type(), fs::file_type::regular) << "the kept loop leads to the save";
+        break;
+    }
     default: EXPECT_EQ(Read("preferences.json.damaged-1"), text);
     }
     EXPECT_EQ(CountOf(run.Output, "preferences.json.damaged-1"), 1) << run.Output;
@@ -58,7 +70,8 @@ TEST_P(DamagedStoreTest, GivesWayToTheSpareAndIsKeptAsItStood) {
 
 INSTANTIATE_TEST_SUITE_P(GameItself, DamagedStoreTest,
                          ::testing::Values(Damage::CutShort, Damage::ProgressNotJson, Damage::APipe,
-                                           Damage::LargerThanAnySave, Damage::ALoopOfLinks),
+                                           Damage::LargerThanAnySave, Damage::ALoopOfLinks,
+                                           Damage::TwoLinksToEachOther),
                          [](const auto& info) { return std::string(DamageNames.at(static_cast<size_t>(info.param))); });
 
 /// A store from which a new game would begin, beside a spare that holds a game at stage 12.

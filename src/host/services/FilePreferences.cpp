@@ -324,7 +324,8 @@ bool FilePreferences::KeepDamaged() {
         fs::path kept;
         // A link stays a link, so that the file it leads to gets the saves again; what it held is kept as a plain
         // copy. Whatever could not be read is kept as it stands.
-        if (keeping.Text && fs::is_symlink(fs::symlink_status(keeping.File, error))) {
+        const bool isLink = keeping.Text && fs::is_symlink(fs::symlink_status(keeping.File, error));
+        if (isLink) {
             // Each copy is kept once: a link that leads to what an earlier start kept gains no second copy.
             if (const std::optional<fs::path> already = KeptAlready(keeping.File, *keeping.Text)) {
                 Log::Error("[Preferences] {0}. '{1}' is kept beside it already, as '{2}'", keeping.Story,
@@ -332,15 +333,10 @@ bool FilePreferences::KeepDamaged() {
                 _toKeep.erase(_toKeep.begin());
                 continue;
             }
-            kept = FreeDamagedName(keeping.File);
-            try {
-                WriteFileAtomically(kept, *keeping.Text);
-            } catch (const FileError& failure) {
-                error = std::error_code(failure.Code(), std::generic_category());
-            }
-        } else if (std::optional<fs::path> moved = MoveAside(keeping.File, error)) {
-            kept = std::move(*moved);
-        } else if (error == std::errc::no_such_file_or_directory) {
+        }
+        if (std::optional<fs::path> aside = KeepAside(keeping.File, keeping.Text, error)) {
+            kept = std::move(*aside);
+        } else if (!isLink && error == std::errc::no_such_file_or_directory) {
             // One that is gone already needs no keeping.
             error.clear();
         }

@@ -289,6 +289,8 @@ std::optional<std::string> ReadDataFile(const fs::path& file, const std::functio
     return std::nullopt;
 }
 
+namespace {
+
 std::optional<fs::path> MoveAside(const fs::path& file, std::error_code& error) {
     try {
         BeforeWriting(file);
@@ -302,8 +304,6 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::error_code& error) 
         return std::nullopt;
     return aside;
 }
-
-namespace {
 
 /// Whether following the link `kept` passes through `file`, as a loop of links that `file` was part of does once it
 /// is renamed.
@@ -327,33 +327,37 @@ bool LeadsThrough(const fs::path& kept, const fs::path& file) {
 
 } // namespace
 
-bool SetAsideDamaged(const fs::path& file, const std::optional<std::string>& text, std::error_code& error) {
+std::optional<fs::path> KeepAside(const fs::path& file, const std::optional<std::string>& text,
+                                  std::error_code& error) {
     error.clear();
-    std::optional<fs::path> aside;
     if (text && fs::is_symlink(fs::symlink_status(file, error))) {
         // A link stays one, so that the file it leads to takes the next save: what it held is kept as a plain copy.
-        aside = FreeDamagedName(file);
+        fs::path aside = FreeDamagedName(file);
         try {
-            WriteFileAtomically(*aside, *text);
+            WriteFileAtomically(aside, *text);
         } catch (const FileError& failure) {
             error = std::error_code(failure.Code(), std::generic_category());
-            return false;
+            return std::nullopt;
         }
-    } else {
-        aside = MoveAside(file, error);
-        if (!aside)
-            return false;
-        // A loop of links, renamed, would come to lead to the file written in its place: it is made to lead to itself.
-        if (LeadsThrough(*aside, file)) {
-            fs::remove(*aside, error);
-            if (!error)
-                fs::create_symlink(aside->filename(), *aside, error);
-            if (error)
-                return false;
-        }
+        return aside;
     }
-    engine::Log::Error("'{0}' is damaged and was set aside as '{1}'", file.string(), aside->string());
-    return true;
+    std::optional<fs::path> aside = MoveAside(file, error);
+    // A loop of links, renamed, would come to lead to the file written in its place: it is made to lead to itself.
+    if (aside && LeadsThrough(*aside, file)) {
+        fs::remove(*aside, error);
+        if (!error)
+            fs::create_symlink(aside->filename(), *aside, error);
+        if (error)
+            return std::nullopt;
+    }
+    return aside;
+}
+
+bool SetAsideDamaged(const fs::path& file, const std::optional<std::string>& text, std::error_code& error) {
+    const std::optional<fs::path> aside = KeepAside(file, text, error);
+    if (aside)
+        engine::Log::Error("'{0}' is damaged and was set aside as '{1}'", file.string(), aside->string());
+    return aside.has_value();
 }
 
 std::string TemporaryNameOf(const fs::path& file) {
@@ -539,7 +543,8 @@ void DataDirectoryLock::RequireHeld(const fs::path& file) {
         const fs::path lock = _folder / "lock";
         struct stat held{};
         struct stat named{};
-        const bool isNamed = lstat(lock.c_str(), &named) == 0;
+        // A lock that is a link is the file that it leads to, as for a game that starts there.
+        const bool isNamed = stat(lock.c_str(), &named) == 0;
         const bool isGone = !isNamed && errno == ENOENT;
         if (fstat(_descriptor, &held) != 0 || (isNamed && held.st_ino == named.st_ino && held.st_dev == named.st_dev))
             return;
@@ -567,7 +572,7 @@ bool DataDirectoryLock::TakeAgain(const fs::path& lock, bool isGone) {
     }
     // The file at the lock's name is only another game's while a game holds it. One that none holds, as one that was
     // made anew, or put back with the folder from a copy, is taken as the start takes it, without waiting.
-    Descriptor taken(open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR));
+    Descriptor taken(open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
     // What cannot even be opened, such as a folder in its place, no game can hold either.
     if (!taken.IsOpen())
         return true;
@@ -576,7 +581,7 @@ bool DataDirectoryLock::TakeAgain(const fs::path& lock, bool isGone) {
     // Only if the name still stands for the file that was locked; else the next write looks again.
     struct stat locked{};
     struct stat named{};
-    if (fstat(taken.Get(), &locked) != 0 || lstat(lock.c_str(), &named) != 0 || locked.st_ino != named.st_ino ||
+    if (fstat(taken.Get(), &locked) != 0 || stat(lock.c_str(), &named) != 0 || locked.st_ino != named.st_ino ||
         locked.st_dev != named.st_dev)
         return true;
     close(std::exchange(_descriptor, taken.Release()));

@@ -54,8 +54,9 @@ std::optional<std::string> ReadDataFile(const std::filesystem::path& file,
 /// that text is kept as a plain copy; anything else is renamed, and a loop of links so renamed leads to itself. False,
 /// with the reason in `error`, when it cannot.
 bool SetAsideDamaged(const std::filesystem::path& file, const std::optional<std::string>& text, std::error_code& error);
-/// As `SetAsideDamaged`, for a caller that tells of it in its own words: the name it now has, or none.
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::error_code& error);
+/// As `SetAsideDamaged`, for a caller that tells of it in its own words: the name it is kept under, or none.
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file,
+                                               const std::optional<std::string>& text, std::error_code& error);
 
 /// Adds the content at the end of the file, made owner-only where there is none. Throws, `UnreadableFileError` when it
 /// is no regular file; it never waits on one.
