@@ -276,7 +276,7 @@ TEST_F(CopiesWhileRunningTest, ALockMadeAnewThatNoGameHoldsIsTakenAndTheSavesGoO
     close(other);
 }
 
-TEST_F(CopiesWhileRunningTest, ALockThatAnotherGameHoldsStopsTheWritesAndIsToldOnce) {
+TEST_F(CopiesWhileRunningTest, ALockThatAnotherGameHoldsStopsTheWritesUntilItQuits) {
     ASSERT_TRUE(Preferences().SetString("progress", "ours"));
     const fs::path lock = Data / "lock";
     fs::remove(lock);
@@ -289,7 +289,20 @@ TEST_F(CopiesWhileRunningTest, ALockThatAnotherGameHoldsStopsTheWritesAndIsToldO
     EXPECT_TRUE(Preferences().IsTakenByAnotherGame());
     EXPECT_EQ(host::ReadFileIfExists(Data / "preferences.json"), StoreOf("ours"));
     EXPECT_EQ(CountOf(LogLevel::Error, "Another game now uses"), 1);
+
+    // The other game saves and quits: its lock is nobody's, so this game takes it and saves again, keeping that
+    // game's save first.
+    PutInPlace(Data / "preferences.json", StoreOf("theirs"));
     close(other);
+    ASSERT_TRUE(Preferences().SetString("progress", "ours, once the other has quit"));
+    EXPECT_FALSE(Preferences().IsTakenByAnotherGame());
+    EXPECT_EQ(host::ReadFileIfExists(Data / "preferences.json"), StoreOf("ours, once the other has quit"));
+    EXPECT_EQ(host::ReadFileIfExists(Data / "preferences.json.damaged-1"), StoreOf("theirs"));
+    EXPECT_EQ(CountOf(LogLevel::Warning, "this game saves there again"), 1);
+    const int again = open(lock.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(again, 0);
+    EXPECT_NE(flock(again, LOCK_EX | LOCK_NB), 0) << "the game holds the lock";
+    close(again);
 }
 
 // A lock put back as a link, as a backup or a tool that keeps links may, is the file that it leads to, as a game that

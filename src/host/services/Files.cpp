@@ -539,8 +539,19 @@ void DataDirectoryLock::AllowWrites() {
 }
 
 void DataDirectoryLock::RequireHeld(const fs::path& file) {
-    if (!_takenBy) {
-        const fs::path lock = _folder / "lock";
+    const fs::path lock = _folder / "lock";
+    if (_takenBy) {
+        // The other game holds the folder only while it runs. Once it has quit, its lock is nobody's: this game takes
+        // it and saves again, and what that game saved is kept before anything is written over it.
+        struct stat named{};
+        const int held = _descriptor;
+        const bool isNamed = stat(lock.c_str(), &named) == 0;
+        if ((isNamed || errno == ENOENT) && TakeAgain(lock, !isNamed) && _descriptor != held) {
+            _takenBy.reset();
+            engine::Log::Warning("No other game uses '{0}' any more; this game saves there again", _folder.string());
+            return;
+        }
+    } else {
         struct stat held{};
         struct stat named{};
         // A lock that is a link is the file that it leads to, as for a game that starts there.
@@ -555,8 +566,8 @@ void DataDirectoryLock::RequireHeld(const fs::path& file) {
         // The other game read what it found there, or began anew; either way, what it saves is its own.
         _takenBy = fmt::format("another game now uses '{0}'", _folder.string());
         engine::Log::Error("Another game now uses '{0}': a game that runs there holds its lock, as when the folder is "
-                           "deleted and a game is started on it. This game writes there no more, so as never to "
-                           "write over that game's saves; what it plays from now on is not saved",
+                           "deleted and a game is started on it. This game writes there no more while that game runs, "
+                           "so as never to write over its saves; what it plays meanwhile is not saved",
                            _folder.string());
     }
     throw FileError(fmt::format("Cannot write '{0}': {1}", file.string(), *_takenBy), EBUSY, *_takenBy);
