@@ -35,8 +35,8 @@ protected:
 class MissingCloudTest : public SignedInTest, public ::testing::WithParamInterface<const char*> {};
 
 // A player who holds a token has had the cloud folder, so one that is missing is a cloud that cannot be reached, not an
-// empty one: the start stops before the pop-up of a failed sign-in, told once, and keeps the sign-in; the first start
-// that finds the folder again signs in and brings the cloud up to date.
+// empty one: the start stops at the pop-up of a failed sign-in, which unseen ends it, failed; it is told once, and the
+// sign-in stays. The first start that finds the folder again signs in and brings the cloud up to date.
 TEST_P(MissingCloudTest, KeepsTheSignInAndSyncsOnceTheFolderIsBack) {
     SignIn("drive/cloud");
     const fs::path gone = Data / GetParam();
@@ -45,7 +45,7 @@ TEST_P(MissingCloudTest, KeepsTheSignInAndSyncsOnceTheFolderIsBack) {
 
     const Run missing =
         Play([](const std::string& output) { return output.find("[AuthService] 5") != std::string::npos; });
-    ExpectCleanRun(missing);
+    ExpectStoppedStart(missing, 1);
     EXPECT_THAT(missing.Output, HasSubstr("[AuthService] 503, The cloud folder '" + Cloud.string() +
                                           "' cannot be reached: it is not there"));
     EXPECT_EQ(CountOf(missing.Output, "cannot be reached"), 1) << missing.Output;

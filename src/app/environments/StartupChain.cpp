@@ -3,8 +3,6 @@
 #include "data/ExitGameUtils.h"
 #include "data/config/BaseConfigValidator.h"
 #include "data/localization/LocalizationService.h"
-#include "engine/platform/Display.h"
-#include "engine/platform/Platform.h"
 #include "framework/di/DiWrapper.h"
 #include "framework/environments/GameController.h"
 #include "ui/input/InputBlocker.h"
@@ -14,12 +12,8 @@ namespace app {
 namespace {
 
 Task<> ShowLoadFailure(std::string reason) {
-    // Where nobody can see the window, nobody can close the pop-up: the start ends at once, failed, and the log has
-    // told why.
-    if (IDisplay* display = Platform::Find<IDisplay>(); display && !display->IsWatched()) {
-        Engine::Current().Quit(1);
+    if (data::ExitGameUtils::EndStoppedStartIfUnseen())
         co_return;
-    }
     DependencyResolver& resolver = DiWrapper::Resolver();
     resolver.Get<ui::InputBlocker>().RemoveBlocker(InputBlockKey);
     const std::string text = data::LocalizationService::Localize("#loading_failed_descr") + "\n\n" + reason;

@@ -84,6 +84,9 @@ void AuthService::ShowAuthError(const std::exception& error, bool isTold) {
         StatisticsService::ReportErrorQuietly(ShortTypeName(typeid(error)), error);
     else
         StatisticsService::ReportError(ShortTypeName(typeid(error)), error);
+    // The start waits for a sign-in until the player quits at this pop-up.
+    if (data::ExitGameUtils::EndStoppedStartIfUnseen())
+        return;
     Launch(_infoPushService.Show(AuthenticationErrorInfoState()));
 }
 
