@@ -1567,7 +1567,7 @@ TEST_F(StorageTest, AStartThatStopsMakesNothingButTheLock) {
     Logs.Clear();
 }
 
-TEST_F(StorageTest, AGameWhoseFolderIsDeletedTakesItAgainUnlessAnotherGameHasIt) {
+TEST_F(StorageTest, AGameWhoseFolderIsDeletedTakesItAgainUnlessAnotherGameHoldsIt) {
     namespace fs = std::filesystem;
     const fs::path device = Folder / "device";
     Boot();
@@ -1593,10 +1593,12 @@ TEST_F(StorageTest, AGameWhoseFolderIsDeletedTakesItAgainUnlessAnotherGameHasIt)
     EXPECT_FALSE(fs::exists(device / "preferences.spare.json"));
     EXPECT_THAT(Logs.Messages(LogLevel::Error), ::testing::Contains(HasSubstr("Another game now uses")).Times(1));
     Answer("ConfirmButton");
-    // The other game quits too, and this one after it.
+    // The other game quits, and its lock is nobody's: this one takes it as it quits, and saves, keeping what that game
+    // saved first.
     close(other);
     Relaunch();
-    EXPECT_EQ(ReadFile("device/preferences.json"), "the other game's") << "nor as it quits";
+    EXPECT_THAT(StoredProgress(), HasMark(4));
+    EXPECT_EQ(ReadFile("device/preferences.json.damaged-1"), "the other game's");
     Logs.Clear();
 }
 
