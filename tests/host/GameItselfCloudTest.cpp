@@ -107,5 +107,31 @@ TEST_P(LinkedCloudFileTest, StaysALinkAndNothingKeptLeadsToTheSave) {
 INSTANTIATE_TEST_SUITE_P(GameItself, LinkedCloudFileTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "ALoop" : "ADamagedTarget"; });
 
+// A damaged target that cannot be written, on a full disk here, meets the same damage at every try of the save: it is
+// kept and told once in a run, and a later start that finds the same damage keeps no second copy of it.
+TEST_F(SignedInTest, ADamagedTargetThatCannotBeWrittenIsKeptOnce) {
+    if (const std::string why = MountSmallDisk(size_t{256} << 10); !why.empty())
+        GTEST_SKIP() << why;
+    SignIn(Folder / "cloud");
+    const fs::path file = Cloud / (PlayerId + ".json");
+    Write("synced/values.json", "{ damaged");
+    fs::create_symlink(Data / "synced" / "values.json", file);
+    FillDisk();
+
+    const auto kept = [](const std::string& output) {
+        return output.find("set aside as") != std::string::npos ||
+               output.find("kept beside it already") != std::string::npos;
+    };
+    for (int start = 0; start < 2; ++start) {
+        const Run run = Play(kept);
+        ExpectCleanRun(run);
+        // The start reads it once, and keeps or finds it kept once.
+        EXPECT_EQ(CountOf(run.Output, "' is damaged"), 2) << run.Output;
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file))) << run.Output;
+    }
+    EXPECT_EQ(ReadText(Cloud / (PlayerId + ".json.damaged-1")), "{ damaged");
+    EXPECT_FALSE(fs::exists(Cloud / (PlayerId + ".json.damaged-2")));
+}
+
 } // namespace
 } // namespace tests

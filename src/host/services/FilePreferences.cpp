@@ -23,33 +23,6 @@ constexpr std::string_view OldAheadMark = "1";
 /// The mark of a spare whose game never read the store, as when its link led nowhere from the first start on.
 constexpr std::string_view AheadOfNoStore = "of no store";
 
-/// The copy of the file kept beside it already that holds these very bytes, as one that an earlier start kept of a
-/// link that still leads to the same file. Every `damaged-N` counts, whatever numbers are missing between them, as
-/// when the player renamed or removed some.
-std::optional<fs::path> KeptAlready(const fs::path& file, const std::string& text) {
-    const std::string prefix = file.filename().string() + ".damaged-";
-    std::error_code listing;
-    for (fs::directory_iterator entry(file.parent_path(), listing), end; !listing && entry != end;
-         entry.increment(listing)) {
-        const std::string name = entry->path().filename().string();
-        if (name.size() == prefix.size() || !name.starts_with(prefix) ||
-            !std::ranges::all_of(name.substr(prefix.size()),
-                                 [](char letter) { return letter >= '0' && letter <= '9'; }))
-            continue;
-        std::error_code error;
-        const fs::file_status status = fs::symlink_status(entry->path(), error);
-        if (error || status.type() != fs::file_type::regular || fs::file_size(entry->path(), error) != text.size() ||
-            error)
-            continue;
-        try {
-            if (ReadFileIfExists(entry->path()) == text)
-                return entry->path();
-        } catch (const FileError&) {
-        }
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 FilePreferences::FilePreferences(const fs::path& folder)

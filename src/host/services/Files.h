@@ -50,9 +50,13 @@ std::optional<std::string> ReadFileIfExists(const std::filesystem::path& file);
 std::optional<std::string> ReadDataFile(const std::filesystem::path& file,
                                         const std::function<void(const std::string&)>& parse, bool& isDamaged);
 
+/// The `damaged-N` beside `file` that holds these very bytes, as one that an earlier start kept of a link that still
+/// leads to the same file. Every number counts, whatever numbers are missing between them, as when the player renamed
+/// or removed some.
+std::optional<std::filesystem::path> KeptAlready(const std::filesystem::path& file, const std::string& text);
 /// Keeps a damaged file under `FreeDamagedName`, which is logged. A link whose target held `text` stays a link, and
-/// that text is kept as a plain copy; anything else is renamed, and a loop of links so renamed leads to itself. False,
-/// with the reason in `error`, when it cannot.
+/// that text is kept as a plain copy, unless `KeptAlready` finds one; anything else is renamed, and a loop of links so
+/// renamed leads to itself. False, with the reason in `error`, when it cannot.
 bool SetAsideDamaged(const std::filesystem::path& file, const std::optional<std::string>& text, std::error_code& error);
 /// As `SetAsideDamaged`, for a caller that tells of it in its own words: the name it is kept under, or none.
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file,

@@ -296,8 +296,8 @@ public:
     }
 
 private:
-    /// None when the file is damaged; `damagedText` then gets what it held, where that could be read. Throws when it
-    /// cannot be read at all.
+    /// None when the file is damaged, which is logged unless a `damagedText` is asked for: that gets what it held,
+    /// where that could be read, for a caller that tells of it as it keeps it. Throws when it cannot be read at all.
     static std::optional<Values> Read(const fs::path& file, std::optional<std::string>* damagedText = nullptr) {
         Values values;
         bool isDamaged = false;
@@ -311,12 +311,13 @@ private:
             isDamaged);
         if (!isDamaged)
             return values;
-        Log::Error("'{0}' is damaged", file.string());
+        if (!damagedText)
+            Log::Error("'{0}' is damaged", file.string());
         return std::nullopt;
     }
 
-    /// Keeps a damaged file beside the new one, as the player may still want it. What a link led to is kept once in
-    /// a run, though a write through it that fails meets the same damage again at every save.
+    /// Keeps a damaged file beside the new one, as the player may still want it. What a link led to is kept and told
+    /// once in a run, though a write through it that fails meets the same damage again at every save.
     void SetAside(const fs::path& file, const std::optional<std::string>& text) {
         if (text && text == _keptText)
             return;
