@@ -33,6 +33,21 @@ TutorialSteps LifeTimeTutorialCollection::GetTutorialById(const std::string& ste
     return first != steps.end() ? TutorialSteps(first, steps.end()) : steps;
 }
 
+TutorialSteps LifeTimeTutorialCollection::ResumeTutorial(const std::string& stepId) {
+    Tutorial* tutorial = _allTutorials.Find(TutorialData::ToNameAndStep(stepId).first);
+    if (!tutorial || tutorial->Status != State::Ready)
+        return {};
+    const TutorialSteps& steps = tutorial->Steps;
+    const auto from = std::ranges::find(steps, stepId, &TutorialData::StrId);
+    if (from == steps.end())
+        return {};
+    TutorialSteps resumed(from, steps.end());
+    if (from != steps.begin() && !steps.front().HasStuffToShow())
+        resumed.push_front(steps.front());
+    tutorial->Status = State::Active;
+    return resumed;
+}
+
 void LifeTimeTutorialCollection::SetTutorialCompleted(const TutorialData& step) {
     _allTutorials.at(step.MainName).Status = step.IsRepeatable ? State::Ready : State::Completed;
 }

@@ -21,6 +21,10 @@ public:
     std::vector<TutorialSteps> GetTutorialsForTrigger(const std::string& trigger);
     /// Its tutorial's steps from that one on, or all of them when the id is only a main name. No state changes.
     TutorialSteps GetTutorialById(const std::string& stepId) const;
+    /// A tutorial that may start, from that step on, which counts as running from now on. A step that only waits
+    /// for what follows is not begun in the middle of: the tutorial's opening step goes first when it is one, so
+    /// that what it waits for comes again. Nothing for an id of no step, or a tutorial running or done for good.
+    TutorialSteps ResumeTutorial(const std::string& stepId);
     /// Its tutorial has ended on this step: a repeatable step lets it start again.
     void SetTutorialCompleted(const TutorialData& step);
     void ClearCompletedTutorials();

@@ -28,6 +28,8 @@ public:
     void RiseTrigger(const std::string& trigger);
 
     bool IsEnded() const { return _stepsQueue.empty(); }
+    /// The steps not yet completed, the current one first.
+    const TutorialSteps& RemainingSteps() const { return _stepsQueue; }
     /// The last one, once it has ended.
     const TutorialData& ActiveStep() const { return _activeStep; }
     /// Null until the step's target is found.

@@ -53,6 +53,14 @@ bool TutorialHandler::IsRunning(const std::string& mainName) const {
                                [&](const auto& element) { return element->ActiveStep().MainName == mainName; });
 }
 
+bool TutorialHandler::ResumeTutorial(const std::string& stepId) {
+    TutorialSteps steps = _lifeTimeTutorials.value().ResumeTutorial(stepId);
+    if (steps.empty())
+        return false;
+    StartTutorial(std::move(steps));
+    return true;
+}
+
 void TutorialHandler::CompleteActiveTutorials_Debug() {
     StopActiveSteps();
     while (!_activeElements.empty()) {
@@ -110,17 +118,24 @@ void TutorialHandler::StartTutorial(TutorialSteps steps) {
     TutorialElement& element = _prefabFactory->Create<TutorialElement>(&Object());
     element.Init(
         std::move(steps), *_tutorialTargetObjectFinder,
-        [this](const TutorialData& step, CancellationToken token) { OnStepStarted(step, std::move(token)); },
+        [this, &element](const TutorialData& step, CancellationToken token) {
+            OnStepStarted(element, step, std::move(token));
+        },
         [this](const TutorialData& step) { _customDataHandler->StopStep(step); });
     _activeElements.emplace_back(element);
     Report("Started tutorial", element.ActiveStep().MainName);
 }
 
-void TutorialHandler::OnStepStarted(const TutorialData& step, CancellationToken token) {
+void TutorialHandler::OnStepStarted(const TutorialElement& element, const TutorialData& step, CancellationToken token) {
     _customDataHandler->StartStep(step, std::move(token),
                                   [this, trigger = step.StepTriggers.at(0)] { StepTimedOut.Invoke(trigger); });
     if (auto* analytics = services::StatisticsService::FindMobileAnalyticsHandler())
         analytics->SendTutorial(step.StrId);
+    const TutorialSteps& steps = element.RemainingSteps();
+    if (step.HasStuffToShow())
+        ResumePointReached.Invoke(step);
+    else if (steps.size() > 1)
+        ResumePointReached.Invoke(steps.at(1));
 }
 
 void TutorialHandler::EndTutorial(Ref<TutorialElement> element) {

@@ -27,6 +27,8 @@ public:
     bool HasActiveElements() const;
     /// Whether the tutorial of that main name is shown now.
     bool IsRunning(const std::string& mainName) const;
+    /// Starts a tutorial that may start from that step on (see `LifeTimeTutorialCollection::ResumeTutorial`).
+    bool ResumeTutorial(const std::string& stepId);
     void CompleteActiveTutorials_Debug();
     /// Lifts what the running steps have done to the input and the time scale.
     void StopActiveSteps();
@@ -47,12 +49,15 @@ public:
     Event<const std::string&> TutorialEnded;
     /// With the trigger that completes the step whose timeout has run out, or which a designer skips.
     Event<const std::string&> StepTimedOut;
+    /// With the step that a tutorial would best be resumed from, as each of its steps begins: the step itself, or the
+    /// next one when it shows nothing and only waits. Not raised when a last step only waits.
+    Event<const TutorialData&> ResumePointReached;
     Event<bool> PreventButtonClicks;
     Event<> ClearCompletedTutorialsClicked;
 
 private:
     void StartTutorial(TutorialSteps steps);
-    void OnStepStarted(const TutorialData& step, CancellationToken token);
+    void OnStepStarted(const TutorialElement& element, const TutorialData& step, CancellationToken token);
     void EndTutorial(Ref<TutorialElement> element);
     void FollowWithSelection(const TutorialData& step);
 

@@ -31,22 +31,42 @@ void TutorialService::SetInstance(TutorialService& service) {
     Hooks::Set(service);
 }
 
-bool TutorialService::IsRunningFrom(const std::string& trigger) {
+bool TutorialService::IsRunningFrom(const std::string& entry) {
     const auto* instance = Hooks::Find<TutorialService>();
     if (!instance || !instance->_tutorialHandler)
         return false;
     return std::ranges::any_of(instance->_config.Data(), [&](const auto& row) {
         const TutorialData& step = row.second;
-        return !step.IsRepeatable && std::ranges::find(step.StartTriggers, trigger) != step.StartTriggers.end() &&
+        return !step.IsRepeatable && instance->IsResultEntryOf(step.MainName, entry) &&
                instance->_tutorialHandler->IsRunning(step.MainName);
     });
 }
 
-bool TutorialService::StartsOnTrigger(const std::string& mainName, const std::string& trigger) const {
+bool TutorialService::ResumeFrom(const std::string& entry) {
+    auto* instance = Hooks::Find<TutorialService>();
+    if (!instance || !instance->_tutorialHandler || !instance->_config.Data().Find(entry))
+        return false;
+    instance->_tutorialHandler->ResumeTutorial(entry);
+    return true;
+}
+
+bool TutorialService::IsResultEntryOf(const std::string& mainName, const std::string& entry) const {
+    if (const TutorialData* step = _config.Data().Find(entry))
+        return step->MainName == mainName;
     return std::ranges::any_of(_config.Data(), [&](const auto& row) {
         return row.second.MainName == mainName &&
-               std::ranges::find(row.second.StartTriggers, trigger) != row.second.StartTriggers.end();
+               std::ranges::find(row.second.StartTriggers, entry) != row.second.StartTriggers.end();
     });
+}
+
+void TutorialService::OnResumePointReached(const TutorialData& step) {
+    std::vector<std::string>& entries = _saves.Progress().Battles.ResultTriggers;
+    const auto kept =
+        std::ranges::find_if(entries, [&](const auto& entry) { return IsResultEntryOf(step.MainName, entry); });
+    if (kept == entries.end() || *kept == step.StrId)
+        return;
+    *kept = step.StrId;
+    _saves.SaveProgress(services::SaveReason::BattleEnded, "Result's guide at: " + step.StrId);
 }
 
 void TutorialService::Init() {
@@ -54,6 +74,7 @@ void TutorialService::Init() {
     _tutorialHandler = _prefabFactory.Create<TutorialHandler>(nullptr);
     _inputService.ShouldPreventButtonClicks = _tutorialHandler->ShouldPreventButtonClicks();
     Listen(_tutorialHandler->TutorialEnded, [this](const std::string& mainName) { OnTutorialEnded(mainName); });
+    Listen(_tutorialHandler->ResumePointReached, [this](const TutorialData& step) { OnResumePointReached(step); });
     Listen(_tutorialHandler->StepTimedOut, [this](const std::string& trigger) { SendTrigger_Internal(trigger); });
     Listen(_tutorialHandler->PreventButtonClicks,
            [this](bool shouldPrevent) { _inputService.ShouldPreventButtonClicks = shouldPrevent; });
@@ -101,10 +122,10 @@ void TutorialService::SendTrigger_Internal(const std::string& trigger) {
 }
 
 void TutorialService::OnTutorialEnded(const std::string& mainName) {
-    // The battle result's trigger that started it was kept until now, for a start after a quit to bring it again;
-    // however the tutorial ended, it has had its turn.
+    // The battle result's trigger that started it, or the step it had reached, was kept until now for a start after
+    // a quit to bring it again; however the tutorial ended, it has had its turn.
     std::erase_if(_saves.Progress().Battles.ResultTriggers,
-                  [&](const std::string& trigger) { return StartsOnTrigger(mainName, trigger); });
+                  [&](const std::string& entry) { return IsResultEntryOf(mainName, entry); });
     const auto repeats = [&](const auto& row) { return row.second.MainName == mainName && row.second.IsRepeatable; };
     if (std::ranges::any_of(_config.Data(), repeats))
         return;

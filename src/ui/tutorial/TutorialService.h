@@ -15,6 +15,7 @@ namespace ui {
 class IInputService;
 class TutorialCustomDataHandler;
 class TutorialHandler;
+struct TutorialData;
 class TutorialsConfig;
 
 class ITutorialService_Debug {
@@ -33,9 +34,13 @@ public:
     /// Ignored while no service is the instance.
     static void SendTrigger(const std::string& trigger);
     static void SetInstance(TutorialService& service);
-    /// Whether a tutorial that the trigger starts, and which is done for good once it ends, is shown now. Its trigger
-    /// is kept until then, so that a start after a quit brings it again.
-    static bool IsRunningFrom(const std::string& trigger);
+    /// A battle result keeps an entry for a tutorial that it started and which is done for good once it ends, until it
+    /// ends, so that a start after a quit brings it again: first the trigger that started it, then, as the tutorial
+    /// goes on, the id of the step to resume it from. Whether the entry's tutorial is shown now.
+    static bool IsRunningFrom(const std::string& entry);
+    /// Whether the entry is the id of a step, from which its tutorial is then started if it may start, rather than a
+    /// trigger.
+    static bool ResumeFrom(const std::string& entry);
 
     void Init();
     void Dispose() override;
@@ -52,7 +57,9 @@ public:
 private:
     void SendTrigger_Internal(const std::string& trigger);
     void OnTutorialEnded(const std::string& mainName);
-    bool StartsOnTrigger(const std::string& mainName, const std::string& trigger) const;
+    /// The trigger that starts it, or the id of one of its steps.
+    bool IsResultEntryOf(const std::string& mainName, const std::string& entry) const;
+    void OnResumePointReached(const TutorialData& step);
 
     IInputService& _inputService;
     data::IPrefabFactory& _prefabFactory;

@@ -133,17 +133,17 @@ void SendResultTriggers(services::ISaveLoadService& saves) {
     services::BattlesSaveData& battles = saves.Progress().Battles;
     if (battles.ResultTriggers.empty())
         return;
-    const std::vector<std::string> triggers = std::exchange(battles.ResultTriggers, {});
-    battles.Save(SaveReason::BattleEnded, "Result closed");
-    for (const std::string& trigger : triggers)
-        TutorialService::SendTrigger(trigger);
-    // A guide that the result started is lost to a quit while it shows, unless its trigger stays until it ends.
-    std::vector<std::string> kept;
-    std::ranges::copy_if(triggers, std::back_inserter(kept), &TutorialService::IsRunningFrom);
-    if (kept.empty())
-        return;
-    battles.ResultTriggers = std::move(kept);
-    battles.Save(SaveReason::BattleEnded, "Result closed, its guide shows");
+    // The entries stay while they are sent: a guide that one starts moves its own entry on to the step it reaches.
+    const std::vector<std::string> entries = battles.ResultTriggers;
+    for (const std::string& entry : entries) {
+        if (!TutorialService::ResumeFrom(entry))
+            TutorialService::SendTrigger(entry);
+    }
+    // A guide that the result started is lost to a quit while it shows, unless its entry stays until it ends.
+    std::erase_if(battles.ResultTriggers,
+                  [](const std::string& entry) { return !TutorialService::IsRunningFrom(entry); });
+    battles.Save(SaveReason::BattleEnded,
+                 battles.ResultTriggers.empty() ? "Result closed" : "Result closed, its guide shows");
 }
 
 void BattleOutcomeState::Enter() {
