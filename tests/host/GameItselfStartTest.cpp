@@ -132,6 +132,28 @@ INSTANTIATE_TEST_SUITE_P(Shapes, GameItselfDamagedSectionTest,
                                            DamagedSection{"Misspelt", R"({"BattleLevel_":12})", false, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// Two copies that each lose hundreds of thousands of members, as a sync tool's damage may spread, are weighed
+// against each other at once: the spare, which loses one member fewer, serves, and the store is kept.
+TEST_F(GameItselfStartTest, CopiesThatLoseHundredsOfThousandsOfMembersAreWeighedAtOnce) {
+    // Written as text: a tree in the order of its members would search them all at each one added.
+    std::string odd;
+    for (int index = 0; index < 300000; ++index)
+        odd += fmt::format(R"("Odd{0}":{0},)", index);
+    std::string progress = MidGame();
+    const size_t battles = progress.find(R"("Battles":{)") + std::string_view(R"("Battles":{)").size();
+    progress.insert(battles, odd);
+    const std::string spare = StoreOf(progress);
+    progress.insert(progress.find(R"("Player":{)") + std::string_view(R"("Player":{)").size(), R"("Odd":1,)");
+    const std::string store = StoreOf(progress);
+    Write("preferences.json", store);
+    Write("preferences.spare.json", spare);
+
+    const Run run = Play();
+    ExpectCleanRun(run);
+    EXPECT_EQ(Read("preferences.json.damaged-1"), store);
+    EXPECT_EQ(CountOf(run.Output, "[ProgressRepair]"), 2) << "one line for each copy";
+}
+
 // A start that finds no readable copy but a temporary that a killed write left stops, and removes nothing: the
 // temporary may be the only copy that holds the game. Nobody can close its window unseen, so it ends, failed.
 TEST_F(GameItselfStartTest, AStartThatStopsKeepsTheTemporariesAndEndsFailed) {
