@@ -25,7 +25,28 @@ protected:
             change(progress);
         return progress.dump();
     }
+
+    /// The installation's record of the game's time, as a game that ran here last showed `time`.
+    void RecordTime(const std::string& time) const {
+        Write("clock.json", nlohmann::ordered_json{{"_latestSeen", time}}.dump());
+    }
 };
+
+// A copy is outside input: a store that says its game's time lies far beyond what the installation has reached does
+// not make a later save of its game in the spare an earlier one.
+TEST_F(GameItselfStartTest, AStoreOfATimeBeyondTheInstallationsDoesNotMakeTheSpareEarlier) {
+    RecordTime("2027-01-06T00:00:00Z");
+    const std::string earlier = StoreOf(MidGameAt(
+        "8000-01-01T00:00:00Z", [](nlohmann::ordered_json& progress) { progress["Battles"]["BattleLevel"] = 10; }));
+    const std::string later = StoreOf(MidGameAt("2027-01-05T10:00:00Z"));
+    Write("preferences.json", earlier);
+    Write("preferences.spare.json", later);
+
+    const Run run = Play();
+    ExpectCleanRun(run);
+    EXPECT_EQ(StageIn(Read("preferences.json")), 10) << run.Output;
+    EXPECT_EQ(Read("preferences.spare.json.damaged-1"), later) << run.Output;
+}
 
 // A sync tool put back an older store of the very game whose later save the spare holds: the store serves, and the
 // later save is kept before the first save goes over it.
@@ -47,6 +68,7 @@ TEST_F(GameItselfStartTest, ALaterSpareOfTheSameGameIsKeptBesideAnEarlierStore) 
 
 // An earlier save of the same game in the spare, as after a write that reached the store alone, is no copy to keep.
 TEST_F(GameItselfStartTest, AnEarlierSpareOfTheSameGameIsNotKept) {
+    RecordTime("2027-01-06T00:00:00Z");
     Write("preferences.json", StoreOf(MidGameAt("2027-01-05T10:00:00Z")));
     Write("preferences.spare.json", StoreOf(MidGameAt("2027-01-05T09:00:00Z", [](nlohmann::ordered_json& progress) {
               progress["Battles"]["BattleLevel"] = 10;
@@ -109,6 +131,28 @@ INSTANTIATE_TEST_SUITE_P(Shapes, GameItselfDamagedSectionTest,
                                            DamagedSection{"SecondOfOneName", R"({"a":1})", true, true},
                                            DamagedSection{"Misspelt", R"({"BattleLevel_":12})", false, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// Two copies that each lose hundreds of thousands of members, as a sync tool's damage may spread, are weighed
+// against each other at once: the spare, which loses one member fewer, serves, and the store is kept.
+TEST_F(GameItselfStartTest, CopiesThatLoseHundredsOfThousandsOfMembersAreWeighedAtOnce) {
+    // Written as text: a tree in the order of its members would search them all at each one added.
+    std::string odd;
+    for (int index = 0; index < 300000; ++index)
+        odd += fmt::format(R"("Odd{0}":{0},)", index);
+    std::string progress = MidGame();
+    const size_t battles = progress.find(R"("Battles":{)") + std::string_view(R"("Battles":{)").size();
+    progress.insert(battles, odd);
+    const std::string spare = StoreOf(progress);
+    progress.insert(progress.find(R"("Player":{)") + std::string_view(R"("Player":{)").size(), R"("Odd":1,)");
+    const std::string store = StoreOf(progress);
+    Write("preferences.json", store);
+    Write("preferences.spare.json", spare);
+
+    const Run run = Play();
+    ExpectCleanRun(run);
+    EXPECT_EQ(Read("preferences.json.damaged-1"), store);
+    EXPECT_EQ(CountOf(run.Output, "[ProgressRepair]"), 2) << "one line for each copy";
+}
 
 // A start that finds no readable copy but a temporary that a killed write left stops, and removes nothing: the
 // temporary may be the only copy that holds the game. Nobody can close its window unseen, so it ends, failed.

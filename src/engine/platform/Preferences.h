@@ -27,8 +27,9 @@ struct Verdict {
     std::vector<std::string> Lost;
     /// What tells the game that a sound one holds from another game, as the moment it began; empty where it holds none.
     std::string Game;
-    /// How far the game's time had gone when a sound one was saved; none where it does not say. Of two saves of one
-    /// game, only the one whose time is strictly earlier is the earlier save.
+    /// How far the game's time had gone when a sound one was saved; none where it does not say, or says a time beyond
+    /// what the installation has reached. Of two saves of one game, only the one whose time is strictly earlier is the
+    /// earlier save.
     std::optional<DateTime> Time;
 };
 

@@ -23,6 +23,20 @@ constexpr std::string_view OldAheadMark = "1";
 /// The mark of a spare whose game never read the store, as when its link led nowhere from the first start on.
 constexpr std::string_view AheadOfNoStore = "of no store";
 
+/// A value that its reading leaves something out of gives way only to one that keeps some of what it lost, and loses
+/// nothing that it keeps. Each may lose hundreds of thousands of places, so they are weighed as sorted sets.
+bool KeepsMoreThan(const Verdict& other, const Verdict& judged) {
+    const auto placesLostBy = [](const Verdict& verdict) {
+        std::vector<std::string> places = verdict.Lost;
+        std::ranges::sort(places);
+        places.erase(std::ranges::unique(places).begin(), places.end());
+        return places;
+    };
+    const std::vector<std::string> lost = placesLostBy(judged);
+    const std::vector<std::string> lostByOther = placesLostBy(other);
+    return std::ranges::includes(lost, lostByOther) && !std::ranges::includes(lostByOther, lost);
+}
+
 } // namespace
 
 FilePreferences::FilePreferences(const fs::path& folder)
@@ -185,17 +199,10 @@ bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(
     }
     const std::optional<Verdict> spared =
         held != _heldInSpare.end() && held->second ? std::optional(judge(*held->second)) : std::nullopt;
-    // A value that its reading leaves something out of gives way only to one that keeps some of what it lost, and
-    // loses nothing that it keeps.
-    const auto isLostBy = [](const Verdict& judged) {
-        return
-            [&judged](const std::string& place) { return std::ranges::find(judged.Lost, place) != judged.Lost.end(); };
-    };
     // A spare whose game never read this store holds nothing of its game, so nothing of what its reading lost.
-    const bool isSpareBetter = spared && spared->Is == Verdict::Kind::Sound &&
-                               (verdict.Is != Verdict::Kind::Sound ||
-                                (!_isSpareOfAnotherStore && std::ranges::all_of(spared->Lost, isLostBy(verdict)) &&
-                                 !std::ranges::all_of(verdict.Lost, isLostBy(*spared))));
+    const bool isSpareBetter =
+        spared && spared->Is == Verdict::Kind::Sound &&
+        (verdict.Is != Verdict::Kind::Sound || (!_isSpareOfAnotherStore && KeepsMoreThan(*spared, verdict)));
     if (verdict.Is == Verdict::Kind::Sound && !isSpareBetter) {
         // It serves repaired, and the next save writes what is left of it. No copy holds what it lost, so the file
         // is kept as the start found it before that save goes over it.

@@ -73,7 +73,7 @@ public:
             stored = found->second;
             _toldByItsField.erase(found);
         }
-        Log::Warning("[ProgressRepair] {0} was {1}, out of its range, and is now {2}", field, stored, repaired);
+        Tell(field, fmt::format("{0} was {1}, out of its range, and is now {2}", field, stored, repaired));
     }
 
     /// Spans the reading and the repair of one progress. A value beyond its type, such as a whole number beyond 32
@@ -95,8 +95,9 @@ public:
                           _toldByItsField.insert_or_assign(place, stored);
                   },
                   [this](const std::string& place, const std::string& what) {
-                      Log::Warning("[ProgressRepair] {0} {1}", place, what);
                       _lost.push_back(place);
+                      if (_leftOut.size() < MostNamed)
+                          _leftOut.push_back(fmt::format("{0} {1}", place, what));
                   }),
               _outer(std::exchange(_reading, this)) {
             // What an earlier reading left for its fields is not of this progress.
@@ -110,24 +111,36 @@ public:
         ReadContext Context() { return {.Repairs = &_repairs}; }
         /// The places of what could not be read and is left out or reads as new, such as "Champions".
         const std::vector<std::string>& Lost() const { return _lost; }
-        /// Tells the values that no repair of their fields took up, each as its type holds it.
-        void ReportTheRest() {
-            for (const auto& [field, read] : std::exchange(_asStored, {}))
-                Log::Warning("[ProgressRepair] {0} was {1}, out of its range, and is now {2}", field, read.first,
-                             read.second);
-        }
+        /// Tells what the reading left out, and the values that it and the repairs brought into range, the values that
+        /// no repair of their fields took up each as its type holds it. A damage that spreads over thousands of members
+        /// is told in one line for each, with how many and where, naming a few.
+        void ReportTheRest();
 
     private:
         friend class SavedRange;
+
+        /// A few are named where many are told in one line.
+        static constexpr size_t MostNamed = 3;
+        /// Up to this many repaired values are told each in a line of its own, as in a save edited by hand; a loss
+        /// only says that something is gone, and is told in a line of its own only when it is the one.
+        static constexpr size_t MostValuesTold = 64;
 
         engine::NumberRepairs _repairs;
         /// The value as stored, and what its type made of it.
         std::map<std::string, std::pair<std::string, std::string>> _asStored;
         std::vector<std::string> _lost;
+        /// The first few losses, as told.
+        std::vector<std::string> _leftOut;
+        /// The fields of the values that the repairs brought into range, and the first few as told.
+        std::vector<std::string> _repairedFields;
+        std::vector<std::string> _repaired;
         Reading* _outer;
     };
 
 private:
+    /// Told at once outside a reading; within one, with the rest of its repairs once it is over.
+    static void Tell(std::string_view field, std::string told);
+
     static inline Reading* _reading = nullptr;
     /// Values as stored that their fields' repairs tell.
     static inline std::map<std::string, std::string> _toldByItsField;

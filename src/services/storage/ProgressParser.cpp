@@ -74,7 +74,11 @@ Verdict ProgressParser::Judge(const std::string& text, std::unique_ptr<PlayerPro
     // tells nothing of which game it holds.
     const DateTime began = progress->Player.RegistrationDate;
     std::string game = began == DateTime() ? std::string() : ToJsonText(began);
-    const std::optional<DateTime> time = progress->Core.Clock.LatestShown();
+    // A copy is outside input: a time beyond what the installation has reached, as of a store put back with a moment
+    // that no game here showed, tells nothing of which of two saves is the earlier.
+    std::optional<DateTime> time = progress->Core.Clock.LatestShown();
+    if (time && *time > _timeService.UtcNow())
+        time.reset();
     if (lost.empty())
         return {.Game = std::move(game), .Time = time};
     // A few places say what was lost; a damage that spreads over thousands of entries needs no list of them all.

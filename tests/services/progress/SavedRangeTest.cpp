@@ -354,6 +354,38 @@ TEST_F(SavedRangeTest, AnOddMemberOfASoundProgressIsLeftOutWithAWarningAndTheRes
     }
 }
 
+// A copy damaged over thousands of members is told in a few lines, each with how many and where, naming a few.
+TEST_F(SavedRangeTest, ADamageOverThousandsOfMembersIsToldInAFewLines) {
+    constexpr int Many = 3000;
+    nlohmann::ordered_json damage;
+    for (int index = 0; index < Many; ++index) {
+        damage["Battles"][fmt::format("Odd{0}", index)] = index;
+        damage["Battles"]["_uncompletedStarsCountOnLevels"][std::to_string(1000 + index)] = 3000000000;
+    }
+    damage["Player"]["Odd"] = 1;
+    StoreProgress(playtest::PreparedSave("mid-game", damage.dump()));
+    Boot();
+    EXPECT_EQ(Progress().Battles.BattleLevel, 12) << "the rest is kept";
+
+    std::vector<std::string> told;
+    for (const std::string& warning : Logs.Messages(LogLevel::Warning)) {
+        if (warning.find("[ProgressRepair]") != std::string::npos)
+            told.push_back(warning);
+    }
+    EXPECT_LE(told.size(), 4) << told.front();
+    const auto toldOnce = [&](const std::vector<std::string>& parts) {
+        return std::ranges::count_if(told, [&](const std::string& line) {
+            return std::ranges::all_of(parts,
+                                       [&](const std::string& part) { return line.find(part) != std::string::npos; });
+        });
+    };
+    EXPECT_EQ(toldOnce({"3001 members", "3000 of Battles", "1 of Player", "Battles.Odd0 names nothing"}), 1)
+        << ::testing::PrintToString(told);
+    EXPECT_EQ(
+        toldOnce({"3000 values", "3000 of Battles", "Battles._uncompletedStarsCountOnLevels[1000] was 3000000000"}), 1)
+        << ::testing::PrintToString(told);
+}
+
 TEST_F(SavedRangeTest, AMineWithDatesOutOfRangeStartsAndDigsAgain) {
     const std::string cases[] = {
         R"({"AccumulatedGold": 100})",
