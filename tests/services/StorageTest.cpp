@@ -1599,6 +1599,9 @@ TEST_F(StorageTest, AGameWhoseFolderIsDeletedTakesItAgainUnlessAnotherGameHoldsI
     Relaunch();
     EXPECT_THAT(StoredProgress(), HasMark(4));
     EXPECT_EQ(ReadFile("device/preferences.json.damaged-1"), "the other game's");
+    EXPECT_THAT(Logs.Messages(LogLevel::Warning),
+                ::testing::Contains(HasSubstr("this game saves there again")).Times(1));
+    EXPECT_THAT(Logs.Messages(LogLevel::Warning), ::testing::Not(::testing::Contains(HasSubstr("made anew"))));
     Logs.Clear();
 }
 

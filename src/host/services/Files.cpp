@@ -634,6 +634,9 @@ bool DataDirectoryLock::TakeAgain(const fs::path& lock, bool isGone) {
         locked.st_dev != named.st_dev)
         return true;
     close(std::exchange(_descriptor, taken.Release()));
+    // A lock that another game held until it quit is told of as such, where this game saves again.
+    if (_takenBy && !isGone)
+        return true;
     if (isGone)
         engine::Log::Warning("'{0}' was removed while the game ran; the game has taken it again", lock.string());
     else

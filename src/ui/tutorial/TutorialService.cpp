@@ -53,6 +53,10 @@ bool TutorialService::ResumeFrom(const std::string& entry) {
 bool TutorialService::IsResultEntryOf(const std::string& mainName, const std::string& entry) const {
     if (const TutorialData* step = _config.Data().Find(entry))
         return step->MainName == mainName;
+    // Steps past the first start on nothing, which their empty cell reads as one empty trigger: an empty entry is
+    // no tutorial's.
+    if (entry.empty())
+        return false;
     return std::ranges::any_of(_config.Data(), [&](const auto& row) {
         return row.second.MainName == mainName &&
                std::ranges::find(row.second.StartTriggers, entry) != row.second.StartTriggers.end();
