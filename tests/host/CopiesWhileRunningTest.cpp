@@ -45,6 +45,15 @@ protected:
         fs::rename(copy, file);
     }
 
+    /// Whether a process holds the lock at `lock`, as a second game that starts there finds when it cannot take it.
+    static bool IsHeld(const fs::path& lock) {
+        const int other = open(lock.c_str(), O_RDWR | O_CLOEXEC);
+        const bool isHeld = other >= 0 && flock(other, LOCK_EX | LOCK_NB) != 0;
+        if (other >= 0)
+            close(other);
+        return isHeld;
+    }
+
     int CountOf(LogLevel level, std::string_view part) const {
         return static_cast<int>(std::ranges::count_if(
             Logs.Messages(level), [&](const std::string& line) { return line.find(part) != std::string::npos; }));
@@ -269,11 +278,7 @@ TEST_F(CopiesWhileRunningTest, ALockMadeAnewThatNoGameHoldsIsTakenAndTheSavesGoO
     EXPECT_EQ(CountOf(LogLevel::Error, "Another game"), 0);
     EXPECT_EQ(CountOf(LogLevel::Warning, "no game holds it; the game has taken it"), 1);
 
-    // The game holds it now, as a second game that starts there finds.
-    const int other = open(lock.c_str(), O_RDWR | O_CLOEXEC);
-    ASSERT_GE(other, 0);
-    EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0) << "the game holds the new lock";
-    close(other);
+    EXPECT_TRUE(IsHeld(lock)) << "the game holds the new lock";
 }
 
 TEST_F(CopiesWhileRunningTest, ALockThatAnotherGameHoldsStopsTheWritesUntilItQuits) {
@@ -299,10 +304,7 @@ TEST_F(CopiesWhileRunningTest, ALockThatAnotherGameHoldsStopsTheWritesUntilItQui
     EXPECT_EQ(host::ReadFileIfExists(Data / "preferences.json"), StoreOf("ours, once the other has quit"));
     EXPECT_EQ(host::ReadFileIfExists(Data / "preferences.json.damaged-1"), StoreOf("theirs"));
     EXPECT_EQ(CountOf(LogLevel::Warning, "this game saves there again"), 1);
-    const int again = open(lock.c_str(), O_RDWR | O_CLOEXEC);
-    ASSERT_GE(again, 0);
-    EXPECT_NE(flock(again, LOCK_EX | LOCK_NB), 0) << "the game holds the lock";
-    close(again);
+    EXPECT_TRUE(IsHeld(lock)) << "the game holds the lock";
 }
 
 // A lock put back as a link, as a backup or a tool that keeps links may, is the file that it leads to, as a game that

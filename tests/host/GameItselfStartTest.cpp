@@ -32,26 +32,23 @@ protected:
     }
 };
 
-// A copy is outside input: a store that says its game's time lies far beyond what the installation has reached does
-// not make a later save of its game in the spare an earlier one.
-TEST_F(GameItselfStartTest, AStoreOfATimeBeyondTheInstallationsDoesNotMakeTheSpareEarlier) {
-    RecordTime("2027-01-06T00:00:00Z");
-    const std::string earlier = StoreOf(MidGameAt(
-        "8000-01-01T00:00:00Z", [](nlohmann::ordered_json& progress) { progress["Battles"]["BattleLevel"] = 10; }));
-    const std::string later = StoreOf(MidGameAt("2027-01-05T10:00:00Z"));
-    Write("preferences.json", earlier);
-    Write("preferences.spare.json", later);
+/// A store of stage 10 beside a spare of the same game at stage 12 that must be kept: the game's time of the store,
+/// and the installation's record, where there is one.
+struct LaterSpare {
+    const char* Name;
+    const char* StoreTime;
+    const char* Record;
+};
 
-    const Run run = Play();
-    ExpectCleanRun(run);
-    EXPECT_EQ(StageIn(Read("preferences.json")), 10) << run.Output;
-    EXPECT_EQ(Read("preferences.spare.json.damaged-1"), later) << run.Output;
-}
+class GameItselfLaterSpareTest : public GameItselfStartTest, public ::testing::WithParamInterface<LaterSpare> {};
 
-// A sync tool put back an older store of the very game whose later save the spare holds: the store serves, and the
-// later save is kept before the first save goes over it.
-TEST_F(GameItselfStartTest, ALaterSpareOfTheSameGameIsKeptBesideAnEarlierStore) {
-    const std::string earlier = StoreOf(MidGameAt("2027-01-05T09:00:00Z", [](nlohmann::ordered_json& progress) {
+// A sync tool put back an older store of the very game whose later save the spare holds; or a store says that its
+// game's time lies far beyond what the installation has reached, which as outside input makes no spare an earlier
+// save. Either way the store serves, and the spare is kept before the first save goes over it.
+TEST_P(GameItselfLaterSpareTest, IsKeptBesideTheStore) {
+    if (*GetParam().Record)
+        RecordTime(GetParam().Record);
+    const std::string earlier = StoreOf(MidGameAt(GetParam().StoreTime, [](nlohmann::ordered_json& progress) {
         progress["Battles"]["BattleLevel"] = 10;
         progress["Resources"]["_resources"]["Gold"] = 100;
     }));
@@ -65,6 +62,12 @@ TEST_F(GameItselfStartTest, ALaterSpareOfTheSameGameIsKeptBesideAnEarlierStore) 
     EXPECT_EQ(Read("preferences.spare.json.damaged-1"), later) << run.Output;
     EXPECT_EQ(CountOf(run.Output, "is kept beside it as"), 1) << run.Output;
 }
+
+INSTANTIATE_TEST_SUITE_P(GameItself, GameItselfLaterSpareTest,
+                         ::testing::Values(LaterSpare{"AnEarlierStorePutBack", "2027-01-05T09:00:00Z", ""},
+                                           LaterSpare{"AStoreOfATimeBeyondTheInstallations", "8000-01-01T00:00:00Z",
+                                                      "2027-01-06T00:00:00Z"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // An earlier save of the same game in the spare, as after a write that reached the store alone, is no copy to keep.
 TEST_F(GameItselfStartTest, AnEarlierSpareOfTheSameGameIsNotKept) {

@@ -10,31 +10,31 @@
 
 namespace {
 
-void EndsByExit(benchmark::State& state) {
-    for (auto _ : state)
-        std::exit(0);
-}
-BENCHMARK(EndsByExit)->Apply(bench::Tracked);
+/// One way of ending the whole process, with the name of the benchmark that ends by it.
+struct Ending {
+    const char* Name;
+    void (*End)();
+};
 
-// Skips what `exit` runs at its end.
-void EndsByUnderscoreExit(benchmark::State& state) {
-    for (auto _ : state)
-        _exit(0);
-}
-BENCHMARK(EndsByUnderscoreExit)->Apply(bench::Tracked);
+constexpr Ending Endings[] = {
+    {"EndsByExit", [] { std::exit(0); }},
+    // Skips what `exit` runs at its end.
+    {"EndsByUnderscoreExit", [] { _exit(0); }},
+    {"EndsByQuickExit", [] { std::quick_exit(0); }},
+    // As a timeout or the system's lack of memory would.
+    {"EndsByKill", [] { std::raise(SIGKILL); }},
+};
 
-void EndsByQuickExit(benchmark::State& state) {
-    for (auto _ : state)
-        std::quick_exit(0);
-}
-BENCHMARK(EndsByQuickExit)->Apply(bench::Tracked);
-
-// As a timeout or the system's lack of memory would.
-void EndsByKill(benchmark::State& state) {
-    for (auto _ : state)
-        std::raise(SIGKILL);
-}
-BENCHMARK(EndsByKill)->Apply(bench::Tracked);
+// Registered before the benchmark below, so that they run first.
+const bool IsRegistered = [] {
+    for (const Ending& ending : Endings) {
+        benchmark::RegisterBenchmark(ending.Name, [end = ending.End](benchmark::State& state) {
+            for (auto _ : state)
+                end();
+        })->Apply(bench::Tracked);
+    }
+    return true;
+}();
 
 void NeverReached(benchmark::State& state) {
     for (auto _ : state)
