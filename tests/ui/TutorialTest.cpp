@@ -11,8 +11,8 @@ using namespace engine;
 using ::testing::ElementsAre;
 using ui::TutorialService;
 
-/// The cells of a row that these tests vary. A step with a target requires a click on it; one that neither says
-/// anything nor has a target shows nothing and only waits.
+/// The cells of a row that these tests vary. A step with a target points at it and, unless told otherwise, requires a
+/// click on it; one that neither says anything nor has a target shows nothing and only waits.
 struct Step {
     std::string Id;
     std::string Start = "-";
@@ -21,11 +21,12 @@ struct Step {
     std::string Options = {};
     bool Repeats = false;
     bool Says = true;
+    bool Clicks = true;
 
     std::string Row() const {
         return fmt::format(
-            "{0}\t{1}\t{2}\t{7}\t0,0\t{3:d}\t0\t0,0\t0\t20,20\t0,0\t{3:d}\t{3:d}\t{4:d}\t0\t{5}\t{6}\t1\n", Id, Start,
-            Ends, !Target.empty(), Repeats, Target, Options, Says ? "Say " + Id : "");
+            "{0}\t{1}\t{2}\t{7}\t0,0\t{3:d}\t0\t0,0\t0\t20,20\t0,0\t{3:d}\t{8:d}\t{4:d}\t0\t{5}\t{6}\t1\n", Id, Start,
+            Ends, !Target.empty(), Repeats, Target, Options, Says ? "Say " + Id : "", !Target.empty() && Clicks);
     }
 };
 
@@ -134,29 +135,32 @@ TEST_F(TutorialTest, TheScriptedPlayerFollowsItUntilItWaitsForTheGame) {
 }
 
 TEST_F(TutorialTest, AQuitInWhatAClickOpenedBringsTheGuideBackAtTheClick) {
-    // The click on Shop opens a window, the one on Fight a second one in it; a start after a quit shows neither.
+    // The hand on Fight only points, and any click moves on. The click that Shop requires opens a window, the one on
+    // Fight a second one in it; a start after a quit shows neither.
     Progress->Battles.ResultTriggers = {"Go"};
     Start({{.Id = "W_1", .Start = "Go", .Ends = "Shown", .Says = false},
-           {.Id = "W_2", .Target = "/UiRoot/Menu/Shop"},
-           {.Id = "W_3"},
-           {.Id = "W_4", .Target = "/UiRoot/Menu/Fight"},
-           {.Id = "W_5"},
-           {.Id = "W_6", .Ends = "Back", .Says = false},
-           {.Id = "W_7"}});
+           {.Id = "W_2", .Target = "/UiRoot/Menu/Fight", .Clicks = false},
+           {.Id = "W_3", .Target = "/UiRoot/Menu/Shop"},
+           {.Id = "W_4"},
+           {.Id = "W_5", .Target = "/UiRoot/Menu/Fight"},
+           {.Id = "W_6"},
+           {.Id = "W_7", .Ends = "Back", .Says = false},
+           {.Id = "W_8"}});
     TutorialService::SendTrigger("Shown");
     RunFrames();
+    TapNow("Fight");
     TapNow("Shop");
     TapNow("Shop");
     RunFrames();
     TapNow("Fight");
-    EXPECT_EQ(playtest::TopTutorial()->ActiveStep().StrId, "W_5");
-    EXPECT_THAT(Progress->Battles.ResultTriggers, ElementsAre("W_2"));
+    EXPECT_EQ(playtest::TopTutorial()->ActiveStep().StrId, "W_6");
+    EXPECT_THAT(Progress->Battles.ResultTriggers, ElementsAre("W_3"));
     TapNow("Shop");
-    EXPECT_THAT(Progress->Battles.ResultTriggers, ElementsAre("W_7"));
+    EXPECT_THAT(Progress->Battles.ResultTriggers, ElementsAre("W_8"));
 
     // Each start resumes a guide kept at that step; its opening step, which only waits, goes first.
-    const std::pair<const char*, const char*> resumes[] = {{"W_2", "W_2"}, {"W_3", "W_2"}, {"W_4", "W_2"},
-                                                           {"W_5", "W_2"}, {"W_6", "W_6"}, {"W_7", "W_7"}};
+    const std::pair<const char*, const char*> resumes[] = {
+        {"W_2", "W_2"}, {"W_3", "W_3"}, {"W_4", "W_3"}, {"W_5", "W_3"}, {"W_6", "W_3"}, {"W_7", "W_7"}, {"W_8", "W_8"}};
     for (const auto& [kept, from] : resumes) {
         ui::LifeTimeTutorialCollection tutorials(TutorialTable.Data().Values(), [](const auto&) { return false; });
         const ui::TutorialSteps resumed = tutorials.ResumeTutorial(kept);
