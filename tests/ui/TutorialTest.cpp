@@ -11,7 +11,8 @@ using namespace engine;
 using ::testing::ElementsAre;
 using ui::TutorialService;
 
-/// The cells of a row that these tests vary. A step with a target requires a click on it.
+/// The cells of a row that these tests vary. A step with a target points at it and, unless told otherwise, requires a
+/// click on it; one that neither says anything nor has a target shows nothing and only waits.
 struct Step {
     std::string Id;
     std::string Start = "-";
@@ -19,11 +20,13 @@ struct Step {
     std::string Target = {};
     std::string Options = {};
     bool Repeats = false;
+    bool Says = true;
+    bool Clicks = true;
 
     std::string Row() const {
         return fmt::format(
-            "{0}\t{1}\t{2}\tSay {0}\t0,0\t{3:d}\t0\t0,0\t0\t20,20\t0,0\t{3:d}\t{3:d}\t{4:d}\t0\t{5}\t{6}\t1\n", Id,
-            Start, Ends, !Target.empty(), Repeats, Target, Options);
+            "{0}\t{1}\t{2}\t{7}\t0,0\t{3:d}\t0\t0,0\t0\t20,20\t0,0\t{3:d}\t{8:d}\t{4:d}\t0\t{5}\t{6}\t1\n", Id, Start,
+            Ends, !Target.empty(), Repeats, Target, Options, Says ? "Say " + Id : "", !Target.empty() && Clicks);
     }
 };
 
@@ -129,6 +132,41 @@ TEST_F(TutorialTest, TheScriptedPlayerFollowsItUntilItWaitsForTheGame) {
     playtest::FollowTutorial(ThePlayer);
     EXPECT_THAT(Clicks, ElementsAre("Shop", "Fight"));
     EXPECT_THAT(Saved(), ElementsAre("T"));
+}
+
+TEST_F(TutorialTest, AQuitInWhatAClickOpenedBringsTheGuideBackAtTheClick) {
+    // The hand on Fight only points, and any click moves on. The click that Shop requires opens a window, the one on
+    // Fight a second one in it; a start after a quit shows neither.
+    Progress->Battles.ResultTriggers = {"Go"};
+    Start({{.Id = "W_1", .Start = "Go", .Ends = "Shown", .Says = false},
+           {.Id = "W_2", .Target = "/UiRoot/Menu/Fight", .Clicks = false},
+           {.Id = "W_3", .Target = "/UiRoot/Menu/Shop"},
+           {.Id = "W_4"},
+           {.Id = "W_5", .Target = "/UiRoot/Menu/Fight"},
+           {.Id = "W_6"},
+           {.Id = "W_7", .Ends = "Back", .Says = false},
+           {.Id = "W_8"}});
+    TutorialService::SendTrigger("Shown");
+    RunFrames();
+    TapNow("Fight");
+    TapNow("Shop");
+    TapNow("Shop");
+    RunFrames();
+    TapNow("Fight");
+    EXPECT_EQ(playtest::TopTutorial()->ActiveStep().StrId, "W_6");
+    EXPECT_THAT(Progress->Battles.ResultTriggers, ElementsAre("W_3"));
+    TapNow("Shop");
+    EXPECT_THAT(Progress->Battles.ResultTriggers, ElementsAre("W_8"));
+
+    // Each start resumes a guide kept at that step; its opening step, which only waits, goes first.
+    const std::pair<const char*, const char*> resumes[] = {
+        {"W_2", "W_2"}, {"W_3", "W_3"}, {"W_4", "W_3"}, {"W_5", "W_3"}, {"W_6", "W_3"}, {"W_7", "W_7"}, {"W_8", "W_8"}};
+    for (const auto& [kept, from] : resumes) {
+        ui::LifeTimeTutorialCollection tutorials(TutorialTable.Data().Values(), [](const auto&) { return false; });
+        const ui::TutorialSteps resumed = tutorials.ResumeTutorial(kept);
+        ASSERT_EQ(resumed.size() > 1 ? resumed.at(1).StrId : "", from) << kept;
+        EXPECT_EQ(resumed.front().StrId, "W_1") << kept;
+    }
 }
 
 TEST_F(TutorialTest, RefusesStepsThatCouldNeverEnd) {

@@ -38,14 +38,34 @@ TutorialSteps LifeTimeTutorialCollection::ResumeTutorial(const std::string& step
     if (!tutorial || tutorial->Status != State::Ready)
         return {};
     const TutorialSteps& steps = tutorial->Steps;
-    const auto from = std::ranges::find(steps, stepId, &TutorialData::StrId);
-    if (from == steps.end())
+    const auto step = std::ranges::find(steps, stepId, &TutorialData::StrId);
+    if (step == steps.end())
         return {};
+    const auto from = ResumePointIn(steps, step);
     TutorialSteps resumed(from, steps.end());
     if (from != steps.begin() && !steps.front().HasStuffToShow())
         resumed.push_front(steps.front());
     tutorial->Status = State::Active;
     return resumed;
+}
+
+const TutorialData& LifeTimeTutorialCollection::ResumePoint(const TutorialData& step) const {
+    const Tutorial* tutorial = _allTutorials.Find(step.MainName);
+    if (!tutorial)
+        return step;
+    const auto at = std::ranges::find(tutorial->Steps, step.StrId, &TutorialData::StrId);
+    return at == tutorial->Steps.end() ? step : *ResumePointIn(tutorial->Steps, at);
+}
+
+TutorialSteps::const_iterator LifeTimeTutorialCollection::ResumePointIn(const TutorialSteps& steps,
+                                                                        TutorialSteps::const_iterator step) {
+    if (!step->HasStuffToShow())
+        return step;
+    auto shownSince = step;
+    while (shownSince != steps.begin() && std::prev(shownSince)->HasStuffToShow())
+        --shownSince;
+    const auto opener = std::find_if(shownSince, step, [](const TutorialData& shown) { return shown.IsRequireClick; });
+    return opener != step ? opener : step;
 }
 
 void LifeTimeTutorialCollection::SetTutorialCompleted(const TutorialData& step) {

@@ -133,9 +133,9 @@ void TutorialHandler::OnStepStarted(const TutorialElement& element, const Tutori
         analytics->SendTutorial(step.StrId);
     const TutorialSteps& steps = element.RemainingSteps();
     if (step.HasStuffToShow())
-        ResumePointReached.Invoke(step);
+        ResumePointReached.Invoke(_lifeTimeTutorials.value().ResumePoint(step));
     else if (steps.size() > 1)
-        ResumePointReached.Invoke(steps.at(1));
+        ResumePointReached.Invoke(_lifeTimeTutorials.value().ResumePoint(steps.at(1)));
 }
 
 void TutorialHandler::EndTutorial(Ref<TutorialElement> element) {

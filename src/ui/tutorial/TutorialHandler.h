@@ -49,8 +49,8 @@ public:
     Event<const std::string&> TutorialEnded;
     /// With the trigger that completes the step whose timeout has run out, or which a designer skips.
     Event<const std::string&> StepTimedOut;
-    /// With the step that a tutorial would best be resumed from, as each of its steps begins: the step itself, or the
-    /// next one when it shows nothing and only waits. Not raised when a last step only waits.
+    /// With the step that a tutorial would best be resumed from, as each of its steps begins: the `ResumePoint` of the
+    /// step itself, or of the next one when it shows nothing and only waits. Not raised when a last step only waits.
     Event<const TutorialData&> ResumePointReached;
     Event<bool> PreventButtonClicks;
     Event<> ClearCompletedTutorialsClicked;

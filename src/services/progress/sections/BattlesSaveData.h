@@ -53,7 +53,8 @@ public:
     bool IsBattleStarted = false;
     int MaxEverDeathGold = 0;
     /// What closing the result of the last battle tells the tutorials. It is kept until that result is closed, so
-    /// that a start after the game was closed on the result tells them instead.
+    /// that a start after the game was closed on the result tells them instead. The entry of a tutorial that the
+    /// closing started stays, as the id of the step to bring it back from, until that tutorial ends.
     std::vector<std::string> ResultTriggers;
 
 private:
