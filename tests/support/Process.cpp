@@ -1,6 +1,7 @@
 #include "support/Process.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -27,7 +28,7 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
 } // namespace
 
 Process::Process(std::vector<std::string> words, std::vector<std::string> environment, const fs::path& output,
-                 int passedOn) {
+                 int passedOn, bool withoutRootPowers) {
     std::vector<char*> arguments = Pointers(words);
     std::vector<char*> variables = Pointers(environment);
     const pid_t parent = getpid();
@@ -38,6 +39,12 @@ Process::Process(std::vector<std::string> words, std::vector<std::string> enviro
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (getppid() != parent)
             _exit(127);
+        // Powers that are out of the bounding set are not given back by the program's start, even to the superuser.
+        // Where this user has them not, there is nothing to take.
+        if (withoutRootPowers) {
+            prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
+            prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
+        }
         const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
         if (out < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(out, STDERR_FILENO) < 0 ||
             (passedOn >= 0 && dup2(passedOn, 3) < 0))
