@@ -868,7 +868,12 @@ TEST_F(StorageTest, DeletionIsAllOrNothing) {
     EXPECT_TRUE(HasQuit());
     Relaunch();
     EXPECT_EQ(StoredProgress(), "");
-    EXPECT_TRUE(std::filesystem::is_empty(Folder / "cloud"));
+    // Nothing of the player's is left. The folder still shows that it is the cloud, so that a token of the account
+    // that another installation holds is found to be no good, not a cloud out of reach.
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder / "cloud"))
+        left.push_back(entry.path().filename().string());
+    EXPECT_THAT(left, ::testing::ElementsAre("cloud-folder"));
 }
 
 TEST_F(StorageTest, OnlyARejectedSessionIsForgotten) {

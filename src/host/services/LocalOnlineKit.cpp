@@ -13,6 +13,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace host {
 
 namespace fs = std::filesystem;
@@ -35,15 +38,44 @@ struct CloudFolder {
 
     fs::path ValuesOf(const std::string& playerId) const { return Path / (playerId + ".json"); }
     fs::path SessionsOf(const std::string& playerId) const { return Path / (playerId + ".sessions"); }
+    /// The file that shows the folder to be the cloud, made with it.
+    fs::path Mark() const { return Path / "cloud-folder"; }
 
     /// A folder that has gone, on an unplugged drive say, or one moved away, must not pass for an empty cloud: a
-    /// player who holds a token has had it. Only a sign-in that begins a session may find none yet, and make it.
+    /// player who holds a token has had it. Nor must the bare folder that such a drive leaves at its mount point, or
+    /// one that may not be read. Only a sign-in that begins a session may find none yet, and make it.
     void RequireReachable(bool hasFault, bool mayBeMade = false) const {
         if (hasFault || Faults().IsOffline)
             Fail("The service is unavailable");
+        if (mayBeMade && CanBeMade())
+            return;
         std::error_code error;
-        if (!fs::is_directory(Path, error) && !(mayBeMade && CanBeMade()))
-            Fail("The cloud folder '{0}' cannot be reached: it is not there", Path.string());
+        const fs::file_status status = fs::status(Path, error);
+        if (error && !IsNotThere(error))
+            FailOutOfReach(error.message());
+        if (!fs::is_directory(status))
+            FailOutOfReach("it is not there");
+        if (!mayBeMade && !ShowsCloud())
+            FailOutOfReach("it holds no cloud");
+    }
+
+    /// Whether the file of the folder is there. One that cannot be told of is in a cloud that cannot be reached.
+    bool Holds(const fs::path& file) const {
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(file, error);
+        if (error && !IsNotThere(error))
+            FailOutOfReach(error.message());
+        return fs::exists(status);
+    }
+
+    /// Marks a folder that is the cloud as one, where it is not yet, as one that an older version made. A mark that
+    /// cannot be written is tried again at the next save; meanwhile the players' files show what the folder is.
+    void MarkAsCloud() const {
+        try {
+            if (!Holds(Mark()))
+                AppendToFile(Mark(), "The cloud of the game: every player's progress and sessions. Keep it whole.\n");
+        } catch (const std::exception&) {
+        }
     }
 
     /// One that is not there yet, in a folder where it can be made.
@@ -52,6 +84,37 @@ struct CloudFolder {
         return fs::symlink_status(Path, error).type() == fs::file_type::not_found &&
                fs::is_directory(Path.parent_path(), error) &&
                faccessat(AT_FDCWD, Path.parent_path().c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+    }
+
+private:
+    static bool IsNotThere(const std::error_code& error) {
+        return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+    }
+
+    [[noreturn]] void FailOutOfReach(const std::string& why) const {
+        Fail("The cloud folder '{0}' cannot be reached: {1}", Path.string(), why);
+    }
+
+    /// By its mark, or, in a folder that an older version made, by the files of a player: sessions or values.
+    bool ShowsCloud() const {
+        if (Holds(Mark()))
+            return true;
+        std::error_code error;
+        for (auto entry = fs::directory_iterator(Path, error); !error && entry != fs::directory_iterator();
+             entry.increment(error)) {
+            const fs::path name = entry->path().filename();
+            if ((name.extension() == ".sessions" || name.extension() == ".json") && IsPlayerId(name.stem().string()))
+                return true;
+        }
+        if (error)
+            FailOutOfReach(error.message());
+        return false;
+    }
+
+    static bool IsPlayerId(const std::string& text) {
+        return !text.empty() && std::ranges::all_of(text, [](char letter) {
+            return std::isxdigit(static_cast<unsigned char>(letter)) != 0;
+        });
     }
 };
 
@@ -146,6 +209,7 @@ public:
         if (error)
             Log::Error("Cannot remove '{0}': {1}", _sessionFile.string(), error.message());
         _storedSession.reset();
+        _session.reset();
         if (!std::exchange(_playerId, "").empty())
             SignedOut.Invoke();
     }
@@ -156,12 +220,26 @@ public:
             throw AuthenticationError(Unauthorized, "Nobody is signed in");
         try {
             _cloud.RequireReachable(Faults().SignInRequestFails);
+            RequireSession();
             fs::remove(_cloud.ValuesOf(_playerId));
             fs::remove_all(_cloud.SessionsOf(_playerId));
+        } catch (const RequestFailedError&) {
+            throw;
         } catch (const std::runtime_error& error) {
             throw RequestFailedError(Unavailable, error.what());
         }
         SignOut();
+    }
+
+    /// A request of the player's is served only while the player's session stands in the cloud, as a service refuses
+    /// one whose session has ended: a bare folder in the cloud's place, or an account deleted from another
+    /// installation, takes no save. Throws.
+    void RequireSession() const {
+        if (!_session || !_cloud.Holds(RecordOf(*_session)))
+            throw CloudStoreError(Unauthorized, fmt::format("The request is refused: the player's session is no longer "
+                                                            "in the cloud folder '{0}', as when the account was "
+                                                            "deleted from another installation",
+                                                            _cloud.Path.string()));
     }
 
 private:
@@ -195,26 +273,35 @@ private:
         const Session session{account, crypto::RandomHex(TokenBytes)};
         const std::string text = ToJsonText(session);
         CreatePrivateDirectory(_cloud.Path);
+        _cloud.MarkAsCloud();
         CreatePrivateDirectory(_cloud.SessionsOf(session.PlayerId()));
         WriteFileAtomically(RecordOf(session), "");
         WriteFileAtomically(_sessionFile, text);
         _storedSession = text;
+        _session = session;
         return session.PlayerId();
     }
 
-    std::string ResumeSession() const {
+    /// Only a cloud that holds sessions, but not this one, finds the credentials not valid: a folder that shows
+    /// nothing of a cloud has been refused as one that cannot be reached already.
+    std::string ResumeSession() {
         Session session;
         try {
             FromJsonText(_storedSession.value_or(""), session);
         } catch (const Error&) {
             return "";
         }
-        return fs::exists(RecordOf(session)) ? session.PlayerId() : "";
+        if (!_cloud.Holds(RecordOf(session)))
+            return "";
+        _session = session;
+        return session.PlayerId();
     }
 
     CloudFolder _cloud;
     fs::path _sessionFile;
     std::optional<std::string> _storedSession;
+    /// The session of the player who is signed in.
+    std::optional<Session> _session;
     std::string _playerId;
 };
 
@@ -286,6 +373,7 @@ public:
                 throw CloudStoreError(Unavailable, _refused->Why);
             }
             WriteFileAtomically(file, written);
+            _cloud.MarkAsCloud();
         });
         co_return receipts;
     }
@@ -323,7 +411,7 @@ private:
             return;
         std::error_code error;
         if (!SetAsideDamaged(file, text, error))
-            throw fs::filesystem_error("Cannot set aside a damaged file", file, error);
+            Fail("'{0}' is damaged and cannot be set aside: {1}", file.string(), error.message());
         _keptText = text;
     }
 
@@ -333,6 +421,7 @@ private:
             throw CloudStoreError(Unauthorized, "The player is not signed in");
         try {
             _cloud.RequireReachable(Faults().*fault);
+            _authentication.RequireSession();
             // Other installations may be writing beside this one.
             if (std::exchange(_cleanedFor, playerId) != playerId)
                 RemoveLeftoverTemporaries(_cloud.ValuesOf(playerId), false);
