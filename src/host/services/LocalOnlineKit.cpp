@@ -111,10 +111,10 @@ private:
         return false;
     }
 
+    /// A digest, as every player's id is.
     static bool IsPlayerId(const std::string& text) {
-        return !text.empty() && std::ranges::all_of(text, [](char letter) {
-            return std::isxdigit(static_cast<unsigned char>(letter)) != 0;
-        });
+        return text.size() == crypto::Digest("").size() &&
+               std::ranges::all_of(text, [](char letter) { return std::isxdigit(static_cast<unsigned char>(letter)); });
     }
 };
 
