@@ -46,13 +46,16 @@ protected:
 };
 
 /// What stands at the cloud's place at a start: nothing, as where the cloud folder or the drive that holds it went
-/// away, or an empty folder, as a drive's mount point while the drive is not mounted.
+/// away, or an empty folder, as a drive's mount point while the drive is not mounted. Or the player's sessions are
+/// kept on a drive of their own, through a link, and that drive is gone.
 struct OutOfReach {
     const char* Name;
     /// What goes away, in the data folder.
     const char* Gone;
     bool IsLeftBare;
+    /// After the folder's path: {0} is the link to the player's sessions, {1} where it leads.
     const char* Told;
+    bool AreSessionsLinked = false;
 
     friend void PrintTo(const OutOfReach& shape, std::ostream* out) { *out << shape.Name; }
 };
@@ -67,14 +70,21 @@ TEST_P(MissingCloudTest, KeepsTheSignInAndSyncsOnceTheFolderIsBack) {
     SignIn("drive/cloud");
     const fs::path gone = Data / GetParam().Gone;
     const fs::path away = Folder / "away";
+    const fs::path sessions = Cloud / (PlayerId + ".sessions");
+    if (GetParam().AreSessionsLinked) {
+        fs::create_directories(gone);
+        fs::rename(sessions, gone / "sessions");
+        fs::create_symlink(gone / "sessions", sessions);
+    }
     fs::rename(gone, away);
     if (GetParam().IsLeftBare)
         fs::create_directories(Cloud);
 
     const Run missing = Play(SignInFailed);
     ExpectStoppedStart(missing, 1);
-    EXPECT_THAT(missing.Output, HasSubstr("[AuthService] 503, The cloud folder '" + Cloud.string() +
-                                          "' cannot be reached: " + GetParam().Told));
+    EXPECT_THAT(missing.Output,
+                HasSubstr("[AuthService] 503, The cloud folder '" + Cloud.string() + "' cannot be reached: " +
+                          fmt::format(fmt::runtime(GetParam().Told), sessions.string(), (gone / "sessions").string())));
     EXPECT_EQ(CountOf(missing.Output, "cannot be reached"), 1) << missing.Output;
     EXPECT_THAT(missing.Output, Not(HasSubstr("credentials are not valid")));
     EXPECT_TRUE(fs::is_regular_file(Data / "session.json")) << missing.Output;
@@ -83,7 +93,8 @@ TEST_P(MissingCloudTest, KeepsTheSignInAndSyncsOnceTheFolderIsBack) {
     else
         EXPECT_FALSE(fs::exists(gone)) << "a cloud folder is made only at a sign-in";
 
-    fs::remove_all(Cloud);
+    if (GetParam().IsLeftBare)
+        fs::remove_all(Cloud);
     fs::rename(away, gone);
     const Run back = Play();
     ExpectCleanRun(back);
@@ -97,7 +108,9 @@ TEST_P(MissingCloudTest, KeepsTheSignInAndSyncsOnceTheFolderIsBack) {
 INSTANTIATE_TEST_SUITE_P(GameItself, MissingCloudTest,
                          ::testing::Values(OutOfReach{"Folder", "drive/cloud", false, "it is not there"},
                                            OutOfReach{"Drive", "drive", false, "it is not there"},
-                                           OutOfReach{"BareMountPoint", "drive/cloud", true, "it holds no cloud"}),
+                                           OutOfReach{"BareMountPoint", "drive/cloud", true, "it holds no cloud"},
+                                           OutOfReach{"LinkedSessionsOnADriveThatIsGone", "sessions-drive", false,
+                                                      "'{0}' is a link to '{1}', which is not there", true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // Only a cloud that holds sessions, but not this player's, has credentials that are not valid: here one of an older

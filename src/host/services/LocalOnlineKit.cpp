@@ -59,13 +59,21 @@ struct CloudFolder {
             FailOutOfReach("it holds no cloud");
     }
 
-    /// Whether the file of the folder is there. One that cannot be told of is in a cloud that cannot be reached.
+    /// Whether the file of the folder is there. One that cannot be told of is in a cloud that cannot be reached, as is
+    /// one inside a player's folder that is a link to a folder that is gone, on a drive not yet mounted say.
     bool Holds(const fs::path& file) const {
         std::error_code error;
         const fs::file_status status = fs::symlink_status(file, error);
         if (error && !IsNotThere(error))
             FailOutOfReach(error.message());
-        return fs::exists(status);
+        if (fs::exists(status))
+            return true;
+        const fs::path folder = file.parent_path();
+        if (folder != Path && fs::is_symlink(fs::symlink_status(folder, error)) &&
+            !fs::exists(fs::status(folder, error)))
+            FailOutOfReach(fmt::format("'{0}' is a link to '{1}', which is not there", folder.string(),
+                                       fs::read_symlink(folder, error).string()));
+        return false;
     }
 
     /// Marks a folder that is the cloud as one, where it is not yet, as one that an older version made. A mark that
