@@ -94,13 +94,13 @@ struct CloudFolder {
                faccessat(AT_FDCWD, Path.parent_path().c_str(), W_OK | X_OK, AT_EACCESS) == 0;
     }
 
+    [[noreturn]] void FailOutOfReach(const std::string& why) const {
+        Fail("The cloud folder '{0}' cannot be reached: {1}", Path.string(), why);
+    }
+
 private:
     static bool IsNotThere(const std::error_code& error) {
         return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
-    }
-
-    [[noreturn]] void FailOutOfReach(const std::string& why) const {
-        Fail("The cloud folder '{0}' cannot be reached: {1}", Path.string(), why);
     }
 
     /// By its mark, or, in a folder that an older version made, by the files of a player: sessions or values.
@@ -228,7 +228,7 @@ public:
             throw AuthenticationError(Unauthorized, "Nobody is signed in");
         try {
             _cloud.RequireReachable(Faults().SignInRequestFails);
-            RequireSession();
+            RequireSession(true);
             fs::remove(_cloud.ValuesOf(_playerId));
             fs::remove_all(_cloud.SessionsOf(_playerId));
         } catch (const RequestFailedError&) {
@@ -241,13 +241,19 @@ public:
 
     /// A request of the player's is served only while the player's session stands in the cloud, as a service refuses
     /// one whose session has ended: a bare folder in the cloud's place, or an account deleted from another
-    /// installation, takes no save. Throws.
-    void RequireSession() const {
-        if (!_session || !_cloud.Holds(RecordOf(*_session)))
-            throw CloudStoreError(Unauthorized, fmt::format("The request is refused: the player's session is no longer "
-                                                            "in the cloud folder '{0}', as when the account was "
-                                                            "deleted from another installation",
-                                                            _cloud.Path.string()));
+    /// installation, takes no save. A deletion has nothing to refuse where the player has no session there at all, as
+    /// once another installation deleted the account: it takes what a race left of the player's, and the player sees
+    /// the account gone, as it is. One that another sign-in still holds is refused, as its progress is played there
+    /// now. Throws.
+    void RequireSession(bool isDeletion = false) const {
+        if (_session && _cloud.Holds(RecordOf(*_session)))
+            return;
+        if (isDeletion && !HoldsAnySession())
+            return;
+        throw CloudStoreError(Unauthorized, fmt::format("The request is refused: the player's session is no longer "
+                                                        "in the cloud folder '{0}', as when the account was "
+                                                        "deleted from another installation",
+                                                        _cloud.Path.string()));
     }
 
 private:
@@ -273,6 +279,18 @@ private:
 
     fs::path RecordOf(const Session& session) const {
         return _cloud.SessionsOf(session.PlayerId()) / crypto::Digest(session.Token);
+    }
+
+    /// Whether the player's sessions' folder holds anything; one that cannot be read is a cloud out of reach.
+    bool HoldsAnySession() const {
+        const fs::path sessions = _cloud.SessionsOf(_playerId);
+        if (!_cloud.Holds(sessions))
+            return false;
+        std::error_code error;
+        const bool isEmpty = fs::is_directory(fs::status(sessions, error)) && fs::is_empty(sessions, error);
+        if (error)
+            _cloud.FailOutOfReach(error.message());
+        return !isEmpty;
     }
 
     std::string BeginSession(const std::string& account) {
@@ -387,7 +405,7 @@ public:
     }
 
     Task<> DeleteAll() override {
-        Request(&ServiceFaults::CloudDeleteFails, [](const fs::path& file) { fs::remove(file); });
+        Request(&ServiceFaults::CloudDeleteFails, [](const fs::path& file) { fs::remove(file); }, true);
         co_return;
     }
 
@@ -423,13 +441,14 @@ private:
         _keptText = text;
     }
 
-    void Request(bool ServiceFaults::* fault, const std::function<void(const fs::path&)>& serve) const {
+    void Request(bool ServiceFaults::* fault, const std::function<void(const fs::path&)>& serve,
+                 bool isDeletion = false) const {
         const std::string playerId = _authentication.PlayerId();
         if (playerId.empty())
             throw CloudStoreError(Unauthorized, "The player is not signed in");
         try {
             _cloud.RequireReachable(Faults().*fault);
-            _authentication.RequireSession();
+            _authentication.RequireSession(isDeletion);
             // Other installations may be writing beside this one.
             if (std::exchange(_cleanedFor, playerId) != playerId)
                 RemoveLeftoverTemporaries(_cloud.ValuesOf(playerId), false);
