@@ -4,6 +4,8 @@
 #include "support/Process.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <sys/mount.h>
 
 #include <fstream>
 
@@ -27,32 +29,72 @@ protected:
         Write("preferences.json", StoreOf(MidGame()));
     }
 
+    /// Whether the device's store holds the mark that the cloud lacks its save.
+    bool IsMarkedNotInCloud() const {
+        const nlohmann::json store = nlohmann::json::parse(Read("preferences.json"), nullptr, false);
+        return store.is_object() && store.contains("CloudSaveProvider.NotInCloud");
+    }
+
+    /// Waits for the sign-in of the start to fail, told as "[AuthService] " and a code.
+    static bool SignInFailed(const std::string& output) {
+        return output.find("[AuthService] 5") != std::string::npos ||
+               output.find("[AuthService] 4") != std::string::npos;
+    }
+
     const std::string PlayerId = host::crypto::Digest("player");
     fs::path Cloud;
 };
 
-/// The folder that goes away: the cloud folder itself, or the drive that holds it.
-class MissingCloudTest : public SignedInTest, public ::testing::WithParamInterface<const char*> {};
+/// What stands at the cloud's place at a start: nothing, as where the cloud folder or the drive that holds it went
+/// away, or an empty folder, as a drive's mount point while the drive is not mounted. Or the player's sessions are
+/// kept on a drive of their own, through a link, and that drive is gone.
+struct OutOfReach {
+    const char* Name;
+    /// What goes away, in the data folder.
+    const char* Gone;
+    bool IsLeftBare;
+    /// After the folder's path: {0} is the link to the player's sessions, {1} where it leads.
+    const char* Told;
+    bool AreSessionsLinked = false;
 
-// A player who holds a token has had the cloud folder, so one that is missing is a cloud that cannot be reached, not an
-// empty one: the start stops at the pop-up of a failed sign-in, which unseen ends it, failed; it is told once, and the
-// sign-in stays. The first start that finds the folder again signs in and brings the cloud up to date.
+    friend void PrintTo(const OutOfReach& shape, std::ostream* out) { *out << shape.Name; }
+};
+
+class MissingCloudTest : public SignedInTest, public ::testing::WithParamInterface<OutOfReach> {};
+
+// A player who holds a token has had the cloud folder, so one that is missing or bare is a cloud that cannot be
+// reached, not an empty one: the start stops at the pop-up of a failed sign-in, which unseen ends it, failed; it is
+// told once, the sign-in stays and nothing is made. The first start that finds the cloud again signs in and brings it
+// up to date.
 TEST_P(MissingCloudTest, KeepsTheSignInAndSyncsOnceTheFolderIsBack) {
     SignIn("drive/cloud");
-    const fs::path gone = Data / GetParam();
+    const fs::path gone = Data / GetParam().Gone;
     const fs::path away = Folder / "away";
+    const fs::path sessions = Cloud / (PlayerId + ".sessions");
+    if (GetParam().AreSessionsLinked) {
+        fs::create_directories(gone);
+        fs::rename(sessions, gone / "sessions");
+        fs::create_symlink(gone / "sessions", sessions);
+    }
     fs::rename(gone, away);
+    if (GetParam().IsLeftBare)
+        fs::create_directories(Cloud);
 
-    const Run missing =
-        Play([](const std::string& output) { return output.find("[AuthService] 5") != std::string::npos; });
+    const Run missing = Play(SignInFailed);
     ExpectStoppedStart(missing, 1);
-    EXPECT_THAT(missing.Output, HasSubstr("[AuthService] 503, The cloud folder '" + Cloud.string() +
-                                          "' cannot be reached: it is not there"));
+    EXPECT_THAT(missing.Output,
+                HasSubstr("[AuthService] 503, The cloud folder '" + Cloud.string() + "' cannot be reached: " +
+                          fmt::format(fmt::runtime(GetParam().Told), sessions.string(), (gone / "sessions").string())));
     EXPECT_EQ(CountOf(missing.Output, "cannot be reached"), 1) << missing.Output;
     EXPECT_THAT(missing.Output, Not(HasSubstr("credentials are not valid")));
     EXPECT_TRUE(fs::is_regular_file(Data / "session.json")) << missing.Output;
-    EXPECT_FALSE(fs::exists(gone)) << "a cloud folder is made only at a sign-in";
+    if (GetParam().IsLeftBare)
+        EXPECT_TRUE(fs::is_empty(Cloud)) << "nothing is made in a bare folder";
+    else
+        EXPECT_FALSE(fs::exists(gone)) << "a cloud folder is made only at a sign-in";
 
+    if (GetParam().IsLeftBare)
+        fs::remove_all(Cloud);
     fs::rename(away, gone);
     const Run back = Play();
     ExpectCleanRun(back);
@@ -63,8 +105,164 @@ TEST_P(MissingCloudTest, KeepsTheSignInAndSyncsOnceTheFolderIsBack) {
     EXPECT_EQ(StageIn(ReadText(Cloud / (PlayerId + ".json"))), 12) << back.Output;
 }
 
-INSTANTIATE_TEST_SUITE_P(GameItself, MissingCloudTest, ::testing::Values("drive/cloud", "drive"),
-                         [](const auto& info) { return std::string(info.param) == "drive" ? "Drive" : "Folder"; });
+INSTANTIATE_TEST_SUITE_P(GameItself, MissingCloudTest,
+                         ::testing::Values(OutOfReach{"Folder", "drive/cloud", false, "it is not there"},
+                                           OutOfReach{"Drive", "drive", false, "it is not there"},
+                                           OutOfReach{"BareMountPoint", "drive/cloud", true, "it holds no cloud"},
+                                           OutOfReach{"LinkedSessionsOnADriveThatIsGone", "sessions-drive", false,
+                                                      "'{0}' is a link to '{1}', which is not there", true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Only a cloud that holds sessions, but not this player's, has credentials that are not valid: here one of an older
+// version, with no sign of its own but the sessions. The sign-in goes, and the next start plays signed out.
+TEST_F(SignedInTest, ACloudOfOtherSessionsOnlySignsOut) {
+    SignIn("cloud");
+    fs::remove_all(Cloud / (PlayerId + ".sessions"));
+    Write(Cloud / (host::crypto::Digest("another") + ".sessions") / host::crypto::Digest("a token"), "");
+
+    const Run run = Play(SignInFailed);
+    ExpectStoppedStart(run, 1);
+    EXPECT_EQ(CountOf(run.Output, "[AuthService] 401, The credentials are not valid"), 1) << run.Output;
+    EXPECT_FALSE(fs::exists(Data / "session.json")) << run.Output;
+}
+
+/// What takes the player's session from the cloud while the game runs.
+struct GoneSession {
+    const char* Name;
+    /// A bare folder takes the cloud's place, as a drive unmounted leaves its mount point; otherwise another
+    /// installation deletes the account.
+    bool IsBareFolder;
+    const char* Told;
+
+    friend void PrintTo(const GoneSession& shape, std::ostream* out) { *out << shape.Name; }
+};
+
+class GoneSessionTest : public SignedInTest, public ::testing::WithParamInterface<GoneSession> {};
+
+// A save reaches the cloud only while the player's session stands there. The one that the game makes as it quits,
+// after the change, fails as a refused request: nothing is written, the device keeps its mark that the cloud lacks its
+// save, and it is told once. So no game is lost once the drive is back, and a deleted account is not made again.
+TEST_P(GoneSessionTest, NoSaveLandsAndTheDeviceKeepsItsMark) {
+    SignIn("cloud");
+    const fs::path file = Cloud / (PlayerId + ".json");
+    const fs::path away = Folder / "away";
+    nlohmann::ordered_json earlier = nlohmann::ordered_json::parse(MidGame());
+    earlier["Battles"]["BattleLevel"] = 10;
+
+    const Run run = Play({}, [&] {
+        if (GetParam().IsBareFolder) {
+            fs::rename(Cloud, away);
+            fs::create_directory(Cloud);
+            // The drive's copy stands for the one saved before a battle that the player has won since.
+            std::ofstream(away / file.filename()) << StoreOf(earlier.dump());
+        } else {
+            fs::remove(file);
+            fs::remove_all(Cloud / (PlayerId + ".sessions"));
+        }
+    });
+    ExpectCleanRun(run);
+    EXPECT_FALSE(fs::exists(file)) << run.Output;
+    EXPECT_EQ(StageIn(Read("preferences.json")), 12) << run.Output;
+    EXPECT_TRUE(IsMarkedNotInCloud()) << run.Output;
+    EXPECT_EQ(CountOf(run.Output, GetParam().Told), 1) << run.Output;
+
+    if (GetParam().IsBareFolder) {
+        fs::remove_all(Cloud);
+        fs::rename(away, Cloud);
+        const Run back = Play();
+        ExpectCleanRun(back);
+        EXPECT_EQ(StageIn(Read("preferences.json")), 12) << back.Output;
+        EXPECT_EQ(StageIn(ReadText(file)), 12) << back.Output;
+        EXPECT_FALSE(IsMarkedNotInCloud()) << back.Output;
+    } else {
+        const Run next = Play(SignInFailed);
+        ExpectStoppedStart(next, 1);
+        EXPECT_THAT(next.Output, HasSubstr("[AuthService] 401, The credentials are not valid"));
+        EXPECT_FALSE(fs::exists(Data / "session.json")) << next.Output;
+        EXPECT_FALSE(fs::exists(file)) << next.Output;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GameItself, GoneSessionTest,
+                         ::testing::Values(GoneSession{"ABareFolderInItsPlace", true,
+                                                       "cannot be reached: it holds no cloud"},
+                                           GoneSession{"TheAccountDeletedElsewhere", false,
+                                                       "401, The request is refused: the player's "
+                                                       "session is no longer in the cloud folder"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+/// What of the cloud the player's user may not read.
+struct Unreadable {
+    const char* Name;
+    /// In the cloud folder; empty for the folder itself.
+    const char* What;
+    /// What is told, after "503, " and the path.
+    const char* Told;
+
+    friend void PrintTo(const Unreadable& shape, std::ostream* out) { *out << shape.Name; }
+};
+
+class UnreadableCloudTest : public SignedInTest, public ::testing::WithParamInterface<Unreadable> {};
+
+// A cloud that may not be read is one that cannot be reached: told once in the game's words, the sign-in kept and
+// nothing changed. Unseen, nobody can answer the pop-up that stops such a start, so it ends at once, failed.
+TEST_P(UnreadableCloudTest, EndsTheUnseenStartFailedAndKeepsTheSignIn) {
+    SignIn("cloud");
+    const fs::path file = Cloud / (PlayerId + ".json");
+    std::ofstream(file) << StoreOf(MidGame());
+    const fs::path unreadable = Cloud / fmt::format(fmt::runtime(GetParam().What), PlayerId);
+    fs::permissions(unreadable, fs::perms::none);
+    IsWithoutRootPowers = true;
+    if (IsReadableWithoutRootPowers(unreadable))
+        GTEST_SKIP() << "the game would read a file of mode 000";
+
+    const Run run = Play([](const std::string& output) { return output.find("503, ") != std::string::npos; });
+    ExpectStoppedStart(run, 1);
+    const std::string told = fmt::format(fmt::runtime(GetParam().Told), file.string(), Cloud.string());
+    EXPECT_EQ(CountOf(run.Output, told), 1) << run.Output;
+    EXPECT_THAT(run.Output, Not(HasSubstr("filesystem error")));
+    EXPECT_TRUE(fs::is_regular_file(Data / "session.json")) << run.Output;
+    EXPECT_EQ(Read("preferences.json"), StoreOf(MidGame())) << run.Output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameItself, UnreadableCloudTest,
+    ::testing::Values(Unreadable{"ThePlayersFile", "{0}.json", "503, Cannot read '{0}': Permission denied"},
+                      Unreadable{"TheFolder", "", "503, The cloud folder '{1}' cannot be reached: Permission denied"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A damaged file of the player's in a cloud that cannot be written is told as what it is: the device's copy serves,
+// and the file is set aside once it can be, as at the next start here.
+TEST_F(SignedInTest, ADamagedCloudFileThatCannotBeWrittenIsSetAsideOnceItCan) {
+    if (const std::string why = MountSmallDisk(size_t{1} << 20); !why.empty())
+        GTEST_SKIP() << why;
+    const fs::path drive = Folder / "drive";
+    fs::create_directories(drive);
+    if (mount("castle-cloud", drive.c_str(), "tmpfs", 0, "size=262144,mode=0700") != 0)
+        GTEST_SKIP() << "no disk in memory can be mounted: " << std::strerror(errno);
+    const std::unique_ptr<const fs::path, void (*)(const fs::path*)> unmount(
+        &drive, [](const fs::path* folder) { umount2(folder->c_str(), MNT_DETACH); });
+    SignIn(drive / "cloud");
+    const fs::path file = Cloud / (PlayerId + ".json");
+    std::ofstream(file) << "{ damaged";
+    if (mount(nullptr, drive.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+        GTEST_SKIP() << "the disk cannot be made read-only: " << std::strerror(errno);
+
+    const Run readOnly = Play();
+    ExpectCleanRun(readOnly);
+    EXPECT_EQ(StageIn(Read("preferences.json")), 12) << readOnly.Output;
+    EXPECT_THAT(readOnly.Output, HasSubstr("The progress in the cloud is damaged; the device's copy serves in its "
+                                           "place"));
+    EXPECT_THAT(readOnly.Output, Not(HasSubstr("has been set aside")));
+    EXPECT_THAT(readOnly.Output, Not(HasSubstr("filesystem error")));
+    EXPECT_EQ(ReadText(file), "{ damaged");
+
+    ASSERT_EQ(mount(nullptr, drive.c_str(), nullptr, MS_REMOUNT, nullptr), 0) << std::strerror(errno);
+    const Run writable = Play();
+    ExpectCleanRun(writable);
+    EXPECT_EQ(ReadText(Cloud / (PlayerId + ".json.damaged-1")), "{ damaged") << writable.Output;
+    EXPECT_EQ(StageIn(ReadText(file)), 12) << writable.Output;
+}
 
 /// Where the player's file in the cloud leads: to a damaged file elsewhere, or round to itself.
 class LinkedCloudFileTest : public SignedInTest, public ::testing::WithParamInterface<bool> {};

@@ -868,8 +868,99 @@ TEST_F(StorageTest, DeletionIsAllOrNothing) {
     EXPECT_TRUE(HasQuit());
     Relaunch();
     EXPECT_EQ(StoredProgress(), "");
-    EXPECT_TRUE(std::filesystem::is_empty(Folder / "cloud"));
+    // Nothing of the player's is left. The folder still shows that it is the cloud, so that a token of the account
+    // that another installation holds is found to be no good, not a cloud out of reach.
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder / "cloud"))
+        left.push_back(entry.path().filename().string());
+    EXPECT_THAT(left, ::testing::ElementsAre("cloud-folder"));
 }
+
+/// What became of the player's sessions in the cloud while this installation ran, before it deletes the account.
+struct SessionGone {
+    const char* Name;
+    /// Given the cloud folder, the player's sessions and values there.
+    void (*Make)(const std::filesystem::path& cloud, const std::filesystem::path& sessions,
+                 const std::filesystem::path& values);
+    bool IsDeleted;
+
+    friend void PrintTo(const SessionGone& shape, std::ostream* out) { *out << shape.Name; }
+};
+
+class DeletionAfterTheSessionWentTest : public StorageTest, public ::testing::WithParamInterface<SessionGone> {};
+
+// Where the player has no session left in the cloud at all, as once another installation deleted the account, a
+// deletion has nothing to refuse: it takes what a race left there and goes through, as the player asked. Where another
+// sign-in still holds the account, or a bare folder stands in the cloud's place, it is refused and nothing goes.
+TEST_P(DeletionAfterTheSessionWentTest, GoesThroughOnlyWhereTheAccountHasNoSessionLeft) {
+    namespace fs = std::filesystem;
+    BootSignedIn(1);
+    const std::string id = Get<AuthService>().AuthenticationService().PlayerId();
+    const fs::path sessions = Folder / "cloud" / (id + ".sessions");
+    const fs::path values = Folder / "cloud" / (id + ".json");
+    GetParam().Make(Folder / "cloud", sessions, values);
+
+    Press(&AuthView::DeleteButton);
+    EXPECT_EQ(HasQuit(), GetParam().IsDeleted);
+    EXPECT_EQ(Player::Sees("your account and progress stay"), !GetParam().IsDeleted);
+    EXPECT_FALSE(Player::Sees("your account could not be"));
+    if (GetParam().IsDeleted) {
+        Relaunch();
+        EXPECT_TRUE(StoredProgress().empty());
+        EXPECT_FALSE(fs::exists(Folder / "device/session.json"));
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(Folder / "cloud"))
+            left.push_back(entry.path().filename().string());
+        EXPECT_THAT(left, ::testing::ElementsAre("cloud-folder"));
+        return;
+    }
+    EXPECT_TRUE(IsSignedIn());
+    EXPECT_EQ(Mark(), 1);
+    EXPECT_TRUE(fs::exists(Folder / "device/session.json"));
+    if (fs::exists(Folder / "away")) {
+        EXPECT_TRUE(fs::is_empty(Folder / "cloud")) << "nothing is made in a bare folder";
+        EXPECT_THAT(ReadFile("away/" + values.filename().string()), HasMark(1));
+    } else {
+        EXPECT_THAT(Cloud(), HasMark(1));
+        EXPECT_TRUE(fs::exists(sessions / "another"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Storage, DeletionAfterTheSessionWentTest,
+                         ::testing::Values(SessionGone{"TheAccountDeletedElsewhere",
+                                                       [](const auto&, const auto& sessions, const auto& values) {
+                                                           std::filesystem::remove_all(sessions);
+                                                           std::filesystem::remove(values);
+                                                       },
+                                                       true},
+                                           // A save that landed as the other installation deleted the account.
+                                           SessionGone{"ValuesARaceLeftBehind",
+                                                       [](const auto&, const auto& sessions, const auto&) {
+                                                           std::filesystem::remove_all(sessions);
+                                                       },
+                                                       true},
+                                           // As a deletion cut short between the last session and the folder leaves it.
+                                           SessionGone{"AnEmptySessionsFolder",
+                                                       [](const auto&, const auto& sessions, const auto& values) {
+                                                           std::filesystem::remove_all(sessions);
+                                                           std::filesystem::create_directory(sessions);
+                                                           std::filesystem::remove(values);
+                                                       },
+                                                       true},
+                                           SessionGone{"AnotherSignInOfTheAccount",
+                                                       [](const auto&, const auto& sessions, const auto&) {
+                                                           std::filesystem::remove_all(sessions);
+                                                           std::filesystem::create_directory(sessions);
+                                                           std::ofstream(sessions / "another");
+                                                       },
+                                                       false},
+                                           SessionGone{"ABareFolderInTheCloudsPlace",
+                                                       [](const auto& cloud, const auto&, const auto&) {
+                                                           std::filesystem::rename(cloud, cloud.parent_path() / "away");
+                                                           std::filesystem::create_directory(cloud);
+                                                       },
+                                                       false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(StorageTest, OnlyARejectedSessionIsForgotten) {
     BootSignedIn(1);

@@ -140,7 +140,7 @@ GameItselfTest::Run GameItselfTest::Play(const Until& until, const std::function
     Process process({game.string(), "--data-dir", Data.string()},
                     {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
                      "HOME=" + Folder.string()},
-                    log);
+                    log, -1, IsWithoutRootPowers);
     for (const auto end = std::chrono::steady_clock::now() + patience;
          process.IsRunning() && std::chrono::steady_clock::now() < end;) {
         std::this_thread::sleep_for(100ms);
@@ -229,6 +229,12 @@ std::string GameItselfTest::MakeDiskReadOnly() const {
     if (mount(nullptr, Data.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
         return fmt::format("the disk cannot be made read-only: {0}", std::strerror(errno));
     return "";
+}
+
+bool GameItselfTest::IsReadableWithoutRootPowers(const fs::path& path) const {
+    Process reader({"/bin/sh", "-c", R"(if [ -d "$0" ]; then ls -- "$0"; else cat -- "$0"; fi)", path.string()}, {},
+                   Folder / "reader.log", -1, true);
+    return reader.Wait(60s) == 0;
 }
 
 std::string GameItselfTest::MidGame() {

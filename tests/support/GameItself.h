@@ -76,6 +76,10 @@ protected:
     /// otherwise why not.
     std::string MakeDiskReadOnly() const;
 
+    /// Whether a program that runs as the games do without root powers may read the file, or list the folder. A case
+    /// of one that they may not read skips where they may, as where the system does not let the test take the powers.
+    bool IsReadableWithoutRootPowers(const std::filesystem::path& path) const;
+
     /// A progress of a game at stage 12, as the game writes it: JSON on one line.
     static std::string MidGame();
     /// The text of a `preferences.json` whose "progress" is `progress`.
@@ -99,6 +103,9 @@ protected:
     const std::filesystem::path Folder;
     /// The game's data folder, inside `Folder`. It does not exist until the test makes it or the game does.
     const std::filesystem::path Data;
+    /// The games that `Play` starts run as a player's own user runs them, without the superuser's power to read and
+    /// write any file, so that a file of mode 000 is one that they may not read.
+    bool IsWithoutRootPowers = false;
 
 private:
     struct Stamp {

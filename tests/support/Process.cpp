@@ -1,11 +1,14 @@
 #include "support/Process.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <fstream>
 #include <thread>
 
@@ -27,7 +30,7 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
 } // namespace
 
 Process::Process(std::vector<std::string> words, std::vector<std::string> environment, const fs::path& output,
-                 int passedOn) {
+                 int passedOn, bool withoutRootPowers) {
     std::vector<char*> arguments = Pointers(words);
     std::vector<char*> variables = Pointers(environment);
     const pid_t parent = getpid();
@@ -38,6 +41,19 @@ Process::Process(std::vector<std::string> words, std::vector<std::string> enviro
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (getppid() != parent)
             _exit(127);
+        // Powers that are out of the bounding set are not given back by the program's start, even to the superuser,
+        // unless the inheritable set still holds them, as some containers give it to root; so they go from both.
+        // Where this user has them not, there is nothing to take.
+        if (withoutRootPowers) {
+            prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
+            prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
+            __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+            std::array<__user_cap_data_struct, 2> powers{};
+            if (syscall(SYS_capget, &header, powers.data()) == 0) {
+                powers[0].inheritable &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
+                syscall(SYS_capset, &header, powers.data());
+            }
+        }
         const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
         if (out < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(out, STDERR_FILENO) < 0 ||
             (passedOn >= 0 && dup2(passedOn, 3) < 0))

@@ -14,9 +14,11 @@ namespace tests {
 /// of its own, which it takes down when it ends, and it is asked to end when the test does, even a test that is killed.
 class Process {
 public:
-    /// `passedOn`, when given, stays open in the program as descriptor 3.
+    /// `passedOn`, when given, stays open in the program as descriptor 3. One `withoutRootPowers` runs as a player's
+    /// own user would, even when the test runs as the superuser: it may not read or write a file that its mode keeps
+    /// from it.
     Process(std::vector<std::string> words, std::vector<std::string> environment, const std::filesystem::path& output,
-            int passedOn = -1);
+            int passedOn = -1, bool withoutRootPowers = false);
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
     /// Asks first, so that a display server can remove its lock and socket.

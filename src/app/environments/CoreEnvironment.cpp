@@ -186,6 +186,9 @@ Task<> CoreEnvironment::Login(Task<> onlineServices) {
 Task<> CoreEnvironment::LoadGameProgress() {
     auto& popups = Resolve<ui::InfoPushService>();
     while (!co_await TryLoadProgress()) {
+        // Nobody can answer the pop-up where nobody can see it, so such a start ends here, failed.
+        if (data::ExitGameUtils::EndStoppedStartIfUnseen())
+            co_await WaitForQuit();
         co_await popups.Show(ui::GenericInfoState(
             "#cloud_load_failed_title", "#cloud_load_failed_descr", [] {}, "#retry", &data::ExitGameUtils::ExitGame,
             "#quit", true));

@@ -13,6 +13,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace host {
 
 namespace fs = std::filesystem;
@@ -35,15 +38,52 @@ struct CloudFolder {
 
     fs::path ValuesOf(const std::string& playerId) const { return Path / (playerId + ".json"); }
     fs::path SessionsOf(const std::string& playerId) const { return Path / (playerId + ".sessions"); }
+    /// The file that shows the folder to be the cloud, made with it.
+    fs::path Mark() const { return Path / "cloud-folder"; }
 
     /// A folder that has gone, on an unplugged drive say, or one moved away, must not pass for an empty cloud: a
-    /// player who holds a token has had it. Only a sign-in that begins a session may find none yet, and make it.
+    /// player who holds a token has had it. Nor must the bare folder that such a drive leaves at its mount point, or
+    /// one that may not be read. Only a sign-in that begins a session may find none yet, and make it.
     void RequireReachable(bool hasFault, bool mayBeMade = false) const {
         if (hasFault || Faults().IsOffline)
             Fail("The service is unavailable");
+        if (mayBeMade && CanBeMade())
+            return;
         std::error_code error;
-        if (!fs::is_directory(Path, error) && !(mayBeMade && CanBeMade()))
-            Fail("The cloud folder '{0}' cannot be reached: it is not there", Path.string());
+        const fs::file_status status = fs::status(Path, error);
+        if (error && !IsNotThere(error))
+            FailOutOfReach(error.message());
+        if (!fs::is_directory(status))
+            FailOutOfReach("it is not there");
+        if (!mayBeMade && !ShowsCloud())
+            FailOutOfReach("it holds no cloud");
+    }
+
+    /// Whether the file of the folder is there. One that cannot be told of is in a cloud that cannot be reached, as is
+    /// one inside a player's folder that is a link to a folder that is gone, on a drive not yet mounted say.
+    bool Holds(const fs::path& file) const {
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(file, error);
+        if (error && !IsNotThere(error))
+            FailOutOfReach(error.message());
+        if (fs::exists(status))
+            return true;
+        const fs::path folder = file.parent_path();
+        if (folder != Path && fs::is_symlink(fs::symlink_status(folder, error)) &&
+            !fs::exists(fs::status(folder, error)))
+            FailOutOfReach(fmt::format("'{0}' is a link to '{1}', which is not there", folder.string(),
+                                       fs::read_symlink(folder, error).string()));
+        return false;
+    }
+
+    /// Marks a folder that is the cloud as one, where it is not yet, as one that an older version made. A mark that
+    /// cannot be written is tried again at the next save; meanwhile the players' files show what the folder is.
+    void MarkAsCloud() const {
+        try {
+            if (!Holds(Mark()))
+                AppendToFile(Mark(), "The cloud of the game: every player's progress and sessions. Keep it whole.\n");
+        } catch (const std::exception&) {
+        }
     }
 
     /// One that is not there yet, in a folder where it can be made.
@@ -52,6 +92,37 @@ struct CloudFolder {
         return fs::symlink_status(Path, error).type() == fs::file_type::not_found &&
                fs::is_directory(Path.parent_path(), error) &&
                faccessat(AT_FDCWD, Path.parent_path().c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+    }
+
+    [[noreturn]] void FailOutOfReach(const std::string& why) const {
+        Fail("The cloud folder '{0}' cannot be reached: {1}", Path.string(), why);
+    }
+
+private:
+    static bool IsNotThere(const std::error_code& error) {
+        return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+    }
+
+    /// By its mark, or, in a folder that an older version made, by the files of a player: sessions or values.
+    bool ShowsCloud() const {
+        if (Holds(Mark()))
+            return true;
+        std::error_code error;
+        for (auto entry = fs::directory_iterator(Path, error); !error && entry != fs::directory_iterator();
+             entry.increment(error)) {
+            const fs::path name = entry->path().filename();
+            if ((name.extension() == ".sessions" || name.extension() == ".json") && IsPlayerId(name.stem().string()))
+                return true;
+        }
+        if (error)
+            FailOutOfReach(error.message());
+        return false;
+    }
+
+    /// A digest, as every player's id is.
+    static bool IsPlayerId(const std::string& text) {
+        return text.size() == crypto::Digest("").size() &&
+               std::ranges::all_of(text, [](char letter) { return std::isxdigit(static_cast<unsigned char>(letter)); });
     }
 };
 
@@ -146,6 +217,7 @@ public:
         if (error)
             Log::Error("Cannot remove '{0}': {1}", _sessionFile.string(), error.message());
         _storedSession.reset();
+        _session.reset();
         if (!std::exchange(_playerId, "").empty())
             SignedOut.Invoke();
     }
@@ -156,12 +228,32 @@ public:
             throw AuthenticationError(Unauthorized, "Nobody is signed in");
         try {
             _cloud.RequireReachable(Faults().SignInRequestFails);
+            RequireSession(true);
             fs::remove(_cloud.ValuesOf(_playerId));
             fs::remove_all(_cloud.SessionsOf(_playerId));
+        } catch (const RequestFailedError&) {
+            throw;
         } catch (const std::runtime_error& error) {
             throw RequestFailedError(Unavailable, error.what());
         }
         SignOut();
+    }
+
+    /// A request of the player's is served only while the player's session stands in the cloud, as a service refuses
+    /// one whose session has ended: a bare folder in the cloud's place, or an account deleted from another
+    /// installation, takes no save. A deletion has nothing to refuse where the player has no session there at all, as
+    /// once another installation deleted the account: it takes what a race left of the player's, and the player sees
+    /// the account gone, as it is. One that another sign-in still holds is refused, as its progress is played there
+    /// now. Throws.
+    void RequireSession(bool isDeletion = false) const {
+        if (_session && _cloud.Holds(RecordOf(*_session)))
+            return;
+        if (isDeletion && !HoldsAnySession())
+            return;
+        throw CloudStoreError(Unauthorized, fmt::format("The request is refused: the player's session is no longer "
+                                                        "in the cloud folder '{0}', as when the account was "
+                                                        "deleted from another installation",
+                                                        _cloud.Path.string()));
     }
 
 private:
@@ -189,32 +281,53 @@ private:
         return _cloud.SessionsOf(session.PlayerId()) / crypto::Digest(session.Token);
     }
 
+    /// Whether the player's sessions' folder holds anything; one that cannot be read is a cloud out of reach.
+    bool HoldsAnySession() const {
+        const fs::path sessions = _cloud.SessionsOf(_playerId);
+        if (!_cloud.Holds(sessions))
+            return false;
+        std::error_code error;
+        const bool isEmpty = fs::is_directory(fs::status(sessions, error)) && fs::is_empty(sessions, error);
+        if (error)
+            _cloud.FailOutOfReach(error.message());
+        return !isEmpty;
+    }
+
     std::string BeginSession(const std::string& account) {
         if (account.empty())
             return "";
         const Session session{account, crypto::RandomHex(TokenBytes)};
         const std::string text = ToJsonText(session);
         CreatePrivateDirectory(_cloud.Path);
+        _cloud.MarkAsCloud();
         CreatePrivateDirectory(_cloud.SessionsOf(session.PlayerId()));
         WriteFileAtomically(RecordOf(session), "");
         WriteFileAtomically(_sessionFile, text);
         _storedSession = text;
+        _session = session;
         return session.PlayerId();
     }
 
-    std::string ResumeSession() const {
+    /// Only a cloud that holds sessions, but not this one, finds the credentials not valid: a folder that shows
+    /// nothing of a cloud has been refused as one that cannot be reached already.
+    std::string ResumeSession() {
         Session session;
         try {
             FromJsonText(_storedSession.value_or(""), session);
         } catch (const Error&) {
             return "";
         }
-        return fs::exists(RecordOf(session)) ? session.PlayerId() : "";
+        if (!_cloud.Holds(RecordOf(session)))
+            return "";
+        _session = session;
+        return session.PlayerId();
     }
 
     CloudFolder _cloud;
     fs::path _sessionFile;
     std::optional<std::string> _storedSession;
+    /// The session of the player who is signed in.
+    std::optional<Session> _session;
     std::string _playerId;
 };
 
@@ -286,12 +399,13 @@ public:
                 throw CloudStoreError(Unavailable, _refused->Why);
             }
             WriteFileAtomically(file, written);
+            _cloud.MarkAsCloud();
         });
         co_return receipts;
     }
 
     Task<> DeleteAll() override {
-        Request(&ServiceFaults::CloudDeleteFails, [](const fs::path& file) { fs::remove(file); });
+        Request(&ServiceFaults::CloudDeleteFails, [](const fs::path& file) { fs::remove(file); }, true);
         co_return;
     }
 
@@ -323,16 +437,18 @@ private:
             return;
         std::error_code error;
         if (!SetAsideDamaged(file, text, error))
-            throw fs::filesystem_error("Cannot set aside a damaged file", file, error);
+            Fail("'{0}' is damaged and cannot be set aside: {1}", file.string(), error.message());
         _keptText = text;
     }
 
-    void Request(bool ServiceFaults::* fault, const std::function<void(const fs::path&)>& serve) const {
+    void Request(bool ServiceFaults::* fault, const std::function<void(const fs::path&)>& serve,
+                 bool isDeletion = false) const {
         const std::string playerId = _authentication.PlayerId();
         if (playerId.empty())
             throw CloudStoreError(Unauthorized, "The player is not signed in");
         try {
             _cloud.RequireReachable(Faults().*fault);
+            _authentication.RequireSession(isDeletion);
             // Other installations may be writing beside this one.
             if (std::exchange(_cleanedFor, playerId) != playerId)
                 RemoveLeftoverTemporaries(_cloud.ValuesOf(playerId), false);

@@ -111,13 +111,19 @@ Task<StoredValues> CloudSaveProvider::Load(ProgressCheck judge) {
             Fail(ProgressParser::DamagedText);
         co_return *cloud;
     }
+    const bool isSetAside = cloud.has_value();
     if (cloud)
         co_await SetCloudCopyAside(std::move(*cloud));
     // Until the cloud has the device's copy, the next start takes that one without asking the cloud.
     Device().AllowWrites();
     Device().SetString(NotInCloudKey, "1");
-    Log::Error("[CloudSaveProvider] The progress in the cloud is damaged and has been set aside; the device's copy "
-               "serves in its place");
+    // A player's values that cannot be read at all are kept aside by the store itself, as the first save reaches it.
+    if (isSetAside)
+        Log::Error("[CloudSaveProvider] The progress in the cloud is damaged and has been set aside; the device's copy "
+                   "serves in its place");
+    else
+        Log::Error("[CloudSaveProvider] The progress in the cloud is damaged; the device's copy serves in its place, "
+                   "and the first save that reaches the cloud sets the damaged one aside");
     co_return *device;
 }
 
