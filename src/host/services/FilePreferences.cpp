@@ -314,7 +314,11 @@ bool FilePreferences::KeepDamaged() {
                 continue;
             }
         }
-        if (std::optional<fs::path> aside = KeepAside(keeping.File, keeping.Text, error)) {
+        // The very file is kept under a second name where it can be, so that its own name never stands empty.
+        std::optional<fs::path> aside = KeepUnderSecondName(keeping.File);
+        if (!aside)
+            aside = KeepAside(keeping.File, keeping.Text, error);
+        if (aside) {
             kept = std::move(*aside);
         } else if (!isLink && error == std::errc::no_such_file_or_directory) {
             // One that is gone already needs no keeping.
@@ -364,6 +368,14 @@ void FilePreferences::NoteOutsideCopy(const fs::path& file, std::optional<std::s
     else
         _toKeep.push_back({file, text, story});
     known = std::move(text);
+}
+
+void FilePreferences::NoteCameOut(const fs::path& file, const std::optional<fs::path>& kept) {
+    if (kept)
+        Log::Error("[Preferences] '{0}' took what this game never read or wrote there, as another game's put in its "
+                   "place while this one wrote; this game's saves go on in it. What it took the place of is kept "
+                   "beside it as '{1}'",
+                   file.string(), kept->string());
 }
 
 bool FilePreferences::IsTakenByAnotherGame() const {
@@ -424,7 +436,7 @@ bool FilePreferences::Store(Values values, bool isForced) {
     }
     std::optional<FileError> failure;
     try {
-        WriteFileAtomically(_file, text);
+        NoteCameOut(_file, WriteFileOverKnown(_file, text, _storeKnown));
         _storeKnown = text;
     } catch (const FileError& error) {
         failure = error;
@@ -446,7 +458,7 @@ bool FilePreferences::Store(Values values, bool isForced) {
             ahead.emplace(AheadKey, _aheadMark);
             spareText = ToJsonText(ahead);
         }
-        WriteFileAtomically(_spareFile, spareText);
+        NoteCameOut(_spareFile, WriteFileOverKnown(_spareFile, spareText, _spareKnown));
         _spareKnown = std::move(spareText);
         // A failing write is told when it begins and when it is mended, not at every try.
         if (std::exchange(_isSpareFailing, false))

@@ -6,7 +6,11 @@
 #include "host/services/FileError.h"
 #include "host/services/WholeFileWrite.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 
 #include <fmt/format.h>
 
@@ -121,6 +125,25 @@ bool SetAsideDamaged(const fs::path& file, const std::optional<std::string>& tex
     if (aside)
         engine::Log::Error("'{0}' is damaged and was set aside as '{1}'", file.string(), aside->string());
     return aside.has_value();
+}
+
+std::optional<fs::path> KeepUnderSecondName(const fs::path& file) {
+    try {
+        BeforeWriting(file);
+        const fs::path target = LinkTarget(file);
+        struct stat status{};
+        if (lstat(target.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+            return std::nullopt;
+        for (;;) {
+            fs::path kept = FreeDamagedName(file);
+            if (link(target.c_str(), kept.c_str()) == 0)
+                return kept;
+            if (errno != EEXIST)
+                return std::nullopt;
+        }
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
 }
 
 fs::path FreeDamagedName(const fs::path& file) {

@@ -23,6 +23,11 @@ bool SetAsideDamaged(const std::filesystem::path& file, const std::optional<std:
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file,
                                                const std::optional<std::string>& text, std::error_code& error);
 
+/// Keeps the file as `FreeDamagedName` gives, without taking it from its name: a second name for the very file, or for
+/// the file that a link leads to, so that what a writer still adds to it is kept too. None, with nothing changed, where
+/// the file system gives no second name, as across two file systems, or where it is no regular file.
+std::optional<std::filesystem::path> KeepUnderSecondName(const std::filesystem::path& file);
+
 /// The name under which a damaged file is set aside: the first free one of "<file>.damaged-1", "-2" and so on.
 std::filesystem::path FreeDamagedName(const std::filesystem::path& file);
 

@@ -1,14 +1,18 @@
 #include "host/services/WholeFileWrite.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "host/services/DataDirectoryLock.h"
 #include "host/services/DataFileReading.h"
 #include "host/services/FileError.h"
+#include "host/services/KeepingAside.h"
 #include "host/services/ServiceFaults.h"
 #include "host/services/Temporaries.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -108,7 +112,126 @@ void AppendToFile(const fs::path& file, std::string_view content) {
         FailOnWrite(file, target, errno);
 }
 
-void WriteFileAtomically(const fs::path& file, std::string_view content) {
+namespace {
+
+#ifndef RENAME_NOREPLACE
+constexpr unsigned RENAME_NOREPLACE = 1U << 0;
+#endif
+#ifndef RENAME_EXCHANGE
+constexpr unsigned RENAME_EXCHANGE = 1U << 1;
+#endif
+
+/// Renames with flags, through the system call itself where the C library has no wrapper for it.
+int RenameWith(const std::string& from, const fs::path& to, unsigned flags) {
+    if (engine::Local<ServiceFaults>().CannotExchange) {
+        errno = EINVAL;
+        return -1;
+    }
+    return static_cast<int>(syscall(SYS_renameat2, AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), flags));
+}
+
+/// The file system, or the system, cannot rename so: as a network folder, or an old kernel.
+bool IsUnsupported(int error) {
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP || error == EPERM;
+}
+
+void SyncFolder(const fs::path& folder) {
+    // A rename is durable only once its folder is synced. Some file systems cannot, which is no failure.
+    const Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (opened.IsOpen())
+        fsync(opened.Get());
+}
+
+/// Whether what the exchange took out, now at the temporary's name, holds what the writer knew there, or is kept under
+/// another name already, so that it may go. It is read through its own name, as it stands once the exchange is done.
+bool MayGo(const std::string& cameOut, const fs::path& file, const std::optional<std::string>& known) {
+    const Descriptor opened(open(cameOut.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    struct stat status{};
+    if (!opened.IsOpen() || fstat(opened.Get(), &status) != 0)
+        return false;
+    // Held as a temporary's writer holds it, so that no start takes it for one left behind while it is judged.
+    flock(opened.Get(), LOCK_EX);
+    // A file that has a name besides the temporary's, as one kept beside already, loses nothing when that one goes.
+    if (status.st_nlink > 1)
+        return true;
+    std::optional<std::string> text;
+    try {
+        text = ReadFileIfExists(cameOut);
+    } catch (const FileError&) {
+        return false;
+    }
+    return text && (text == known || KeptAlready(file, *text));
+}
+
+/// Keeps what came out as "<file>.damaged-N": the very file, under a second name, so that a writer that is still at it
+/// finishes it there. Where no second name can be made there, as from another file system, it is renamed to a free
+/// "damaged-N" beside the file that was written, in its own folder.
+std::optional<fs::path> KeepWhatCameOut(const std::string& cameOut, const fs::path& file, const fs::path& target) {
+    for (;;) {
+        fs::path kept = FreeDamagedName(file);
+        if (link(cameOut.c_str(), kept.c_str()) == 0) {
+            unlink(cameOut.c_str());
+            SyncFolder(kept.parent_path());
+            return kept;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    for (;;) {
+        fs::path kept = FreeDamagedName(target);
+        if (RenameWith(cameOut, kept, RENAME_NOREPLACE) == 0 ||
+            (IsUnsupported(errno) && rename(cameOut.c_str(), kept.c_str()) == 0))
+            return kept;
+        if (errno != EEXIST)
+            return std::nullopt;
+    }
+}
+
+/// Puts the temporary in the target's place. With `known`, nothing that the writer did not know there is dropped: the
+/// two are swapped in one step, so that the name never stands empty and nothing can land between a look and the write,
+/// and what came out is judged then. Where the file system cannot swap, the temporary is renamed over the target.
+std::optional<fs::path> PutInPlace(const std::string& temporary, const fs::path& file, const fs::path& target,
+                                   const std::optional<std::string>* known) {
+    // Bounded, though each turn needs another file put in place within the instant between two renames.
+    for (int tries = 0; known && tries < 16; ++tries) {
+        if (RenameWith(temporary, target, RENAME_EXCHANGE) == 0) {
+            struct stat cameOut{};
+            if (lstat(temporary.c_str(), &cameOut) == 0 && !S_ISREG(cameOut.st_mode)) {
+                // What took the place of a regular file in the meantime, such as a folder or a link, stays as it is.
+                RenameWith(temporary, target, RENAME_EXCHANGE);
+                unlink(temporary.c_str());
+                RequireWritableTarget(file, target);
+                FailOnWrite(file, target, EINVAL);
+            }
+            if (MayGo(temporary, file, *known)) {
+                unlink(temporary.c_str());
+                return std::nullopt;
+            }
+            std::optional<fs::path> kept = KeepWhatCameOut(temporary, file, target);
+            if (!kept)
+                engine::Log::Error("'{0}' took the place of what another program put there as it was written, which "
+                                   "stays as '{1}': it cannot be kept under another name",
+                                   file.string(), temporary);
+            return kept;
+        }
+        if (errno == ENOENT) {
+            // Nothing to swap with: the temporary takes the name, unless a file landed there meanwhile.
+            if (RenameWith(temporary, target, RENAME_NOREPLACE) == 0)
+                return std::nullopt;
+            if (errno == EEXIST)
+                continue;
+        }
+        if (!IsUnsupported(errno) && errno != ENOENT)
+            FailOnWrite(file, target, errno);
+        break;
+    }
+    if (rename(temporary.c_str(), target.c_str()) != 0)
+        FailOnWrite(file, target, errno);
+    return std::nullopt;
+}
+
+std::optional<fs::path> Replace(const fs::path& file, std::string_view content,
+                                const std::optional<std::string>* known) {
     // A player may keep the file elsewhere, such as in a folder that another program keeps in step, and link to it.
     // Renaming over the link would cut it, so the file that it leads to is the one replaced.
     BeforeWriting(file);
@@ -128,23 +251,28 @@ void WriteFileAtomically(const fs::path& file, std::string_view content) {
         unlink(temporary.c_str());
         FailOnWrite(file, target, error);
     }
-    // Once more, as the rename would replace whatever took the target's place while the temporary was written.
+    std::optional<fs::path> kept;
     try {
+        // Once more, as the rename would replace whatever took the target's place while the temporary was written.
         RequireWritableTarget(file, target);
+        kept = PutInPlace(temporary, file, target, known);
     } catch (const FileError&) {
         unlink(temporary.c_str());
         throw;
     }
-    if (rename(temporary.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        unlink(temporary.c_str());
-        FailOnWrite(file, target, error);
-    }
+    SyncFolder(target.parent_path());
+    return kept;
+}
 
-    // The rename itself is durable only once the folder is synced. Some file systems cannot, which is no failure.
-    const Descriptor folder(open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.IsOpen())
-        fsync(folder.Get());
+} // namespace
+
+void WriteFileAtomically(const fs::path& file, std::string_view content) {
+    Replace(file, content, nullptr);
+}
+
+std::optional<fs::path> WriteFileOverKnown(const fs::path& file, std::string_view content,
+                                           const std::optional<std::string>& known) {
+    return Replace(file, content, &known);
 }
 
 void RenameOver(const fs::path& from, const fs::path& to) {
