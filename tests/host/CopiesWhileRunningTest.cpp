@@ -3,6 +3,7 @@
 #include "engine/platform/Preferences.h"
 #include "host/services/FilePreferences.h"
 #include "host/services/Files.h"
+#include "support/FileWatch.h"
 #include "support/GameTest.h"
 
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <random>
 #include <set>
+#include <thread>
 
 namespace tests {
 namespace {
@@ -185,7 +187,7 @@ TEST_F(CopiesWhileRunningTest, RandomRunsWriteOverNoGameUnkept) {
         for (int step = 0; step < 30; ++step) {
             const std::string other = fmt::format("other {0}.{1}", seed, step);
             const fs::path file = random() % 2 == 0 ? store : spare;
-            switch (random() % 8) {
+            switch (random() % 9) {
             case 0:
             case 1: {
                 const bool spareFails = random() % 4 == 0;
@@ -230,6 +232,25 @@ TEST_F(CopiesWhileRunningTest, RandomRunsWriteOverNoGameUnkept) {
                 fs::remove(file);
                 story += fmt::format(" {0} removed;", file.filename().string());
                 break;
+            case 6: {
+                // A save during which another game's copy is put in place, the moment the store's temporary appears.
+                const fs::path landing = Folder / "landing";
+                std::ofstream(landing, std::ios::binary) << StoreOf(other);
+                const fs::path written = host::LinkTarget(store);
+                bool isWritten = false;
+                {
+                    const FileWatch watch(written.parent_path(), written.filename().string() + ".tmp-",
+                                          [&](const std::string&) { fs::rename(landing, file); });
+                    isWritten = preferences->SetString("progress", fmt::format("ours {0}", step));
+                    for (int wait = 0; watch.Acted() == 0 && wait < 500; ++wait)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                    ASSERT_EQ(watch.Acted(), 1) << "the store's temporary never appeared:" << story;
+                }
+                others.push_back(other);
+                story += fmt::format(" {0} over {1} during a save;", other, file.filename().string());
+                ASSERT_TRUE(isWritten) << story;
+                break;
+            }
             default:
                 // The same game put back again, as a sync tool that has not caught up does.
                 if (!others.empty()) {

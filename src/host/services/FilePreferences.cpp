@@ -372,8 +372,8 @@ void FilePreferences::NoteOutsideCopy(const fs::path& file, std::optional<std::s
 
 void FilePreferences::NoteCameOut(const fs::path& file, const std::optional<fs::path>& kept) {
     if (kept)
-        Log::Error("[Preferences] '{0}' took what this game never read or wrote there, as another game's put in its "
-                   "place while this one wrote; this game's saves go on in it. What it took the place of is kept "
+        Log::Error("[Preferences] As this game wrote '{0}', another game's was put in its place, which holds what "
+                   "this game never read or wrote there; this game's saves go on in it. That copy of '{0}' is kept "
                    "beside it as '{1}'",
                    file.string(), kept->string());
 }

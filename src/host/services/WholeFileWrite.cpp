@@ -191,15 +191,20 @@ std::optional<fs::path> KeepWhatCameOut(const std::string& cameOut, const fs::pa
 /// two are swapped in one step, so that the name never stands empty and nothing can land between a look and the write,
 /// and what came out is judged then. Where the file system cannot swap, the temporary is renamed over the target.
 std::optional<fs::path> PutInPlace(const std::string& temporary, const fs::path& file, const fs::path& target,
-                                   const std::optional<std::string>* known) {
+                                   const std::optional<std::string>* known, bool& isAgain) {
     // Bounded, though each turn needs another file put in place within the instant between two renames.
     for (int tries = 0; known && tries < 16; ++tries) {
         if (RenameWith(temporary, target, RENAME_EXCHANGE) == 0) {
             struct stat cameOut{};
             if (lstat(temporary.c_str(), &cameOut) == 0 && !S_ISREG(cameOut.st_mode)) {
-                // What took the place of a regular file in the meantime, such as a folder or a link, stays as it is.
+                // What took the place of a regular file in the meantime, such as a folder or a link, goes back: a link
+                // stays one, and the write begins again through it; anything else is left as it is.
                 RenameWith(temporary, target, RENAME_EXCHANGE);
                 unlink(temporary.c_str());
+                if (S_ISLNK(cameOut.st_mode)) {
+                    isAgain = true;
+                    return std::nullopt;
+                }
                 RequireWritableTarget(file, target);
                 FailOnWrite(file, target, EINVAL);
             }
@@ -230,8 +235,8 @@ std::optional<fs::path> PutInPlace(const std::string& temporary, const fs::path&
     return std::nullopt;
 }
 
-std::optional<fs::path> Replace(const fs::path& file, std::string_view content,
-                                const std::optional<std::string>* known) {
+std::optional<fs::path> Replace(const fs::path& file, std::string_view content, const std::optional<std::string>* known,
+                                int turn = 0) {
     // A player may keep the file elsewhere, such as in a folder that another program keeps in step, and link to it.
     // Renaming over the link would cut it, so the file that it leads to is the one replaced.
     BeforeWriting(file);
@@ -252,14 +257,21 @@ std::optional<fs::path> Replace(const fs::path& file, std::string_view content,
         FailOnWrite(file, target, error);
     }
     std::optional<fs::path> kept;
+    bool isAgain = false;
     try {
         // Once more, as the rename would replace whatever took the target's place while the temporary was written.
         RequireWritableTarget(file, target);
-        kept = PutInPlace(temporary, file, target, known);
+        kept = PutInPlace(temporary, file, target, known, isAgain);
     } catch (const FileError&) {
         unlink(temporary.c_str());
         throw;
     }
+    // A link put in the file's place as it was written leads to the file that the write is for now.
+    constexpr int MostTurns = 4;
+    if (isAgain && turn < MostTurns)
+        return Replace(file, content, known, turn + 1);
+    if (isAgain)
+        FailOnWrite(file, target, EAGAIN);
     SyncFolder(target.parent_path());
     return kept;
 }
