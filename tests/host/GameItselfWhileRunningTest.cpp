@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 // Another game's copy put in place of the store or the spare the moment this game's store temporary appears, at each
-// of its first saves, as a tool that keeps folders in step may land one while the game writes: each is kept, once,
+// of its saves but the last, as a tool that keeps folders in step may land one while the game writes: each is kept, once,
 // and told once.
 class AnotherGamePutInPlaceAsTheGameWrites : public GameItselfWhileRunningTest,
                                              public ::testing::WithParamInterface<const char*> {};
@@ -123,12 +123,11 @@ class AnotherGamePutInPlaceAsTheGameWrites : public GameItselfWhileRunningTest,
 TEST_P(AnotherGamePutInPlaceAsTheGameWrites, IsKeptOnce) {
     const fs::path over = Data / GetParam();
     Write("preferences.json", StoreOf(MidGame()));
-    constexpr int Landings = 4;
-    std::vector<std::string> copies;
-    for (int landing = 0; landing < Landings; ++landing) {
-        copies.push_back(OtherGame(3 + landing));
-        std::ofstream(Folder / fmt::format("copy-{0}", landing), std::ios::binary) << copies.back();
-    }
+    // A start and its menu save three times before the save at quit, which takes none: so a copy that comes too late
+    // for the write that it was meant for is met by a later one.
+    constexpr int Landings = 3;
+    for (int landing = 0; landing < Landings; ++landing)
+        std::ofstream(Folder / fmt::format("copy-{0}", landing), std::ios::binary) << OtherGame(3 + landing);
     int landed = 0;
     Run run;
     {
@@ -140,12 +139,13 @@ TEST_P(AnotherGamePutInPlaceAsTheGameWrites, IsKeptOnce) {
     }
     ExpectCleanRun(run);
     ASSERT_GT(landed, 0) << run.Output;
-    std::vector<std::string> texts;
+    // The stages of the other games are theirs alone: this game is at stage 12.
+    std::vector<std::optional<int>> stages;
     for (const auto& entry : fs::directory_iterator(Data))
-        texts.push_back(ReadText(entry.path()));
+        stages.push_back(StageIn(ReadText(entry.path())));
     for (int landing = 0; landing < landed; ++landing)
-        EXPECT_THAT(texts, ::testing::Contains(copies[landing])) << "the copy of stage " << 3 + landing << " is lost\n"
-                                                                 << run.Output;
+        EXPECT_THAT(stages, ::testing::Contains(3 + landing)) << "the copy of stage " << 3 + landing << " is lost\n"
+                                                              << run.Output;
     EXPECT_EQ(CountOf(run.Output, "holds what this game never read or wrote there"), landed) << run.Output;
     EXPECT_EQ(StageIn(Read("preferences.json")), 12) << run.Output;
     EXPECT_EQ(StageIn(Read("preferences.spare.json")), 12) << run.Output;
