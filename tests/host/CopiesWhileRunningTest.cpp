@@ -126,6 +126,35 @@ TEST_F(CopiesWhileRunningTest, AnotherGamePutInPlaceOfACopyIsKeptOnceBeforeTheNe
     }
 }
 
+// A tool that keeps folders in step writes another game's store into the file that the store links to, in place and
+// slowly, while the game saves: what is kept is that game's whole store, as the tool ends it, not the half read.
+TEST_F(CopiesWhileRunningTest, AStoreWrittenInPlaceThroughALinkAsTheGameSavesIsKeptWholeAsItEnds) {
+    const fs::path store = Data / "preferences.json";
+    const fs::path elsewhere = Folder / "elsewhere/preferences.json";
+    ASSERT_TRUE(Preferences().SetString("progress", "ours"));
+    fs::create_directories(elsewhere.parent_path());
+    fs::copy_file(store, elsewhere);
+    fs::remove(store);
+    fs::create_symlink(elsewhere, store);
+    ASSERT_TRUE(Preferences().SetString("progress", "ours again"));
+    Logs.Clear();
+
+    const std::string theirs = StoreOf(std::string(4096, 't'));
+    const int tool = open(elsewhere.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    ASSERT_GE(tool, 0);
+    ASSERT_EQ(write(tool, theirs.data(), theirs.size() / 2), static_cast<ssize_t>(theirs.size() / 2));
+    ASSERT_TRUE(Preferences().SetString("progress", "ours at last"));
+    const std::string rest = theirs.substr(theirs.size() / 2);
+    ASSERT_EQ(write(tool, rest.data(), rest.size()), static_cast<ssize_t>(rest.size()));
+    close(tool);
+
+    EXPECT_EQ(host::ReadFileIfExists(Data / "preferences.json.damaged-1"), theirs);
+    EXPECT_FALSE(fs::exists(Data / "preferences.json.damaged-2")) << "it is kept once";
+    EXPECT_TRUE(fs::is_symlink(store));
+    EXPECT_EQ(host::ReadFileIfExists(elsewhere), StoreOf("ours at last"));
+    EXPECT_EQ(CountOf(LogLevel::Error, "holds what this game never read or wrote there"), 1);
+}
+
 TEST_F(CopiesWhileRunningTest, ACopyThatIsGoneOrKeptAlreadyIsWrittenWithoutAnotherCopy) {
     const fs::path store = Data / "preferences.json";
     ASSERT_TRUE(Preferences().SetString("progress", "ours"));
@@ -168,7 +197,10 @@ TEST_F(CopiesWhileRunningTest, AFileThatCannotBeReadInPlaceOfTheStoreIsSetAsideA
 // before it is kept, and each is kept once.
 TEST_F(CopiesWhileRunningTest, RandomRunsWriteOverNoGameUnkept) {
     for (unsigned seed = 1; seed <= 100; ++seed) {
-        SCOPED_TRACE(fmt::format("seed {0}", seed));
+        // Every fourth run on a file system that cannot swap two files in one step, where a write is checked first.
+        const bool canExchange = seed % 4 != 0;
+        Faults().CannotExchange = !canExchange;
+        SCOPED_TRACE(fmt::format("seed {0}{1}", seed, canExchange ? "" : ", no swaps"));
         const fs::path folder = Folder / "random";
         const fs::path elsewhere = Folder / "elsewhere";
         fs::remove_all(folder);
@@ -234,6 +266,9 @@ TEST_F(CopiesWhileRunningTest, RandomRunsWriteOverNoGameUnkept) {
                 break;
             case 6: {
                 // A save during which another game's copy is put in place, the moment the store's temporary appears.
+                // Only a file system that swaps two files in one step can keep it.
+                if (!canExchange)
+                    break;
                 const fs::path landing = Folder / "landing";
                 std::ofstream(landing, std::ios::binary) << StoreOf(other);
                 const fs::path written = host::LinkTarget(store);
@@ -286,6 +321,7 @@ TEST_F(CopiesWhileRunningTest, RandomRunsWriteOverNoGameUnkept) {
         }
         EXPECT_EQ(static_cast<int>(keptTexts.size()), keptCount) << "a copy kept twice beside one file:" << story;
     }
+    Faults().CannotExchange = false;
 }
 
 TEST_F(CopiesWhileRunningTest, ALockMadeAnewThatNoGameHoldsIsTakenAndTheSavesGoOn) {
