@@ -178,18 +178,49 @@ TEST_F(CopiesWhileRunningTest, ACopyThatIsGoneOrKeptAlreadyIsWrittenWithoutAnoth
     EXPECT_EQ(CountOf(LogLevel::Error, "is kept beside it already"), 2);
 }
 
+// Kept once, however many tries a write that fails takes before it is mended, as on a full disk.
 TEST_F(CopiesWhileRunningTest, AFileThatCannotBeReadInPlaceOfTheStoreIsSetAsideAsItStands) {
     const fs::path store = Data / "preferences.json";
+    for (const bool isFull : {false, true}) {
+        SCOPED_TRACE(isFull ? "on a full disk first" : "at once");
+        ASSERT_TRUE(Preferences().SetString("progress", "ours"));
+        fs::remove(Data / "preferences.json.damaged-1");
+        Logs.Clear();
+        // Larger than any save, so that it is never read; sparse, so that it takes no room.
+        const fs::path huge = Folder / "huge";
+        std::ofstream(huge).put('x');
+        fs::resize_file(huge, host::LargestDataFile + 1);
+        fs::rename(huge, store);
+        Faults().DiskIsFull = isFull;
+        for (int tries = 0; isFull && tries < 3; ++tries)
+            EXPECT_FALSE(Preferences().SetString("progress", fmt::format("ours, try {0}", tries)));
+        Faults().DiskIsFull = false;
+        ASSERT_TRUE(Preferences().SetString("progress", "ours, later"));
+        EXPECT_EQ(fs::file_size(Data / "preferences.json.damaged-1"), host::LargestDataFile + 1);
+        EXPECT_FALSE(fs::exists(Data / "preferences.json.damaged-2"));
+        EXPECT_EQ(host::ReadFileIfExists(store), StoreOf("ours, later"));
+        EXPECT_EQ(CountOf(LogLevel::Error, "cannot be read, and this game never wrote what it holds"), 1);
+    }
+}
+
+// Another game's copy is kept under a second name, while its own name still holds it: a write that fails, as on a
+// full disk, leaves it in place, and the tries that follow keep it no second time.
+TEST_F(CopiesWhileRunningTest, AnotherGamesCopyKeepsItsNameUntilAWriteTakesItsPlace) {
+    const fs::path store = Data / "preferences.json";
     ASSERT_TRUE(Preferences().SetString("progress", "ours"));
-    // Larger than any save, so that it is never read; sparse, so that it takes no room.
-    const fs::path huge = Folder / "huge";
-    std::ofstream(huge).put('x');
-    fs::resize_file(huge, host::LargestDataFile + 1);
-    fs::rename(huge, store);
+    Logs.Clear();
+    PutInPlace(store, StoreOf("other"));
+    Faults().DiskIsFull = true;
+    for (int tries = 0; tries < 3; ++tries) {
+        EXPECT_FALSE(Preferences().SetString("progress", fmt::format("ours, try {0}", tries)));
+        EXPECT_EQ(host::ReadFileIfExists(store), StoreOf("other")) << "the name never stands empty";
+    }
+    Faults().DiskIsFull = false;
     ASSERT_TRUE(Preferences().SetString("progress", "ours, later"));
-    EXPECT_EQ(fs::file_size(Data / "preferences.json.damaged-1"), host::LargestDataFile + 1);
+    EXPECT_EQ(host::ReadFileIfExists(Data / "preferences.json.damaged-1"), StoreOf("other"));
+    EXPECT_FALSE(fs::exists(Data / "preferences.json.damaged-2"));
     EXPECT_EQ(host::ReadFileIfExists(store), StoreOf("ours, later"));
-    EXPECT_EQ(CountOf(LogLevel::Error, "cannot be read, and this game never wrote what it holds"), 1);
+    EXPECT_EQ(CountOf(LogLevel::Error, "holds what this game never read or wrote there"), 1);
 }
 
 // Random runs of saves while other programs put other games in place of the copies, by a rename or in place, link the

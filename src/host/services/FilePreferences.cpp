@@ -314,8 +314,9 @@ bool FilePreferences::KeepDamaged() {
                 continue;
             }
         }
-        // The very file is kept under a second name where it can be, so that its own name never stands empty.
-        std::optional<fs::path> aside = KeepUnderSecondName(keeping.File);
+        // The very file is kept under a second name where it can be, so that its own name never stands empty. One that
+        // cannot be read is renamed: it would be noted again at each try of a write that fails.
+        std::optional<fs::path> aside = keeping.Text ? KeepUnderSecondName(keeping.File) : std::nullopt;
         if (!aside)
             aside = KeepAside(keeping.File, keeping.Text, error);
         if (aside) {

@@ -149,8 +149,9 @@ bool MayGo(const std::string& cameOut, const fs::path& file, const std::optional
     struct stat status{};
     if (!opened.IsOpen() || fstat(opened.Get(), &status) != 0)
         return false;
-    // Held as a temporary's writer holds it, so that no start takes it for one left behind while it is judged.
-    flock(opened.Get(), LOCK_EX);
+    // Held as a temporary's writer holds it, so that no start takes it for one left behind while it is judged. One
+    // that another program holds locked no start removes either, and is not waited on.
+    flock(opened.Get(), LOCK_EX | LOCK_NB);
     // A file that has a name besides the temporary's, as one kept beside already, loses nothing when that one goes.
     if (status.st_nlink > 1)
         return true;
