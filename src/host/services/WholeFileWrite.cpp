@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <map>
 #include <optional>
 #include <system_error>
 
@@ -142,13 +144,39 @@ void SyncFolder(const fs::path& folder) {
         fsync(opened.Get());
 }
 
+/// A file as the system knows it: which one it is, and its size and time of change, which any write to it moves.
+struct Stamp {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    off_t Size = -1;
+    timespec Changed{};
+
+    static Stamp Of(const struct stat& status) {
+        return {status.st_dev, status.st_ino, status.st_size, status.st_mtim};
+    }
+    bool operator==(const Stamp& other) const {
+        return Device == other.Device && Inode == other.Inode && Size == other.Size &&
+               Changed.tv_sec == other.Changed.tv_sec && Changed.tv_nsec == other.Changed.tv_nsec;
+    }
+};
+
+/// What each write of a copy put in place, by the file that it wrote: what comes out of the next swap unchanged since
+/// is what this game wrote there, known without being read again. Only the main thread writes.
+std::map<std::string, Stamp>& PutThere() {
+    static std::map<std::string, Stamp> put;
+    return put;
+}
+
 /// Whether what the exchange took out, now at the temporary's name, holds what the writer knew there, or is kept under
 /// another name already, so that it may go. It is read through its own name, as it stands once the exchange is done.
-bool MayGo(const std::string& cameOut, const fs::path& file, const std::optional<std::string>& known) {
+bool MayGo(const std::string& cameOut, const fs::path& file, const fs::path& target,
+           const std::optional<std::string>& known) {
     const Descriptor opened(open(cameOut.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     struct stat status{};
     if (!opened.IsOpen() || fstat(opened.Get(), &status) != 0)
         return false;
+    if (const auto put = PutThere().find(target.string()); put != PutThere().end() && put->second == Stamp::Of(status))
+        return true;
     // Held as a temporary's writer holds it, so that no start takes it for one left behind while it is judged. One
     // that another program holds locked no start removes either, and is not waited on.
     flock(opened.Get(), LOCK_EX | LOCK_NB);
@@ -209,7 +237,7 @@ std::optional<fs::path> PutInPlace(const std::string& temporary, const fs::path&
                 RequireWritableTarget(file, target);
                 FailOnWrite(file, target, EINVAL);
             }
-            if (MayGo(temporary, file, *known)) {
+            if (MayGo(temporary, file, target, *known)) {
                 unlink(temporary.c_str());
                 return std::nullopt;
             }
@@ -267,6 +295,15 @@ std::optional<fs::path> Replace(const fs::path& file, std::string_view content, 
         unlink(temporary.c_str());
         throw;
     }
+    // Only once the clock that stamps files has moved past the write, so that a later write into the file, however
+    // soon, is stamped later.
+    struct stat written{};
+    timespec now{};
+    if (known && !isAgain && fstat(output->Get(), &written) == 0 && clock_gettime(CLOCK_REALTIME_COARSE, &now) == 0 &&
+        std::pair(now.tv_sec, now.tv_nsec) > std::pair(written.st_mtim.tv_sec, written.st_mtim.tv_nsec))
+        PutThere()[target.string()] = Stamp::Of(written);
+    else
+        PutThere().erase(target.string());
     // A link put in the file's place as it was written leads to the file that the write is for now.
     constexpr int MostTurns = 4;
     if (isAgain && turn < MostTurns)
