@@ -115,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 // Another game's copy put in place of the store or the spare the moment this game's store temporary appears, at each
-// of its saves but the last, as a tool that keeps folders in step may land one while the game writes: each is kept, once,
-// and told once.
+// of its saves but the last, as a tool that keeps folders in step may land one while the game writes: each is kept,
+// once, and told once.
 class AnotherGamePutInPlaceAsTheGameWrites : public GameItselfWhileRunningTest,
                                              public ::testing::WithParamInterface<const char*> {};
 

@@ -134,7 +134,7 @@ int RenameWith(const std::string& from, const fs::path& to, unsigned flags) {
 
 /// The file system, or the system, cannot rename so: as a network folder, or an old kernel.
 bool IsUnsupported(int error) {
-    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP || error == EPERM;
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == EPERM;
 }
 
 void SyncFolder(const fs::path& folder) {
