@@ -155,6 +155,30 @@ TEST_F(CopiesWhileRunningTest, AStoreWrittenInPlaceThroughALinkAsTheGameSavesIsK
     EXPECT_EQ(CountOf(LogLevel::Error, "holds what this game never read or wrote there"), 1);
 }
 
+// The file that a damaged store links to is replaced after the start read it, before the first save: both what the
+// start read and what took its place are kept.
+TEST_F(CopiesWhileRunningTest, ALinkedStoreReplacedAfterTheStartReadItKeepsBothWhatWasReadAndWhatCame) {
+    const fs::path folder = Folder / "linked";
+    const fs::path elsewhere = Folder / "elsewhere/preferences.json";
+    fs::create_directories(folder);
+    fs::create_directories(elsewhere.parent_path());
+    host::WriteFileAtomically(elsewhere, "{ damaged");
+    fs::create_symlink(elsewhere, folder / "preferences.json");
+    host::WriteFileAtomically(folder / "preferences.spare.json", StoreOf("ours"));
+    auto preferences = std::make_unique<host::FilePreferences>(folder);
+    PutInPlace(elsewhere, StoreOf("other"));
+    preferences->AllowWrites();
+    ASSERT_TRUE(preferences->SetString("progress", "ours, later"));
+
+    std::multiset<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+            kept.insert(host::ReadFileIfExists(entry.path()).value_or(""));
+    }
+    EXPECT_EQ(kept, (std::multiset<std::string>{"{ damaged", StoreOf("other")}));
+    EXPECT_EQ(host::ReadFileIfExists(elsewhere), StoreOf("ours, later"));
+}
+
 TEST_F(CopiesWhileRunningTest, ACopyThatIsGoneOrKeptAlreadyIsWrittenWithoutAnotherCopy) {
     const fs::path store = Data / "preferences.json";
     ASSERT_TRUE(Preferences().SetString("progress", "ours"));

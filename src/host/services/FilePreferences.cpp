@@ -297,6 +297,18 @@ void FilePreferences::EndDisputes() {
     _spareTextAtStart.clear();
 }
 
+namespace {
+
+std::optional<std::string> ReadIfItCan(const fs::path& file) {
+    try {
+        return ReadFileIfExists(file);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 bool FilePreferences::KeepDamaged() {
     while (!_toKeep.empty()) {
         Keeping& keeping = _toKeep.front();
@@ -317,6 +329,13 @@ bool FilePreferences::KeepDamaged() {
         // The very file is kept under a second name where it can be, so that its own name never stands empty. One that
         // cannot be read is renamed: it would be noted again at each try of a write that fails.
         std::optional<fs::path> aside = keeping.Text ? KeepUnderSecondName(keeping.File) : std::nullopt;
+        // The file that a link leads to may have been replaced since it was read, as by a tool that keeps folders in
+        // step: what was read is kept as well then, as a copy.
+        if (aside && isLink && ReadIfItCan(*aside) != keeping.Text) {
+            Log::Error("[Preferences] {0}. '{1}' is kept beside it as '{2}'", keeping.Story, keeping.File.string(),
+                       aside->string());
+            aside.reset();
+        }
         if (!aside)
             aside = KeepAside(keeping.File, keeping.Text, error);
         if (aside) {
