@@ -76,7 +76,7 @@ void LoadLargeSave(benchmark::State& state) {
     }
 }
 
-/// A save asked for in the menu, and the frame that writes it.
+/// A save asked for in the menu, and the frame that writes it: of a normal progress, and of one grown large.
 void SaveLargeProgress(benchmark::State& state) {
     const DataDirectory data(LargeStore(state.range(0)));
     playtest::Session game(On(data));
@@ -91,7 +91,7 @@ void SaveLargeProgress(benchmark::State& state) {
 }
 
 BENCHMARK(LoadLargeSave)->Apply(Sizes<100'000>)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveLargeProgress)->Apply(Sizes<100'000>)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveLargeProgress)->Apply(Sizes<40, 100'000>)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace bench

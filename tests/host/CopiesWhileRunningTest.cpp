@@ -3,6 +3,7 @@
 #include "engine/platform/Preferences.h"
 #include "host/services/FilePreferences.h"
 #include "host/services/Files.h"
+#include "support/FileWatch.h"
 #include "support/GameTest.h"
 
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <random>
 #include <set>
+#include <thread>
 
 namespace tests {
 namespace {
@@ -124,6 +126,59 @@ TEST_F(CopiesWhileRunningTest, AnotherGamePutInPlaceOfACopyIsKeptOnceBeforeTheNe
     }
 }
 
+// A tool that keeps folders in step writes another game's store into the file that the store links to, in place and
+// slowly, while the game saves: what is kept is that game's whole store, as the tool ends it, not the half read.
+TEST_F(CopiesWhileRunningTest, AStoreWrittenInPlaceThroughALinkAsTheGameSavesIsKeptWholeAsItEnds) {
+    const fs::path store = Data / "preferences.json";
+    const fs::path elsewhere = Folder / "elsewhere/preferences.json";
+    ASSERT_TRUE(Preferences().SetString("progress", "ours"));
+    fs::create_directories(elsewhere.parent_path());
+    fs::copy_file(store, elsewhere);
+    fs::remove(store);
+    fs::create_symlink(elsewhere, store);
+    ASSERT_TRUE(Preferences().SetString("progress", "ours again"));
+    Logs.Clear();
+
+    const std::string theirs = StoreOf(std::string(4096, 't'));
+    const int tool = open(elsewhere.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    ASSERT_GE(tool, 0);
+    ASSERT_EQ(write(tool, theirs.data(), theirs.size() / 2), static_cast<ssize_t>(theirs.size() / 2));
+    ASSERT_TRUE(Preferences().SetString("progress", "ours at last"));
+    const std::string rest = theirs.substr(theirs.size() / 2);
+    ASSERT_EQ(write(tool, rest.data(), rest.size()), static_cast<ssize_t>(rest.size()));
+    close(tool);
+
+    EXPECT_EQ(host::ReadFileIfExists(Data / "preferences.json.damaged-1"), theirs);
+    EXPECT_FALSE(fs::exists(Data / "preferences.json.damaged-2")) << "it is kept once";
+    EXPECT_TRUE(fs::is_symlink(store));
+    EXPECT_EQ(host::ReadFileIfExists(elsewhere), StoreOf("ours at last"));
+    EXPECT_EQ(CountOf(LogLevel::Error, "holds what this game never read or wrote there"), 1);
+}
+
+// The file that a damaged store links to is replaced after the start read it, before the first save: both what the
+// start read and what took its place are kept.
+TEST_F(CopiesWhileRunningTest, ALinkedStoreReplacedAfterTheStartReadItKeepsBothWhatWasReadAndWhatCame) {
+    const fs::path folder = Folder / "linked";
+    const fs::path elsewhere = Folder / "elsewhere/preferences.json";
+    fs::create_directories(folder);
+    fs::create_directories(elsewhere.parent_path());
+    host::WriteFileAtomically(elsewhere, "{ damaged");
+    fs::create_symlink(elsewhere, folder / "preferences.json");
+    host::WriteFileAtomically(folder / "preferences.spare.json", StoreOf("ours"));
+    auto preferences = std::make_unique<host::FilePreferences>(folder);
+    PutInPlace(elsewhere, StoreOf("other"));
+    preferences->AllowWrites();
+    ASSERT_TRUE(preferences->SetString("progress", "ours, later"));
+
+    std::multiset<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+            kept.insert(host::ReadFileIfExists(entry.path()).value_or(""));
+    }
+    EXPECT_EQ(kept, (std::multiset<std::string>{"{ damaged", StoreOf("other")}));
+    EXPECT_EQ(host::ReadFileIfExists(elsewhere), StoreOf("ours, later"));
+}
+
 TEST_F(CopiesWhileRunningTest, ACopyThatIsGoneOrKeptAlreadyIsWrittenWithoutAnotherCopy) {
     const fs::path store = Data / "preferences.json";
     ASSERT_TRUE(Preferences().SetString("progress", "ours"));
@@ -147,18 +202,49 @@ TEST_F(CopiesWhileRunningTest, ACopyThatIsGoneOrKeptAlreadyIsWrittenWithoutAnoth
     EXPECT_EQ(CountOf(LogLevel::Error, "is kept beside it already"), 2);
 }
 
+// Kept once, however many tries a write that fails takes before it is mended, as on a full disk.
 TEST_F(CopiesWhileRunningTest, AFileThatCannotBeReadInPlaceOfTheStoreIsSetAsideAsItStands) {
     const fs::path store = Data / "preferences.json";
+    for (const bool isFull : {false, true}) {
+        SCOPED_TRACE(isFull ? "on a full disk first" : "at once");
+        ASSERT_TRUE(Preferences().SetString("progress", "ours"));
+        fs::remove(Data / "preferences.json.damaged-1");
+        Logs.Clear();
+        // Larger than any save, so that it is never read; sparse, so that it takes no room.
+        const fs::path huge = Folder / "huge";
+        std::ofstream(huge).put('x');
+        fs::resize_file(huge, host::LargestDataFile + 1);
+        fs::rename(huge, store);
+        Faults().DiskIsFull = isFull;
+        for (int tries = 0; isFull && tries < 3; ++tries)
+            EXPECT_FALSE(Preferences().SetString("progress", fmt::format("ours, try {0}", tries)));
+        Faults().DiskIsFull = false;
+        ASSERT_TRUE(Preferences().SetString("progress", "ours, later"));
+        EXPECT_EQ(fs::file_size(Data / "preferences.json.damaged-1"), host::LargestDataFile + 1);
+        EXPECT_FALSE(fs::exists(Data / "preferences.json.damaged-2"));
+        EXPECT_EQ(host::ReadFileIfExists(store), StoreOf("ours, later"));
+        EXPECT_EQ(CountOf(LogLevel::Error, "cannot be read, and this game never wrote what it holds"), 1);
+    }
+}
+
+// Another game's copy is kept under a second name, while its own name still holds it: a write that fails, as on a
+// full disk, leaves it in place, and the tries that follow keep it no second time.
+TEST_F(CopiesWhileRunningTest, AnotherGamesCopyKeepsItsNameUntilAWriteTakesItsPlace) {
+    const fs::path store = Data / "preferences.json";
     ASSERT_TRUE(Preferences().SetString("progress", "ours"));
-    // Larger than any save, so that it is never read; sparse, so that it takes no room.
-    const fs::path huge = Folder / "huge";
-    std::ofstream(huge).put('x');
-    fs::resize_file(huge, host::LargestDataFile + 1);
-    fs::rename(huge, store);
+    Logs.Clear();
+    PutInPlace(store, StoreOf("other"));
+    Faults().DiskIsFull = true;
+    for (int tries = 0; tries < 3; ++tries) {
+        EXPECT_FALSE(Preferences().SetString("progress", fmt::format("ours, try {0}", tries)));
+        EXPECT_EQ(host::ReadFileIfExists(store), StoreOf("other")) << "the name never stands empty";
+    }
+    Faults().DiskIsFull = false;
     ASSERT_TRUE(Preferences().SetString("progress", "ours, later"));
-    EXPECT_EQ(fs::file_size(Data / "preferences.json.damaged-1"), host::LargestDataFile + 1);
+    EXPECT_EQ(host::ReadFileIfExists(Data / "preferences.json.damaged-1"), StoreOf("other"));
+    EXPECT_FALSE(fs::exists(Data / "preferences.json.damaged-2"));
     EXPECT_EQ(host::ReadFileIfExists(store), StoreOf("ours, later"));
-    EXPECT_EQ(CountOf(LogLevel::Error, "cannot be read, and this game never wrote what it holds"), 1);
+    EXPECT_EQ(CountOf(LogLevel::Error, "holds what this game never read or wrote there"), 1);
 }
 
 // Random runs of saves while other programs put other games in place of the copies, by a rename or in place, link the
@@ -166,7 +252,10 @@ TEST_F(CopiesWhileRunningTest, AFileThatCannotBeReadInPlaceOfTheStoreIsSetAsideA
 // before it is kept, and each is kept once.
 TEST_F(CopiesWhileRunningTest, RandomRunsWriteOverNoGameUnkept) {
     for (unsigned seed = 1; seed <= 100; ++seed) {
-        SCOPED_TRACE(fmt::format("seed {0}", seed));
+        // Every fourth run on a file system that cannot swap two files in one step, where a write is checked first.
+        const bool canExchange = seed % 4 != 0;
+        Faults().CannotExchange = !canExchange;
+        SCOPED_TRACE(fmt::format("seed {0}{1}", seed, canExchange ? "" : ", no swaps"));
         const fs::path folder = Folder / "random";
         const fs::path elsewhere = Folder / "elsewhere";
         fs::remove_all(folder);
@@ -185,7 +274,7 @@ TEST_F(CopiesWhileRunningTest, RandomRunsWriteOverNoGameUnkept) {
         for (int step = 0; step < 30; ++step) {
             const std::string other = fmt::format("other {0}.{1}", seed, step);
             const fs::path file = random() % 2 == 0 ? store : spare;
-            switch (random() % 8) {
+            switch (random() % 9) {
             case 0:
             case 1: {
                 const bool spareFails = random() % 4 == 0;
@@ -230,6 +319,28 @@ TEST_F(CopiesWhileRunningTest, RandomRunsWriteOverNoGameUnkept) {
                 fs::remove(file);
                 story += fmt::format(" {0} removed;", file.filename().string());
                 break;
+            case 6: {
+                // A save during which another game's copy is put in place, the moment the store's temporary appears.
+                // Only a file system that swaps two files in one step can keep it.
+                if (!canExchange)
+                    break;
+                const fs::path landing = Folder / "landing";
+                std::ofstream(landing, std::ios::binary) << StoreOf(other);
+                const fs::path written = host::LinkTarget(store);
+                bool isWritten = false;
+                {
+                    const FileWatch watch(written.parent_path(), written.filename().string() + ".tmp-",
+                                          [&](const std::string&) { fs::rename(landing, file); });
+                    isWritten = preferences->SetString("progress", fmt::format("ours {0}", step));
+                    for (int wait = 0; watch.Acted() == 0 && wait < 500; ++wait)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                    ASSERT_EQ(watch.Acted(), 1) << "the store's temporary never appeared:" << story;
+                }
+                others.push_back(other);
+                story += fmt::format(" {0} over {1} during a save;", other, file.filename().string());
+                ASSERT_TRUE(isWritten) << story;
+                break;
+            }
             default:
                 // The same game put back again, as a sync tool that has not caught up does.
                 if (!others.empty()) {
@@ -265,6 +376,7 @@ TEST_F(CopiesWhileRunningTest, RandomRunsWriteOverNoGameUnkept) {
         }
         EXPECT_EQ(static_cast<int>(keptTexts.size()), keptCount) << "a copy kept twice beside one file:" << story;
     }
+    Faults().CannotExchange = false;
 }
 
 TEST_F(CopiesWhileRunningTest, ALockMadeAnewThatNoGameHoldsIsTakenAndTheSavesGoOn) {

@@ -43,8 +43,7 @@ TEST_P(MissingCloudTest, KeepsTheSignInAndSyncsOnceTheFolderIsBack) {
     const fs::path away = Folder / "away";
     fs::rename(gone, away);
 
-    const Run missing =
-        Play([](const std::string& output) { return output.find("[AuthService] 5") != std::string::npos; });
+    const Run missing = PlayAStartThatStops();
     ExpectStoppedStart(missing, 1);
     EXPECT_THAT(missing.Output, HasSubstr("[AuthService] 503, The cloud folder '" + Cloud.string() +
                                           "' cannot be reached: it is not there"));

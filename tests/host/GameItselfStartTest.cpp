@@ -166,7 +166,7 @@ TEST_F(GameItselfStartTest, AStartThatStopsKeepsTheTemporariesAndEndsFailed) {
     temporary.replace(temporary.size() - 6, 6, "abcdef");
     Write(temporary, StoreOf(MidGame()));
 
-    const Run run = Play();
+    const Run run = PlayAStartThatStops();
     EXPECT_THAT(run.Output, HasSubstr("It has been left untouched"));
     ExpectStoppedStart(run, 1);
     EXPECT_EQ(Read(temporary), StoreOf(MidGame())) << run.Output;

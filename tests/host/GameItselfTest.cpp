@@ -236,10 +236,8 @@ TEST_F(GameItselfTest, AStartThatFindsNoReadableProgressStopsAndLeavesTheSavesAs
     Write("preferences.json", store);
 
     // It says so, and as nobody can see its window unseen, it ends, failed.
-    const Run run = Play([](const std::string& output) {
-        return output.find("The saved progress is damaged and cannot be read") != std::string::npos;
-    });
-    EXPECT_TRUE(run.IsAwaitedSeen) << run.Output;
+    const Run run = PlayAStartThatStops();
+    EXPECT_THAT(run.Output, ::testing::HasSubstr("The saved progress is damaged and cannot be read"));
     ExpectStoppedStart(run, 1);
     EXPECT_EQ(Read("preferences.json"), store);
     for (const std::string& name : Names())
@@ -255,7 +253,7 @@ TEST_F(GameItselfTest, AFolderThatCannotBeWrittenStopsTheStartAndSaysWhatHelps) 
     if (const std::string why = MakeDiskReadOnly(); !why.empty())
         GTEST_SKIP() << why;
 
-    const Run run = Play();
+    const Run run = PlayAStartThatStops();
     ExpectStoppedStart(run, 1);
     EXPECT_THAT(run.Output, HasSubstr(fmt::format("Cannot use '{0}'", Data.string())));
     EXPECT_THAT(run.Output, HasSubstr("start the game with --data-dir and a folder that can be written"));

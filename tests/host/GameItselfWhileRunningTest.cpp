@@ -1,4 +1,5 @@
 #include "host/BuildPaths.h"
+#include "support/FileWatch.h"
 #include "support/GameItself.h"
 #include "support/Process.h"
 
@@ -112,6 +113,48 @@ INSTANTIATE_TEST_SUITE_P(
                },
                {{"preferences.json.damaged-1", 3}}}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Another game's copy put in place of the store or the spare the moment this game's store temporary appears, at each
+// of its saves but the last, as a tool that keeps folders in step may land one while the game writes: each is kept,
+// once, and told once.
+class AnotherGamePutInPlaceAsTheGameWrites : public GameItselfWhileRunningTest,
+                                             public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AnotherGamePutInPlaceAsTheGameWrites, IsKeptOnce) {
+    const fs::path over = Data / GetParam();
+    Write("preferences.json", StoreOf(MidGame()));
+    // A start and its menu save three times before the save at quit, which takes none: so a copy that comes too late
+    // for the write that it was meant for is met by a later one.
+    constexpr int Landings = 3;
+    for (int landing = 0; landing < Landings; ++landing)
+        std::ofstream(Folder / fmt::format("copy-{0}", landing), std::ios::binary) << OtherGame(3 + landing);
+    int landed = 0;
+    Run run;
+    {
+        const FileWatch watch(
+            Data, "preferences.json.tmp-",
+            [&](const std::string&) { fs::rename(Folder / fmt::format("copy-{0}", watch.Acted()), over); }, Landings);
+        run = Play();
+        landed = watch.Acted();
+    }
+    ExpectCleanRun(run);
+    ASSERT_GT(landed, 0) << run.Output;
+    // The stages of the other games are theirs alone: this game is at stage 12.
+    std::vector<std::optional<int>> stages;
+    for (const auto& entry : fs::directory_iterator(Data))
+        stages.push_back(StageIn(ReadText(entry.path())));
+    for (int landing = 0; landing < landed; ++landing)
+        EXPECT_THAT(stages, ::testing::Contains(3 + landing)) << "the copy of stage " << 3 + landing << " is lost\n"
+                                                              << run.Output;
+    EXPECT_EQ(CountOf(run.Output, "holds what this game never read or wrote there"), landed) << run.Output;
+    EXPECT_EQ(StageIn(Read("preferences.json")), 12) << run.Output;
+    EXPECT_EQ(StageIn(Read("preferences.spare.json")), 12) << run.Output;
+}
+
+INSTANTIATE_TEST_SUITE_P(GameItself, AnotherGamePutInPlaceAsTheGameWrites,
+                         ::testing::Values("preferences.json", "preferences.spare.json"), [](const auto& info) {
+                             return std::string(info.param) == "preferences.json" ? "OverTheStore" : "OverTheSpare";
+                         });
 
 // The lock is another game's only while a game holds it: one made anew, or put back with the folder, is taken, and
 // the saves go on.

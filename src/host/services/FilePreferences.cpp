@@ -297,6 +297,18 @@ void FilePreferences::EndDisputes() {
     _spareTextAtStart.clear();
 }
 
+namespace {
+
+std::optional<std::string> ReadIfItCan(const fs::path& file) {
+    try {
+        return ReadFileIfExists(file);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 bool FilePreferences::KeepDamaged() {
     while (!_toKeep.empty()) {
         Keeping& keeping = _toKeep.front();
@@ -314,7 +326,19 @@ bool FilePreferences::KeepDamaged() {
                 continue;
             }
         }
-        if (std::optional<fs::path> aside = KeepAside(keeping.File, keeping.Text, error)) {
+        // The very file is kept under a second name where it can be, so that its own name never stands empty. One that
+        // cannot be read is renamed: it would be noted again at each try of a write that fails.
+        std::optional<fs::path> aside = keeping.Text ? KeepUnderSecondName(keeping.File) : std::nullopt;
+        // The file that a link leads to may have been replaced since it was read, as by a tool that keeps folders in
+        // step: what was read is kept as well then, as a copy.
+        if (aside && isLink && ReadIfItCan(*aside) != keeping.Text) {
+            Log::Error("[Preferences] {0}. '{1}' is kept beside it as '{2}'", keeping.Story, keeping.File.string(),
+                       aside->string());
+            aside.reset();
+        }
+        if (!aside)
+            aside = KeepAside(keeping.File, keeping.Text, error);
+        if (aside) {
             kept = std::move(*aside);
         } else if (!isLink && error == std::errc::no_such_file_or_directory) {
             // One that is gone already needs no keeping.
@@ -364,6 +388,14 @@ void FilePreferences::NoteOutsideCopy(const fs::path& file, std::optional<std::s
     else
         _toKeep.push_back({file, text, story});
     known = std::move(text);
+}
+
+void FilePreferences::NoteCameOut(const fs::path& file, const std::optional<fs::path>& kept) {
+    if (kept)
+        Log::Error("[Preferences] As this game wrote '{0}', another game's was put in its place, which holds what "
+                   "this game never read or wrote there; this game's saves go on in it. That copy of '{0}' is kept "
+                   "beside it as '{1}'",
+                   file.string(), kept->string());
 }
 
 bool FilePreferences::IsTakenByAnotherGame() const {
@@ -424,7 +456,7 @@ bool FilePreferences::Store(Values values, bool isForced) {
     }
     std::optional<FileError> failure;
     try {
-        WriteFileAtomically(_file, text);
+        NoteCameOut(_file, WriteFileOverKnown(_file, text, _storeKnown));
         _storeKnown = text;
     } catch (const FileError& error) {
         failure = error;
@@ -446,7 +478,7 @@ bool FilePreferences::Store(Values values, bool isForced) {
             ahead.emplace(AheadKey, _aheadMark);
             spareText = ToJsonText(ahead);
         }
-        WriteFileAtomically(_spareFile, spareText);
+        NoteCameOut(_spareFile, WriteFileOverKnown(_spareFile, spareText, _spareKnown));
         _spareKnown = std::move(spareText);
         // A failing write is told when it begins and when it is mended, not at every try.
         if (std::exchange(_isSpareFailing, false))

@@ -65,6 +65,8 @@ private:
     /// from outside, as another game's by a tool that keeps folders in step, and is to be kept beside first. What it
     /// holds is known from then on.
     void NoteOutsideCopy(const std::filesystem::path& file, std::optional<std::string>& known);
+    /// Tells of a copy that landed while the file was written, which the write kept under `kept`.
+    static void NoteCameOut(const std::filesystem::path& file, const std::optional<std::filesystem::path>& kept);
     bool Store(Values values, bool isForced = false);
 
     std::filesystem::path _file;
