@@ -101,8 +101,9 @@ TEST_F(CopiesWhileRunningTest, AnotherGamePutInPlaceOfACopyIsKeptOnceBeforeTheNe
     for (const auto& [what, change, kept] : cases) {
         SCOPED_TRACE(what);
         fs::remove_all(Folder / "elsewhere");
-        for (const auto& [file, progress] : kept)
-            fs::remove(file);
+        // A copy kept by an earlier case under either name would hold the other game already.
+        for (const auto& file : {store, spare})
+            fs::remove(file.string() + ".damaged-1");
         ASSERT_TRUE(Preferences().SetString("progress", fmt::format("ours before {0}", what)));
         Logs.Clear();
 
