@@ -67,6 +67,9 @@ TEST_P(GameItselfLaterSpareTest, IsKeptBesideTheStore) {
 
 INSTANTIATE_TEST_SUITE_P(GameItself, GameItselfLaterSpareTest,
                          ::testing::Values(LaterSpare{"AnEarlierStorePutBack", "2027-01-05T09:00:00Z", ""},
+                                           // Of the same time, neither is the earlier save.
+                                           LaterSpare{"AStoreOfTheSameTime", "2027-01-05T10:00:00Z",
+                                                      "2027-01-06T00:00:00Z"},
                                            LaterSpare{"AStoreOfATimeBeyondTheInstallations", "8000-01-01T00:00:00Z",
                                                       "2027-01-06T00:00:00Z"}),
                          [](const auto& info) { return std::string(info.param.Name); });
@@ -97,6 +100,9 @@ struct DamagedSection {
     /// Whether the reading drops something of it, so that the spare serves; otherwise the store serves and the spare is
     /// kept.
     bool IsDropped;
+    /// The spare, a save of its own, loses just as much, and so is no better: the store serves as its reading left it,
+    /// and both are kept.
+    bool IsSpareAlike = false;
 
     friend void PrintTo(const DamagedSection& shape, std::ostream* out) { *out << shape.Name; }
 };
@@ -113,12 +119,24 @@ TEST_P(GameItselfDamagedSectionTest, KeepsTheGameOfTheSpareAndTellsOnce) {
     if (GetParam().Section)
         damaged.insert(damaged.size() - 1, fmt::format(R"(,"Battles":{0})", *GetParam().Section));
     const std::string store = StoreOf(damaged);
-    const std::string spare = StoreOf(progress);
+    std::string spare = StoreOf(progress);
+    if (GetParam().IsSpareAlike) {
+        nlohmann::ordered_json other = nlohmann::ordered_json::parse(damaged);
+        other["Resources"]["_resources"]["Gold"] = 100;
+        spare = StoreOf(other.dump());
+    }
     Write("preferences.json", store);
     Write("preferences.spare.json", spare);
 
     const Run run = Play();
     ExpectCleanRun(run);
+    if (GetParam().IsSpareAlike) {
+        EXPECT_EQ(Read("preferences.json.damaged-1"), store) << run.Output;
+        EXPECT_EQ(Read("preferences.spare.json.damaged-1"), spare) << run.Output;
+        EXPECT_THAT(Read("preferences.json"), ::testing::Not(HasSubstr(R"(\"Gold\":100)"))) << "the store serves";
+        EXPECT_EQ(CountOf(run.Output, "is kept beside it as"), 2) << run.Output;
+        return;
+    }
     if (GetParam().IsDropped) {
         EXPECT_EQ(StageIn(Read("preferences.json")), 12) << run.Output;
         EXPECT_EQ(Read("preferences.json.damaged-1"), store) << run.Output;
@@ -128,14 +146,15 @@ TEST_P(GameItselfDamagedSectionTest, KeepsTheGameOfTheSpareAndTellsOnce) {
     EXPECT_EQ(CountOf(run.Output, "is kept beside it as"), 1) << run.Output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, GameItselfDamagedSectionTest,
-                         ::testing::Values(DamagedSection{"Deleted", std::nullopt, false, false},
-                                           DamagedSection{"Empty", "{}", false, false},
-                                           DamagedSection{"Null", "null", false, false},
-                                           // The last of two members of one name is the one read.
-                                           DamagedSection{"SecondOfOneName", R"({"a":1})", true, true},
-                                           DamagedSection{"Misspelt", R"({"BattleLevel_":12})", false, true}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, GameItselfDamagedSectionTest,
+    ::testing::Values(DamagedSection{"Deleted", std::nullopt, false, false},
+                      DamagedSection{"Empty", "{}", false, false}, DamagedSection{"Null", "null", false, false},
+                      // The last of two members of one name is the one read.
+                      DamagedSection{"SecondOfOneName", R"({"a":1})", true, true},
+                      DamagedSection{"Misspelt", R"({"BattleLevel_":12})", false, true},
+                      DamagedSection{"MisspeltInBoth", R"({"BattleLevel_":12})", false, true, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // Two copies that each lose hundreds of thousands of members, as a sync tool's damage may spread, are weighed
 // against each other at once: the spare, which loses one member fewer, serves, and the store is kept.
