@@ -61,8 +61,8 @@ public:
     /// Makes all of the changes or none.
     virtual bool Apply(const Changes& changes) = 0;
     virtual bool DeleteAll() = 0;
-    /// True when this run found the store damaged beyond recovery, set it aside and began an empty one. Known once
-    /// writes are allowed.
+    /// True when this run found neither a store nor a spare that could be read and set the damaged store aside, as when
+    /// the cloud's copy takes its place: with no other copy, the start stops instead. Known once writes are allowed.
     virtual bool WasLost() const = 0;
     /// True while writes fail because the store may not be written at all, as in a read-only folder.
     virtual bool IsWriteRefused() const = 0;

@@ -108,7 +108,7 @@ FilePreferences::FilePreferences(const fs::path& folder)
     _isLost = store.Is != Absent;
     if (store.Is != Absent)
         keep(_file, store,
-             fmt::format("'{0}' {1}, and its spare cannot take its place; the game goes on without it", _file.string(),
+             fmt::format("'{0}' {1}, and its spare cannot take its place; another copy serves", _file.string(),
                          store.Why));
     if (spare.Is != Absent)
         keep(_spareFile, spare, fmt::format("The spare '{0}' {1}", _spareFile.string(), spare.Why));

@@ -110,8 +110,7 @@ bool KeptCopies::StillHolds(const fs::path& kept, const Copy& copy, const std::s
 
 KeptCopies::Decision KeptCopies::Decide(const std::string& text) {
     LookThrough();
-    JudgeGames();
-    const Copy judged = Judged(text);
+    const Copy noted = Noted(text);
     // The player may have removed or changed a kept copy since it was noted: each is looked at again before it is
     // relied on, and forgotten where it no longer holds what it did.
     const auto holds = [this](auto found, const std::string* bytes = nullptr) {
@@ -122,12 +121,16 @@ KeptCopies::Decision KeptCopies::Decide(const std::string& text) {
     };
     for (auto copy = _copies.begin(); copy != _copies.end();) {
         const auto next = std::next(copy);
-        if (copy->second.Digest == judged.Digest && copy->second.Size == judged.Size && holds(copy, &text))
+        if (copy->second.Digest == noted.Digest && copy->second.Size == noted.Size && holds(copy, &text))
             return {copy->first, "What it holds is", {}};
         copy = next;
     }
+    const Copy judged = Judged(text);
+    // It is likely to be kept next, and need not be judged again then.
+    _lastJudged = judged;
     if (judged.Game.empty())
         return {};
+    JudgeGames();
     Decision decision;
     for (auto copy = _copies.begin(); copy != _copies.end();) {
         const auto next = std::next(copy);
@@ -146,7 +149,10 @@ void KeptCopies::Added(const fs::path& kept, const std::optional<std::string>& t
     // Before the first keeping the folder is looked through, which finds this one too.
     if (!_isLookedThrough)
         return;
-    _copies.insert_or_assign(kept, text ? Noted(*text) : Copy{.IsJudged = true});
+    Copy copy = text ? Noted(*text) : Copy{.IsJudged = true};
+    if (_lastJudged && text && _lastJudged->Digest == copy.Digest && _lastJudged->Size == copy.Size)
+        copy = *_lastJudged;
+    _copies.insert_or_assign(kept, std::move(copy));
 }
 
 std::vector<fs::path> KeptCopies::Remove(const std::vector<fs::path>& giveWay) {

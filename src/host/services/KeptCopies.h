@@ -71,6 +71,8 @@ private:
     Judge _judge;
     bool _isLookedThrough = false;
     std::map<std::filesystem::path, Copy> _copies;
+    /// The copy that was last judged, which is likely to be kept next.
+    std::optional<Copy> _lastJudged;
 };
 
 } // namespace host
