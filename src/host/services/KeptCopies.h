@@ -1,5 +1,8 @@
 #pragma once
 
+// Rule 2 of how a save is kept safe: "Each copy is kept once, and each game once." Of two kept saves of one game, the
+// earlier gives way to the later once that is kept, and is not kept after it.
+
 #include "engine/platform/Preferences.h"
 
 #include <cstdint>
