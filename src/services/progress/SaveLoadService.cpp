@@ -61,7 +61,7 @@ Task<> SaveLoadService::LoadProgress() {
         // A text that is no JSON at all would be reported as an error, which a copy that is only looked at is not.
         if (!isTold && !nlohmann::json::accept(text))
             return Verdict{Verdict::Kind::Unsound, "it is not JSON"};
-        Verdict verdict = (*judge)->Judge(text, progress, isTold);
+        Verdict verdict = (*judge)->Judge(text, progress, !isTold);
         if (const std::shared_ptr<Checked> copies = loading.lock(); copies && isTold) {
             std::erase_if(*copies, [&](const auto& copy) { return copy.first == text; });
             copies->emplace_back(text, std::move(progress));

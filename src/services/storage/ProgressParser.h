@@ -54,8 +54,9 @@ public:
     /// Reads the text into `progress`, none when it is no progress, and says whether it holds a game: a progress
     /// from which a new game would begin is empty, whatever its text, and gives way to a copy that holds one. A sound
     /// one tells what its reading left out.
-    /// `isTold` false tells nothing of its repairs, for a copy that is only looked at, such as one kept aside.
-    Verdict Judge(const std::string& text, std::unique_ptr<PlayerProgress>& progress, bool isTold = true) const;
+    /// `isLookOnly`, for a copy kept aside whose game is to be known: it tells nothing of its repairs, and does not
+    /// weigh whether it holds a game at all.
+    Verdict Judge(const std::string& text, std::unique_ptr<PlayerProgress>& progress, bool isLookOnly = false) const;
     /// Whether the progress, read and repaired, is what a first start makes.
     bool MakesANewGame(const PlayerProgress& progress) const;
 
