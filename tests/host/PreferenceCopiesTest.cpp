@@ -166,8 +166,8 @@ TEST_F(PreferenceCopiesTest, ASpareMarkedByAnOlderGameStillWinsOverTheStore) {
 // earlier save put back in the store by a sync tool, and restarts. The copy that took the last save serves, unless it
 // was made by a game that never read what the store now holds: then the store serves, and the spare's saves are kept
 // beside it, as a spare is whenever it holds another game than the store that serves, or a save of the same game that
-// is no earlier than the store's. Each foreign progress is a game of its own, and each game is kept once: a later save of
-// a game that is kept holds what the earlier one did.
+// is no earlier than the store's. Each foreign progress is a game of its own, and each game is kept once: a later save
+// of a game that is kept holds what the earlier one did.
 TEST_F(PreferenceCopiesTest, RandomRunsAlwaysServeTheLastSaveAndReplaceNoGameByOneThatNeverReadIt) {
     for (unsigned seed = 1; seed <= 100; ++seed) {
         SCOPED_TRACE(fmt::format("seed {0}", seed));
