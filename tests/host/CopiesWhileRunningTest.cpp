@@ -103,8 +103,9 @@ TEST_F(CopiesWhileRunningTest, AnotherGamePutInPlaceOfACopyIsKeptOnceBeforeTheNe
     for (const auto& [what, change, kept] : cases) {
         SCOPED_TRACE(what);
         fs::remove_all(Folder / "elsewhere");
-        for (const auto& [file, progress] : kept)
-            fs::remove(file);
+        // A copy kept by an earlier case under either name would hold the other game already.
+        for (const auto& file : {store, spare})
+            fs::remove(file.string() + ".damaged-1");
         ASSERT_TRUE(Preferences().SetString("progress", fmt::format("ours before {0}", what)));
         Logs.Clear();
 
@@ -177,6 +178,44 @@ TEST_F(CopiesWhileRunningTest, ALinkedStoreReplacedAfterTheStartReadItKeepsBothW
     }
     EXPECT_EQ(kept, (std::multiset<std::string>{"{ damaged", StoreOf("other")}));
     EXPECT_EQ(host::ReadFileIfExists(elsewhere), StoreOf("ours, later"));
+}
+
+// Another game's saves land over the store and the spare before each save of this one, as when two games share a synced
+// store. Each game is kept once: of two saves of one game, one that began at the same moment and whose game's time is
+// strictly earlier gives way to the later once that is kept, under either name, and is not kept after it. A copy
+// whose time says nothing, or another game's, stays.
+TEST_F(CopiesWhileRunningTest, AnotherGamesSavesKeepOneCopyOfEachGame) {
+    const fs::path store = Data / "preferences.json";
+    const fs::path spare = Data / "preferences.spare.json";
+    // "<game> <day>", each day later than the one before; "<game>" alone tells no time.
+    Preferences().Judge("progress", [](const std::string& text) {
+        const size_t space = text.find(' ');
+        if (space == std::string::npos)
+            return Verdict{.Game = text};
+        return Verdict{.Game = text.substr(0, space),
+                       .Time = DateTime::FromParts(2027, 1, std::stoi(text.substr(space + 1)))};
+    });
+    ASSERT_TRUE(Preferences().SetString("progress", "ours 1"));
+    // Kept by earlier runs: an earlier save of their game, their save that tells no time, and a third game's.
+    host::WriteFileAtomically(Data / "preferences.spare.json.damaged-4", StoreOf("theirs 1"));
+    host::WriteFileAtomically(Data / "preferences.spare.json.damaged-5", StoreOf("theirs"));
+    host::WriteFileAtomically(Data / "preferences.json.damaged-7", StoreOf("third 9"));
+    for (const std::string& theirs : {"theirs 2", "theirs 3", "theirs 5", "theirs 4"}) {
+        PutInPlace(store, StoreOf(theirs));
+        PutInPlace(spare, StoreOf(theirs));
+        ASSERT_TRUE(Preferences().SetString("progress", "ours, after " + theirs));
+        EXPECT_EQ(host::ReadFileIfExists(store), StoreOf("ours, after " + theirs));
+    }
+    std::multiset<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(Data)) {
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+            kept.insert(host::ReadFileIfExists(entry.path()).value_or(""));
+    }
+    EXPECT_EQ(kept, (std::multiset<std::string>{StoreOf("theirs 5"), StoreOf("theirs"), StoreOf("third 9")}));
+    EXPECT_EQ(CountOf(LogLevel::Error, "holds what this game never read or wrote there"), 8);
+    EXPECT_EQ(CountOf(LogLevel::Error, "A later save of its game is kept beside it already"), 2);
+    EXPECT_EQ(CountOf(LogLevel::Warning, "which gives way to it and is removed"), 3);
+    Logs.Clear();
 }
 
 TEST_F(CopiesWhileRunningTest, ACopyThatIsGoneOrKeptAlreadyIsWrittenWithoutAnotherCopy) {

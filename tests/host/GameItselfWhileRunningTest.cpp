@@ -156,6 +156,32 @@ INSTANTIATE_TEST_SUITE_P(GameItself, AnotherGamePutInPlaceAsTheGameWrites,
                              return std::string(info.param) == "preferences.json" ? "OverTheStore" : "OverTheSpare";
                          });
 
+// Two games on one synced store: the other one's saves land over the store and the spare while this one runs. One
+// copy of the other game is kept, under one name, and it is its latest save: an earlier one gives way to a later one
+// once that is kept, and one that comes after a later one is not kept at all.
+TEST_F(GameItselfWhileRunningTest, AnotherGameOnTheSameStoreIsKeptOnceAsItsLatestSave) {
+    const auto theirs = [](int stage, const std::string& time) {
+        nlohmann::ordered_json values = nlohmann::ordered_json::parse(OtherGame(stage));
+        nlohmann::ordered_json progress = nlohmann::ordered_json::parse(values["progress"].get<std::string>());
+        progress["Core"] = {{"LastQuestSimulationTime", time}, {"Clock", {{"_latestSeen", time}}}};
+        return StoreOf(progress.dump());
+    };
+    Write("preferences.json", StoreOf(MidGame()));
+    const std::string latest = theirs(4, "2026-12-01T11:00:00Z");
+    for (const std::string& save : {theirs(3, "2026-12-01T10:00:00Z"), latest, theirs(2, "2026-12-01T09:00:00Z")}) {
+        const Run run = Play({}, [&] {
+            PutInPlace(Data / "preferences.json", save);
+            PutInPlace(Data / "preferences.spare.json", save);
+        });
+        ExpectCleanRun(run);
+        EXPECT_EQ(StageIn(Read("preferences.json")), 12) << run.Output;
+        EXPECT_EQ(CountOf(run.Output, "holds what this game never read or wrote there"), 2) << run.Output;
+        EXPECT_EQ(CountOf(run.Output, "is kept beside it as"), save == latest || StageIn(save) == 3 ? 1 : 0)
+            << run.Output;
+    }
+    EXPECT_THAT(KeptIn(Data), ::testing::ElementsAre(latest));
+}
+
 // The lock is another game's only while a game holds it: one made anew, or put back with the folder, is taken, and
 // the saves go on.
 struct LockChange {

@@ -498,7 +498,8 @@ TEST_F(StorageTest, ACutShortProgressOnASignedInDeviceIsKeptBeforeTheCloudsCopyR
     int count = 0;
     for (const bool isSpareSound : {false, true}) {
         auto values = json::Parse(sound).get<std::map<std::string, std::string>>();
-        values["progress"].resize(values["progress"].size() / 2);
+        // Cut short at another length each time: a copy identical to one kept already is not kept again.
+        values["progress"].resize(values["progress"].size() / (isSpareSound ? 3 : 2));
         const std::string damaged = ToJsonText(values);
         WriteFile("device/preferences.json", damaged);
         WriteFile("device/preferences.spare.json", isSpareSound ? sound : damaged);
@@ -715,8 +716,7 @@ TEST_F(StorageTest, AStoreBeyondRecoveryIsReportedAndTheCloudRestoresIt) {
 }
 
 TEST_F(StorageTest, AStoreBeyondRecoveryThatCannotBeSetAsideIsNeverOverwritten) {
-    Boot();
-    SaveMark(1);
+    BootSignedIn(1);
     Relaunch();
     WriteFile("device/preferences.json", "junk");
     WriteFile("device/preferences.spare.json", "spare junk");
@@ -1133,13 +1133,14 @@ TEST_F(StorageTest, AStoreThatLosesASectionGivesWayToASpareThatHoldsItAndIsKeptE
     SaveMark(1);
     Relaunch();
     const std::string spare = ReadFile("device/preferences.spare.json");
-    const auto edited = [&](const char* section, const char* shape) {
+    // Laid out another way, the same store is another copy.
+    const auto edited = [&](const char* section, const char* shape, int indent = -1) {
         nlohmann::ordered_json values = nlohmann::ordered_json::parse(spare);
         nlohmann::ordered_json progress = nlohmann::ordered_json::parse(values["progress"].get<std::string>());
         progress["Player"]["CurrentXp"] = 2;
         progress[section] = nlohmann::ordered_json::parse(shape);
         values["progress"] = progress.dump();
-        return values.dump();
+        return values.dump(indent);
     };
     const auto toldLosses = [&](const char* section) {
         return std::ranges::count_if(Logs.Messages(LogLevel::Warning), [&](const std::string& message) {
@@ -1159,14 +1160,16 @@ TEST_F(StorageTest, AStoreThatLosesASectionGivesWayToASpareThatHoldsItAndIsKeptE
         EXPECT_EQ(toldLosses(section), 1) << section;
         Logs.Clear();
 
-        // With no copy that holds more, the store serves as its reading left it, and is kept before it is saved.
+        // With no copy that holds more, the store serves as its reading left it, and is kept before it is saved. It
+        // is another copy than the one kept already, which would not be kept again.
         Relaunch();
-        WriteFile("device/preferences.json", store);
-        WriteFile("device/preferences.spare.json", store);
+        const std::string alone = edited(section, shape, 1);
+        WriteFile("device/preferences.json", alone);
+        WriteFile("device/preferences.spare.json", alone);
         Relaunch();
         Boot();
         EXPECT_EQ(Mark(), 2) << section;
-        EXPECT_TRUE(ReadFile(fmt::format("device/preferences.json.damaged-{0}", ++count)) == store) << section;
+        EXPECT_TRUE(ReadFile(fmt::format("device/preferences.json.damaged-{0}", ++count)) == alone) << section;
         EXPECT_EQ(toldLosses(section), 1) << section;
         EXPECT_TRUE(
             Logs.Contains(fmt::format("is kept beside it as '{0}'",
@@ -1183,8 +1186,8 @@ TEST_F(StorageTest, AStoreThatLosesASectionGivesWayToASpareThatHoldsItAndIsKeptE
 
     // A spare that lost another section holds what the store lost, and the store what it lost: neither wins, and both
     // are kept.
-    const std::string store = edited("Champions", "[1,2]");
-    const std::string other = edited("Battles", R"("x")");
+    const std::string store = edited("Champions", "[1,2]", 2);
+    const std::string other = edited("Battles", R"("x")", 2);
     WriteFile("device/preferences.json", store);
     WriteFile("device/preferences.spare.json", other);
     Relaunch();
@@ -1273,9 +1276,10 @@ TEST_F(StorageTest, ASpareWhoseProgressCannotBeReadIsKeptWhenANewGameBegins) {
     SaveMark(1);
     Relaunch();
     const std::string good = json::Parse(ReadFile("device/preferences.spare.json")).at("progress").get<std::string>();
-    const std::string spare = ToJsonText(StoredValues{{"progress", good.substr(0, good.size() / 2)}});
     int count = 0;
     for (const std::string store : {"{}", R"({"progress": "{\"Player\":{}}"})"}) {
+        // Cut short at another length each time: a copy identical to one kept already is not kept again.
+        const std::string spare = ToJsonText(StoredValues{{"progress", good.substr(0, good.size() / (count + 2))}});
         WriteFile("device/preferences.json", store);
         WriteFile("device/preferences.spare.json", spare);
         Relaunch();

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -147,7 +149,28 @@ std::optional<fs::path> KeepUnderSecondName(const fs::path& file) {
 }
 
 fs::path FreeDamagedName(const fs::path& file) {
-    for (int number = 1;; ++number) {
+    // The folder is listed once, rather than each number looked up in turn: beside thousands of kept copies, that is
+    // most of what a keeping would cost. Each number that the listing leaves free is still looked up, in case it
+    // missed a copy made since.
+    const std::string prefix = file.filename().string() + ".damaged-";
+    constexpr size_t MostDigits = 9;
+    std::vector<bool> taken;
+    std::error_code listing;
+    for (fs::directory_iterator entry(file.parent_path(), listing), end; !listing && entry != end;
+         entry.increment(listing)) {
+        const std::string name = entry->path().filename().string();
+        const std::string_view digits = std::string_view(name).substr(std::min(prefix.size(), name.size()));
+        if (!name.starts_with(prefix) || digits.empty() || digits.size() > MostDigits || digits.front() == '0' ||
+            !std::ranges::all_of(digits, [](char letter) { return letter >= '0' && letter <= '9'; }))
+            continue;
+        const size_t number = std::stoul(std::string(digits));
+        if (number >= taken.size())
+            taken.resize(number + 1);
+        taken[number] = true;
+    }
+    for (size_t number = 1;; ++number) {
+        if (number < taken.size() && taken[number])
+            continue;
         fs::path name = fmt::format("{0}.damaged-{1}", file.string(), number);
         // A name that cannot even be looked at is given as well, so that the rename reports why.
         std::error_code error;

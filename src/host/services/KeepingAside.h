@@ -1,8 +1,9 @@
 #pragma once
 
 // Rule 1 of how a save is kept safe: "Nothing is written over unkept." A copy that may hold a game is kept as
-// `<file>.damaged-N` before anything takes its place. And rule 2: "Each copy is kept once. A copy identical to a
-// `damaged-N` beside it, whatever its number, is not kept again."
+// `<file>.damaged-N` before anything takes its place. And rule 2: "Each copy is kept once, and each game once. A copy
+// identical to a `damaged-N` beside the store or the spare, whatever its number and under either name, is not kept
+// again." Which copies of the store and its spare are kept, and which give way, `KeptCopies` decides.
 
 #include <filesystem>
 #include <optional>

@@ -16,6 +16,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 
 namespace host {
 
@@ -116,21 +117,11 @@ std::string TemporaryNameOf(const fs::path& file) {
     return fmt::format("{0}.{1}{2}-{3}", file.string(), TemporaryMark, MachineTag(), UniquePart);
 }
 
-void RemoveLeftoverTemporaries(const fs::path& linkOrFile, bool holdsFolder) {
-    // A temporary may hold the only readable copy of a file, so none goes before a progress has loaded: a start that
-    // stops removes nothing.
-    if (DataDirectoryLock* lock = engine::Platform::Find<DataDirectoryLock>(); lock && !lock->AreWritesAllowed()) {
-        lock->WhenWritesAllowed([linkOrFile, holdsFolder] { RemoveLeftoverTemporaries(linkOrFile, holdsFolder); });
-        return;
-    }
-    // The temporaries of a link's file are beside that file, in a folder that may be another's too.
-    fs::path file = linkOrFile;
-    try {
-        file = LinkTarget(linkOrFile);
-    } catch (const FileError&) {
-        return;
-    }
-    holdsFolder = holdsFolder && file == linkOrFile;
+namespace {
+
+/// Calls `visit` with each temporary of the file, beside the file that a link leads to, and whether it is this
+/// machine's.
+void ForEachTemporary(const fs::path& file, const std::function<void(const fs::path&, bool isThisMachines)>& visit) {
     const std::string prefix = fmt::format("{0}.{1}", file.filename().string(), TemporaryMark);
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error)) {
@@ -146,10 +137,46 @@ void RemoveLeftoverTemporaries(const fs::path& linkOrFile, bool holdsFolder) {
         if (tag.size() > MaxTagLength || !std::ranges::all_of(tag, IsTagPart) ||
             !std::ranges::all_of(rest.substr(tag.size() + 1), IsNamePart))
             continue;
-        // This machine's writers hold their temporaries locked, and a folder that is ours alone has no other writers.
-        RemoveIfAbandoned(entry.path(),
-                          tag == MachineTag() || holdsFolder ? std::chrono::seconds(0) : UnknownWriterAge);
+        visit(entry.path(), tag == MachineTag());
     }
+}
+
+} // namespace
+
+void RemoveLeftoverTemporaries(const fs::path& linkOrFile, bool holdsFolder) {
+    // A temporary may hold the only readable copy of a file, so none goes before a progress has loaded: a start that
+    // stops removes nothing.
+    if (DataDirectoryLock* lock = engine::Platform::Find<DataDirectoryLock>(); lock && !lock->AreWritesAllowed()) {
+        lock->WhenWritesAllowed([linkOrFile, holdsFolder] { RemoveLeftoverTemporaries(linkOrFile, holdsFolder); });
+        return;
+    }
+    // The temporaries of a link's file are beside that file, in a folder that may be another's too.
+    fs::path file = linkOrFile;
+    try {
+        file = LinkTarget(linkOrFile);
+    } catch (const FileError&) {
+        return;
+    }
+    holdsFolder = holdsFolder && file == linkOrFile;
+    ForEachTemporary(file, [&](const fs::path& temporary, bool isThisMachines) {
+        // This machine's writers hold their temporaries locked, and a folder that is ours alone has no other writers.
+        RemoveIfAbandoned(temporary, isThisMachines || holdsFolder ? std::chrono::seconds(0) : UnknownWriterAge);
+    });
+}
+
+std::vector<fs::path> LeftoverTemporariesOfThisMachine(const fs::path& linkOrFile) {
+    fs::path file = linkOrFile;
+    try {
+        file = LinkTarget(linkOrFile);
+    } catch (const FileError&) {
+    }
+    std::vector<fs::path> leftovers;
+    ForEachTemporary(file, [&](const fs::path& temporary, bool isThisMachines) {
+        if (isThisMachines)
+            leftovers.push_back(temporary);
+    });
+    std::ranges::sort(leftovers);
+    return leftovers;
 }
 
 } // namespace host

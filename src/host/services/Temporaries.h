@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace host {
 
@@ -25,5 +26,9 @@ Descriptor CreateLockedTemporary(const std::filesystem::path& file, std::string&
 /// says that no other process writes in the file's folder, which makes every temporary there this process's own. Never
 /// fails.
 void RemoveLeftoverTemporaries(const std::filesystem::path& file, bool holdsFolder);
+
+/// This machine's temporaries of the file that writes cut short left, sorted by name. Where no copy of a file can be
+/// read, one that holds a whole file is a copy too.
+std::vector<std::filesystem::path> LeftoverTemporariesOfThisMachine(const std::filesystem::path& file);
 
 } // namespace host
