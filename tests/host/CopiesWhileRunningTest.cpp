@@ -218,6 +218,64 @@ TEST_F(CopiesWhileRunningTest, AnotherGamesSavesKeepOneCopyOfEachGame) {
     Logs.Clear();
 }
 
+// As above, but the other game's saves land while this one writes, renamed over the spare the moment the store's
+// temporary appears: what comes out of the write is judged as what a look before it finds. A copy kept already under the
+// store's name is not kept again under the spare's, an earlier save of a game kept already is not kept, and a later one
+// takes the earlier one's place. The look before a save knows the copies that writes kept.
+TEST_F(CopiesWhileRunningTest, AnotherGamesSavesLandingDuringWritesKeepOneCopyOfEachGame) {
+    const fs::path store = Data / "preferences.json";
+    const fs::path spare = Data / "preferences.spare.json";
+    Preferences().Judge("progress", [](const std::string& text) {
+        const size_t space = text.find(' ');
+        if (space == std::string::npos)
+            return Verdict{.Game = text};
+        return Verdict{.Game = text.substr(0, space),
+                       .Time = DateTime::FromParts(2027, 1, std::stoi(text.substr(space + 1)))};
+    });
+    ASSERT_TRUE(Preferences().SetString("progress", "ours 1"));
+    struct Landing {
+        const char* theirs;
+        bool isDuringTheWrite;
+    };
+    const std::vector<Landing> landings{
+        {"theirs 2", false}, {"theirs 2", true}, {"theirs 3", true},
+        {"theirs 1", true},  {"theirs 4", true}, {"theirs 4", false},
+    };
+    int during = 0;
+    for (size_t step = 0; step < landings.size(); ++step) {
+        const auto& [theirs, isDuringTheWrite] = landings[step];
+        SCOPED_TRACE(fmt::format("{0}{1}", theirs, isDuringTheWrite ? " during the write" : " before the save"));
+        const std::string ours = fmt::format("ours, save {0}", step);
+        if (!isDuringTheWrite) {
+            PutInPlace(store, StoreOf(theirs));
+            ASSERT_TRUE(Preferences().SetString("progress", ours));
+            continue;
+        }
+        const fs::path landing = Folder / "landing";
+        std::ofstream(landing, std::ios::binary) << StoreOf(theirs);
+        {
+            const FileWatch watch(Data, "preferences.json.tmp-", [&](const std::string&) { fs::rename(landing, spare); });
+            ASSERT_TRUE(Preferences().SetString("progress", ours));
+            for (int wait = 0; watch.Acted() == 0 && wait < 500; ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ASSERT_EQ(watch.Acted(), 1) << "the store's temporary never appeared";
+        }
+        ++during;
+        EXPECT_EQ(host::ReadFileIfExists(spare), StoreOf(ours));
+    }
+    std::multiset<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(Data)) {
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+            kept.insert(host::ReadFileIfExists(entry.path()).value_or(""));
+    }
+    EXPECT_EQ(kept, std::multiset<std::string>{StoreOf("theirs 4")});
+    EXPECT_EQ(CountOf(LogLevel::Error, "As this game wrote"), during) << "each landing is met by the write";
+    EXPECT_EQ(CountOf(LogLevel::Error, "What it holds is kept beside it already"), 2);
+    EXPECT_EQ(CountOf(LogLevel::Error, "A later save of its game is kept beside it already"), 1);
+    EXPECT_EQ(CountOf(LogLevel::Warning, "which gives way to it and is removed"), 2);
+    Logs.Clear();
+}
+
 TEST_F(CopiesWhileRunningTest, ACopyThatIsGoneOrKeptAlreadyIsWrittenWithoutAnotherCopy) {
     const fs::path store = Data / "preferences.json";
     ASSERT_TRUE(Preferences().SetString("progress", "ours"));

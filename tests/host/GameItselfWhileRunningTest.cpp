@@ -8,6 +8,7 @@
 #include <signal.h>
 
 #include <fstream>
+#include <optional>
 #include <thread>
 
 namespace tests {
@@ -114,29 +115,28 @@ INSTANTIATE_TEST_SUITE_P(
                {{"preferences.json.damaged-1", 3}}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-// Another game's copy put in place of the store or the spare the moment this game's store temporary appears, at each
-// of its saves but the last, as a tool that keeps folders in step may land one while the game writes: each is kept,
-// once, and told once.
+// Another game's copy put in place of the store or the spare the moment this game's store temporary appears, at its
+// saves until it is asked to quit, as a tool that keeps folders in step may land one while the game writes: each is
+// kept, once, and told once.
 class AnotherGamePutInPlaceAsTheGameWrites : public GameItselfWhileRunningTest,
                                              public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(AnotherGamePutInPlaceAsTheGameWrites, IsKeptOnce) {
     const fs::path over = Data / GetParam();
     Write("preferences.json", StoreOf(MidGame()));
-    // A start and its menu save three times before the save at quit, which takes none: so a copy that comes too late
-    // for the write that it was meant for is met by a later one.
-    constexpr int Landings = 3;
-    for (int landing = 0; landing < Landings; ++landing)
+    // At most one for each save before the game is asked to quit, however many it makes. A copy that comes too late for
+    // the write that it was meant for is met by the next save, at the latest the one at quit, at which none lands: the
+    // watch ends while the game is held still, before it is asked to quit.
+    constexpr int MostLandings = 3;
+    for (int landing = 0; landing < MostLandings; ++landing)
         std::ofstream(Folder / fmt::format("copy-{0}", landing), std::ios::binary) << OtherGame(3 + landing);
+    // Counted on the watch's own thread, and read once that has ended.
     int landed = 0;
-    Run run;
-    {
-        const FileWatch watch(
-            Data, "preferences.json.tmp-",
-            [&](const std::string&) { fs::rename(Folder / fmt::format("copy-{0}", watch.Acted()), over); }, Landings);
-        run = Play();
-        landed = watch.Acted();
-    }
+    std::optional<FileWatch> watch(
+        std::in_place, Data, "preferences.json.tmp-",
+        [&](const std::string&) { fs::rename(Folder / fmt::format("copy-{0}", landed++), over); }, MostLandings);
+    const Run run = Play({}, [&] { watch.reset(); });
+    watch.reset();
     ExpectCleanRun(run);
     ASSERT_GT(landed, 0) << run.Output;
     // The stages of the other games are theirs alone: this game is at stage 12.

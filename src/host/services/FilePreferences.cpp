@@ -423,9 +423,12 @@ bool FilePreferences::KeepDamaged() {
         std::optional<fs::path> aside = keeping.Text ? KeepUnderSecondName(keeping.File) : std::nullopt;
         // The file that a link leads to may have been replaced since it was read, as by a tool that keeps folders in
         // step: what was read is kept as well then, as a copy.
-        if (aside && isLink && ReadIfItCan(*aside) != keeping.Text) {
+        if (const std::optional<std::string> held = aside && isLink ? ReadIfItCan(*aside) : keeping.Text;
+            held != keeping.Text) {
             Log::Error("[Preferences] {0}. '{1}' is kept beside it as '{2}'", keeping.Story, keeping.File.string(),
                        aside->string());
+            // What took its place is kept so too, and is not kept again when it is found there.
+            _kept.Added(*aside, held);
             aside.reset();
         }
         if (!aside)
@@ -494,12 +497,30 @@ void FilePreferences::NoteOutsideCopy(const fs::path& file, std::optional<std::s
     known = std::move(text);
 }
 
-void FilePreferences::NoteCameOut(const fs::path& file, const std::optional<fs::path>& kept) {
-    if (kept)
-        Log::Error("[Preferences] As this game wrote '{0}', another game's was put in its place, which holds what "
-                   "this game never read or wrote there; this game's saves go on in it. That copy of '{0}' is kept "
-                   "beside it as '{1}'",
-                   file.string(), kept->string());
+void FilePreferences::WriteOverKnown(const fs::path& file, const std::string& text,
+                                     const std::optional<std::string>& known) {
+    // What comes out of the swap, where it is no longer what this game knew there, is decided on as every other copy.
+    std::optional<std::string> cameOut;
+    KeptCopies::Decision decision;
+    const std::optional<fs::path> kept = WriteFileOverKnown(file, text, known, [&](const std::string& found) {
+        cameOut = found;
+        decision = _kept.Decide(found);
+        return decision.KeptAs.has_value();
+    });
+    if (!kept && !decision.KeptAs)
+        return;
+    const std::string story = fmt::format("As this game wrote '{0}', another game's was put in its place, which holds "
+                                          "what this game never read or wrote there; this game's saves go on in it",
+                                          file.string());
+    if (!kept) {
+        Log::Error("[Preferences] {0}. {1} kept beside it already, as '{2}'", story, decision.Why,
+                   decision.KeptAs->string());
+        return;
+    }
+    Log::Error("[Preferences] {0}. That copy of '{1}' is kept beside it as '{2}'", story, file.string(),
+               kept->string());
+    _kept.Added(*kept, cameOut);
+    TellGivenWay(*kept, _kept.Remove(decision.GiveWay));
 }
 
 bool FilePreferences::IsTakenByAnotherGame() const {
@@ -560,7 +581,7 @@ bool FilePreferences::Store(Values values, bool isForced) {
     }
     std::optional<FileError> failure;
     try {
-        NoteCameOut(_file, WriteFileOverKnown(_file, text, _storeKnown));
+        WriteOverKnown(_file, text, _storeKnown);
         _storeKnown = text;
     } catch (const FileError& error) {
         failure = error;
@@ -582,7 +603,7 @@ bool FilePreferences::Store(Values values, bool isForced) {
             ahead.emplace(AheadKey, _aheadMark);
             spareText = ToJsonText(ahead);
         }
-        NoteCameOut(_spareFile, WriteFileOverKnown(_spareFile, spareText, _spareKnown));
+        WriteOverKnown(_spareFile, spareText, _spareKnown);
         _spareKnown = std::move(spareText);
         // A failing write is told when it begins and when it is mended, not at every try.
         if (std::exchange(_isSpareFailing, false))

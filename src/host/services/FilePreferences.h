@@ -83,8 +83,11 @@ private:
     /// from outside, as another game's by a tool that keeps folders in step, and is to be kept beside first. What it
     /// holds is known from then on.
     void NoteOutsideCopy(const std::filesystem::path& file, std::optional<std::string>& known);
-    /// Tells of a copy that landed while the file was written, which the write kept under `kept`.
-    static void NoteCameOut(const std::filesystem::path& file, const std::optional<std::filesystem::path>& kept);
+    /// Writes the store or the spare over what this game knew there. A copy that lands as it is written is judged as
+    /// `KeepDamaged` judges one: kept, and told, unless it or a later save of its game is kept already, and the earlier
+    /// saves of its game give way to it. Throws as the write does.
+    void WriteOverKnown(const std::filesystem::path& file, const std::string& text,
+                        const std::optional<std::string>& known);
     bool Store(Values values, bool isForced = false);
 
     std::filesystem::path _file;

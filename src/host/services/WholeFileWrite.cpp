@@ -167,10 +167,15 @@ std::map<std::string, Stamp>& PutThere() {
     return put;
 }
 
+/// What the writer knew there, and how to tell a copy that is kept beside already.
+struct Known {
+    const std::optional<std::string>& Text;
+    const IsKeptAlready& IsKept;
+};
+
 /// Whether what the exchange took out, now at the temporary's name, holds what the writer knew there, or is kept under
 /// another name already, so that it may go. It is read through its own name, as it stands once the exchange is done.
-bool MayGo(const std::string& cameOut, const fs::path& file, const fs::path& target,
-           const std::optional<std::string>& known) {
+bool MayGo(const std::string& cameOut, const fs::path& target, const Known& known) {
     const Descriptor opened(open(cameOut.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     struct stat status{};
     if (!opened.IsOpen() || fstat(opened.Get(), &status) != 0)
@@ -189,7 +194,7 @@ bool MayGo(const std::string& cameOut, const fs::path& file, const fs::path& tar
     } catch (const FileError&) {
         return false;
     }
-    return text && (text == known || KeptAlready(file, *text));
+    return text && (text == known.Text || (known.IsKept && known.IsKept(*text)));
 }
 
 /// Keeps what came out as "<file>.damaged-N": the very file, under a second name, so that a writer that is still at it
@@ -220,7 +225,7 @@ std::optional<fs::path> KeepWhatCameOut(const std::string& cameOut, const fs::pa
 /// two are swapped in one step, so that the name never stands empty and nothing can land between a look and the write,
 /// and what came out is judged then. Where the file system cannot swap, the temporary is renamed over the target.
 std::optional<fs::path> PutInPlace(const std::string& temporary, const fs::path& file, const fs::path& target,
-                                   const std::optional<std::string>* known, bool& isAgain) {
+                                   const Known* known, bool& isAgain) {
     // Bounded, though each turn needs another file put in place within the instant between two renames.
     for (int tries = 0; known && tries < 16; ++tries) {
         if (RenameWith(temporary, target, RENAME_EXCHANGE) == 0) {
@@ -237,7 +242,7 @@ std::optional<fs::path> PutInPlace(const std::string& temporary, const fs::path&
                 RequireWritableTarget(file, target);
                 FailOnWrite(file, target, EINVAL);
             }
-            if (MayGo(temporary, file, target, *known)) {
+            if (MayGo(temporary, target, *known)) {
                 unlink(temporary.c_str());
                 return std::nullopt;
             }
@@ -264,8 +269,7 @@ std::optional<fs::path> PutInPlace(const std::string& temporary, const fs::path&
     return std::nullopt;
 }
 
-std::optional<fs::path> Replace(const fs::path& file, std::string_view content, const std::optional<std::string>* known,
-                                int turn = 0) {
+std::optional<fs::path> Replace(const fs::path& file, std::string_view content, const Known* known, int turn = 0) {
     // A player may keep the file elsewhere, such as in a folder that another program keeps in step, and link to it.
     // Renaming over the link would cut it, so the file that it leads to is the one replaced.
     BeforeWriting(file);
@@ -321,8 +325,9 @@ void WriteFileAtomically(const fs::path& file, std::string_view content) {
 }
 
 std::optional<fs::path> WriteFileOverKnown(const fs::path& file, std::string_view content,
-                                           const std::optional<std::string>& known) {
-    return Replace(file, content, &known);
+                                           const std::optional<std::string>& known, const IsKeptAlready& isKept) {
+    const Known knownThere{known, isKept};
+    return Replace(file, content, &knownThere);
 }
 
 void RenameOver(const fs::path& from, const fs::path& to) {

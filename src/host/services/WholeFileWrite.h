@@ -5,6 +5,7 @@
 // pipe, a device or a folder is left as it is."
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,13 +17,18 @@ namespace host {
 /// then names both.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
 
+/// Whether a copy that holds the text is kept beside already, so that it may go: its writer's caller knows the copies
+/// it keeps, and the games that they hold.
+using IsKeptAlready = std::function<bool(const std::string& text)>;
+
 /// As `WriteFileAtomically`, for a copy of the progress, which is never written over unkept. The temporary and the
 /// file swap places in one step, and what came out goes only if it holds `known`, what this game last read or wrote
-/// there (none where it found no file), or is kept beside already. Anything else, as a copy that another program put
-/// in place while this one wrote, is kept as it ends up, as `<file>.damaged-N`: the name that it is kept under. Where
-/// the file system cannot swap two files, it is written as `WriteFileAtomically` writes.
+/// there (none where it found no file), or `isKept` says that it is kept beside already. Anything else, as a copy that
+/// another program put in place while this one wrote, is kept as it ends up, as `<file>.damaged-N`: the name that it
+/// is kept under. Where the file system cannot swap two files, it is written as `WriteFileAtomically` writes.
 std::optional<std::filesystem::path> WriteFileOverKnown(const std::filesystem::path& file, std::string_view content,
-                                                        const std::optional<std::string>& known);
+                                                        const std::optional<std::string>& known,
+                                                        const IsKeptAlready& isKept);
 
 /// Renames `from` to `to`, which is replaced as `WriteFileAtomically` replaces a file: a link stays one, the file that
 /// it leads to takes the place, and nothing but a regular file is ever replaced. Throws, and then leaves both as they
