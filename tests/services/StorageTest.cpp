@@ -28,6 +28,7 @@
 #include <fstream>
 #include <iostream>
 #include <regex>
+#include <set>
 #include <thread>
 
 namespace tests {
@@ -518,6 +519,45 @@ TEST_F(StorageTest, ACutShortProgressOnASignedInDeviceIsKeptBeforeTheCloudsCopyR
             << isSpareSound;
         Relaunch();
     }
+    Logs.Clear();
+}
+
+// A signed-in start whose store and spare cannot be read takes the cloud's copy. A whole store that a cut-short write of
+// this machine left may hold a save that the cloud never got: it is kept, and told once, before the temporaries go.
+TEST_F(StorageTest, AWholeTemporaryBesideCopiesThatCannotBeReadIsKeptWhereTheCloudsCopyServes) {
+    namespace fs = std::filesystem;
+    BootSignedIn(1);
+    Faults().CloudWriteFails = true;
+    SaveMark(2);
+    WaitForText("cannot reach the cloud");
+    Relaunch();
+    const std::string later = ReadFile("device/preferences.json");
+    ASSERT_THAT(later, HasMark(2));
+    const std::string pattern = host::TemporaryNameOf(Folder / "device/preferences.json");
+    const fs::path leftover = pattern.substr(0, pattern.size() - 6) + "Ab12Cd";
+    std::ofstream(leftover, std::ios::binary) << later;
+    WriteFile("device/preferences.json", "\x01rubbish");
+    fs::remove(Folder / "device/preferences.spare.json");
+    Relaunch();
+    Faults().CloudWriteFails = false;
+    ASSERT_THAT(Cloud(), HasMark(1));
+    Logs.Clear();
+    Start();
+    WaitForText("It has been set aside");
+    Answer("ConfirmButton");
+    WaitUntilLoaded();
+    EXPECT_EQ(Mark(), 1);
+    EXPECT_FALSE(fs::exists(leftover));
+    std::multiset<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(Folder / "device")) {
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+            kept.insert(ReadFile("device/" + entry.path().filename().string()));
+    }
+    EXPECT_EQ(kept.size(), 2U);
+    EXPECT_TRUE(kept.contains("\x01rubbish"));
+    EXPECT_TRUE(kept.contains(later)) << "the save that the cloud never got is lost";
+    EXPECT_THAT(Logs.Messages(LogLevel::Error),
+                ::testing::Contains(HasSubstr("holds a whole store that no other copy may have")).Times(1));
     Logs.Clear();
 }
 

@@ -7,6 +7,10 @@
 #include "host/services/Files.h"
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace host {
 
@@ -356,6 +360,7 @@ void FilePreferences::ServeLeftover(Leftover leftover, const std::string& key, c
         _toKeep.push_back(
             {served, _servedTextAtStart, fmt::format("{0}; '{1}' serves in its place", why, leftover.File.string())});
     _values = std::move(leftover.Entries);
+    _isLeftoverServed = true;
     _isServedBySpare = false;
     _isSpareOfAnotherStore = false;
     _isLost = false;
@@ -364,6 +369,9 @@ void FilePreferences::ServeLeftover(Leftover leftover, const std::string& key, c
 
 void FilePreferences::RemoveLeftovers() {
     if (!std::exchange(_areLeftoversThere, false))
+        return;
+    // Where none of them could be kept, they all stay for a later start to look at again.
+    if (_isWithoutStore && _isSomethingUnread && !_isLeftoverServed && !KeepWholeLeftovers())
         return;
     RemoveLeftoverTemporaries(_file, true);
     RemoveLeftoverTemporaries(_spareFile, true);
@@ -455,6 +463,53 @@ bool FilePreferences::KeepDamaged() {
             TellGivenWay(kept, _kept.Remove(decision.GiveWay));
         }
         _toKeep.erase(_toKeep.begin());
+    }
+    return true;
+}
+
+bool FilePreferences::KeepWholeLeftovers() {
+    for (const fs::path& file : {_file, _spareFile}) {
+        for (const fs::path& leftover : LeftoverTemporariesOfThisMachine(file)) {
+            const std::optional<std::string> text = ReadIfItCan(leftover);
+            try {
+                if (!text)
+                    continue;
+                json::Parse(*text).get<Values>();
+            } catch (const std::exception&) {
+                // Cut short before it was whole: it holds no save.
+                continue;
+            }
+            const std::string story =
+                fmt::format("Neither '{0}' nor its spare '{1}' could be read, and another copy served. '{2}', which a "
+                            "write that was cut short left, holds a whole store that no other copy may have",
+                            _file.string(), _spareFile.string(), leftover.string());
+            const KeptCopies::Decision decision = _kept.Decide(*text);
+            if (decision.KeptAs) {
+                Log::Error("[Preferences] {0}. {1} kept beside it already, as '{2}'", story, decision.Why,
+                           decision.KeptAs->string());
+                continue;
+            }
+            // A second name, so that the leftover's own goes with the others and the name kept never stood empty.
+            std::optional<fs::path> kept;
+            for (;;) {
+                fs::path name = FreeDamagedName(file);
+                if (link(leftover.c_str(), name.c_str()) == 0) {
+                    kept = std::move(name);
+                    break;
+                }
+                if (errno != EEXIST)
+                    break;
+            }
+            if (!kept) {
+                // Left where it is rather than lost; a later start looks at it again.
+                Log::Error("[Preferences] {0}, and it cannot be kept beside it: {1}. It stays as it is", story,
+                           std::strerror(errno));
+                return false;
+            }
+            Log::Error("[Preferences] {0}. It is kept beside it as '{1}'", story, kept->string());
+            _kept.Added(*kept, text);
+            TellGivenWay(*kept, _kept.Remove(decision.GiveWay));
+        }
     }
     return true;
 }

@@ -75,6 +75,10 @@ private:
     void ServeLeftover(Leftover leftover, const std::string& key, const std::string& why);
     /// Once the store holds what serves, the leftover temporaries beside the files go.
     void RemoveLeftovers();
+    /// Where neither copy could be read and no leftover served, as where another copy did, each leftover that holds a
+    /// whole store may hold a save that no other copy has: it is kept as a damaged copy of its file before they go.
+    /// False, with the rest left as they are, where one cannot be kept.
+    bool KeepWholeLeftovers();
     /// Keeps every file that will not serve beside it. False, with nothing written, while one still stays.
     bool KeepDamaged();
     /// The earlier saves of a game that give way to the later one just kept.
@@ -129,6 +133,8 @@ private:
     std::string _storeWhy;
     /// The temporaries that cut-short writes left are still there: they go once the store holds what serves.
     bool _areLeftoversThere = true;
+    /// One of them serves in place of the store and its spare.
+    bool _isLeftoverServed = false;
     bool _wasLost = false;
     bool _isFailing = false;
     bool _isSpareFailing = false;
