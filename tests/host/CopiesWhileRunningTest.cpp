@@ -219,9 +219,9 @@ TEST_F(CopiesWhileRunningTest, AnotherGamesSavesKeepOneCopyOfEachGame) {
 }
 
 // As above, but the other game's saves land while this one writes, renamed over the spare the moment the store's
-// temporary appears: what comes out of the write is judged as what a look before it finds. A copy kept already under the
-// store's name is not kept again under the spare's, an earlier save of a game kept already is not kept, and a later one
-// takes the earlier one's place. The look before a save knows the copies that writes kept.
+// temporary appears: what comes out of the write is judged as what a look before it finds. A copy kept already under
+// the store's name is not kept again under the spare's, an earlier save of a game kept already is not kept, and a later
+// one takes the earlier one's place. The look before a save knows the copies that writes kept.
 TEST_F(CopiesWhileRunningTest, AnotherGamesSavesLandingDuringWritesKeepOneCopyOfEachGame) {
     const fs::path store = Data / "preferences.json";
     const fs::path spare = Data / "preferences.spare.json";
@@ -254,7 +254,8 @@ TEST_F(CopiesWhileRunningTest, AnotherGamesSavesLandingDuringWritesKeepOneCopyOf
         const fs::path landing = Folder / "landing";
         std::ofstream(landing, std::ios::binary) << StoreOf(theirs);
         {
-            const FileWatch watch(Data, "preferences.json.tmp-", [&](const std::string&) { fs::rename(landing, spare); });
+            const FileWatch watch(Data, "preferences.json.tmp-",
+                                  [&](const std::string&) { fs::rename(landing, spare); });
             ASSERT_TRUE(Preferences().SetString("progress", ours));
             for (int wait = 0; watch.Acted() == 0 && wait < 500; ++wait)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));

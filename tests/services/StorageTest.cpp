@@ -522,8 +522,8 @@ TEST_F(StorageTest, ACutShortProgressOnASignedInDeviceIsKeptBeforeTheCloudsCopyR
     Logs.Clear();
 }
 
-// A signed-in start whose store and spare cannot be read takes the cloud's copy. A whole store that a cut-short write of
-// this machine left may hold a save that the cloud never got: it is kept, and told once, before the temporaries go.
+// A signed-in start whose store and spare cannot be read takes the cloud's copy. A whole store that a cut-short write
+// of this machine left may hold a save that the cloud never got: it is kept, and told once, before the temporaries go.
 TEST_F(StorageTest, AWholeTemporaryBesideCopiesThatCannotBeReadIsKeptWhereTheCloudsCopyServes) {
     namespace fs = std::filesystem;
     BootSignedIn(1);
