@@ -28,6 +28,14 @@ public:
         progress["Player"]["RegistrationDate"] = "2020-02-02T02:02:02.0000000Z";
         return StoreOf(progress.dump());
     }
+
+    /// As `OtherGame`, saved when that game's time was `time`: of two saves of it, the one at the later time is later.
+    static std::string OtherGameAt(int stage, const std::string& time) {
+        nlohmann::ordered_json values = nlohmann::ordered_json::parse(OtherGame(stage));
+        nlohmann::ordered_json progress = nlohmann::ordered_json::parse(values["progress"].get<std::string>());
+        progress["Core"] = {{"LastQuestSimulationTime", time}, {"Clock", {{"_latestSeen", time}}}};
+        return StoreOf(progress.dump());
+    }
 };
 
 /// Another game's store put in place of the files of a game that runs, as a tool that keeps folders in step puts it.
@@ -160,12 +168,7 @@ INSTANTIATE_TEST_SUITE_P(GameItself, AnotherGamePutInPlaceAsTheGameWrites,
 // copy of the other game is kept, under one name, and it is its latest save: an earlier one gives way to a later one
 // once that is kept, and one that comes after a later one is not kept at all.
 TEST_F(GameItselfWhileRunningTest, AnotherGameOnTheSameStoreIsKeptOnceAsItsLatestSave) {
-    const auto theirs = [](int stage, const std::string& time) {
-        nlohmann::ordered_json values = nlohmann::ordered_json::parse(OtherGame(stage));
-        nlohmann::ordered_json progress = nlohmann::ordered_json::parse(values["progress"].get<std::string>());
-        progress["Core"] = {{"LastQuestSimulationTime", time}, {"Clock", {{"_latestSeen", time}}}};
-        return StoreOf(progress.dump());
-    };
+    const auto theirs = &OtherGameAt;
     Write("preferences.json", StoreOf(MidGame()));
     const std::string latest = theirs(4, "2026-12-01T11:00:00Z");
     for (const std::string& save : {theirs(3, "2026-12-01T10:00:00Z"), latest, theirs(2, "2026-12-01T09:00:00Z")}) {
@@ -180,6 +183,34 @@ TEST_F(GameItselfWhileRunningTest, AnotherGameOnTheSameStoreIsKeptOnceAsItsLates
             << run.Output;
     }
     EXPECT_THAT(KeptIn(Data), ::testing::ElementsAre(latest));
+}
+
+// As the other game saves again and again, its saves land over the spare while this one writes: each is judged as one
+// found before a save, so only its latest is kept, once, and each earlier one gives way to the next.
+TEST_F(GameItselfWhileRunningTest, AnotherGamesSavesLandingAsTheGameWritesKeepOnlyItsLatest) {
+    Write("preferences.json", StoreOf(MidGame()));
+    constexpr int MostLandings = 3;
+    for (int landing = 0; landing < MostLandings; ++landing)
+        std::ofstream(Folder / fmt::format("copy-{0}", landing), std::ios::binary)
+            << OtherGameAt(3 + landing, fmt::format("2026-12-01T1{0}:00:00Z", landing));
+    // Counted on the watch's own thread, and read once that has ended, before the game is asked to quit.
+    int landed = 0;
+    std::optional<FileWatch> watch(
+        std::in_place, Data, "preferences.json.tmp-",
+        [&](const std::string&) {
+            fs::rename(Folder / fmt::format("copy-{0}", landed++), Data / "preferences.spare.json");
+        },
+        MostLandings);
+    const Run run = Play({}, [&] { watch.reset(); });
+    watch.reset();
+    ExpectCleanRun(run);
+    ASSERT_GT(landed, 0) << run.Output;
+    EXPECT_THAT(KeptIn(Data),
+                ::testing::ElementsAre(OtherGameAt(2 + landed, fmt::format("2026-12-01T1{0}:00:00Z", landed - 1))))
+        << run.Output;
+    EXPECT_EQ(CountOf(run.Output, "holds what this game never read or wrote there"), landed) << run.Output;
+    EXPECT_EQ(CountOf(run.Output, "which gives way to it and is removed"), landed - 1) << run.Output;
+    EXPECT_EQ(StageIn(Read("preferences.spare.json")), 12) << run.Output;
 }
 
 // The lock is another game's only while a game holds it: one made anew, or put back with the folder, is taken, and
