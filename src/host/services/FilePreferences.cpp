@@ -423,9 +423,12 @@ bool FilePreferences::KeepDamaged() {
         std::optional<fs::path> aside = keeping.Text ? KeepUnderSecondName(keeping.File) : std::nullopt;
         // The file that a link leads to may have been replaced since it was read, as by a tool that keeps folders in
         // step: what was read is kept as well then, as a copy.
-        if (aside && isLink && ReadIfItCan(*aside) != keeping.Text) {
+        if (std::optional<std::string> came = aside && isLink ? ReadIfItCan(*aside) : keeping.Text;
+            came != keeping.Text) {
             Log::Error("[Preferences] {0}. '{1}' is kept beside it as '{2}'", keeping.Story, keeping.File.string(),
                        aside->string());
+            // It is kept as any other copy is, so that the same copy, met again, is not kept a second time.
+            _kept.Added(*aside, came);
             aside.reset();
         }
         if (!aside)
