@@ -253,8 +253,8 @@ TEST_F(CopiesWhileRunningTest, AStoreWrittenInPlaceWithinTheStampOfOurWriteIsKep
         ASSERT_EQ(write(tool, theirs.data(), theirs.size()), static_cast<ssize_t>(theirs.size()));
         close(tool);
         ASSERT_EQ(stat(store.c_str(), &after), 0);
-        isWithinTheSecond = before.st_mtim.tv_sec == after.st_mtim.tv_sec && before.st_mtim.tv_nsec == 0 &&
-                            after.st_mtim.tv_nsec == 0;
+        isWithinTheSecond =
+            before.st_mtim.tv_sec == after.st_mtim.tv_sec && before.st_mtim.tv_nsec == 0 && after.st_mtim.tv_nsec == 0;
         const std::optional<fs::path> kept = host::WriteFileOverKnown(store, StoreOf("ours again"), ours);
         ASSERT_TRUE(kept.has_value()) << "their store went unkept";
         EXPECT_EQ(host::ReadFileIfExists(*kept), theirs);

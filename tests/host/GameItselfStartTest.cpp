@@ -276,9 +276,8 @@ TEST_F(GameItselfNoCopyTest, ALinkNamedAsATemporaryIsNoCopy) {
     RecordTime("2027-01-06T00:00:00Z");
     Lay("preferences.json", Unread::Rubbish);
     Write(Temporary("whole1"), StoreOf(MidGameAt("2027-01-05T09:00:00Z")));
-    const std::string theirs = StoreOf(MidGameAt("2027-01-05T10:00:00Z", [](nlohmann::ordered_json& progress) {
-        progress["Battles"]["BattleLevel"] = 10;
-    }));
+    const std::string theirs = StoreOf(MidGameAt(
+        "2027-01-05T10:00:00Z", [](nlohmann::ordered_json& progress) { progress["Battles"]["BattleLevel"] = 10; }));
     Write("../theirs.json", theirs);
     Link(Temporary("link01"), Folder / "theirs.json");
 
