@@ -8,9 +8,13 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <set>
@@ -275,6 +279,49 @@ TEST_F(CopiesWhileRunningTest, AnotherGamesSavesLandingDuringWritesKeepOneCopyOf
     EXPECT_EQ(CountOf(LogLevel::Error, "A later save of its game is kept beside it already"), 1);
     EXPECT_EQ(CountOf(LogLevel::Warning, "which gives way to it and is removed"), 2);
     Logs.Clear();
+}
+
+// On a disk that stamps files to the second, as some do, another game's store written in place of ours within the
+// second of our write, and of just its size, bears our write's stamp: it is still read before it goes, and so kept.
+TEST_F(CopiesWhileRunningTest, AStoreWrittenInPlaceWithinTheStampOfOurWriteIsKept) {
+    const fs::path disk = Folder / "by-the-second";
+    const fs::path image = Folder / "disk.img";
+    fs::create_directories(disk);
+    {
+        std::ofstream(image).put('\0');
+    }
+    fs::resize_file(image, uintmax_t{8} << 20);
+    // Inodes of 128 bytes have room for whole seconds only.
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        std::system(fmt::format("mkfs.ext4 -q -F -I 128 '{0}' >/dev/null 2>&1", image.string()).c_str()) != 0 ||
+        std::system(fmt::format("mount -o loop '{0}' '{1}' >/dev/null 2>&1", image.string(), disk.string()).c_str()) !=
+            0)
+        GTEST_SKIP() << "no disk that stamps to the second can be made here";
+    const fs::path store = disk / "preferences.json";
+    bool isWithinTheSecond = false;
+    for (int turn = 0; turn < 10 && !isWithinTheSecond; ++turn) {
+        const std::string ours = StoreOf(fmt::format("ours {0}", turn));
+        host::WriteFileOverKnown(store, ours, host::ReadFileIfExists(store));
+        // Ours and theirs are the same size; a turn that met a new second tells nothing, and is made again.
+        const std::string theirs = StoreOf(fmt::format("them {0}", turn));
+        struct stat before{};
+        struct stat after{};
+        ASSERT_EQ(stat(store.c_str(), &before), 0);
+        const int tool = open(store.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        ASSERT_GE(tool, 0);
+        ASSERT_EQ(write(tool, theirs.data(), theirs.size()), static_cast<ssize_t>(theirs.size()));
+        close(tool);
+        ASSERT_EQ(stat(store.c_str(), &after), 0);
+        isWithinTheSecond =
+            before.st_mtim.tv_sec == after.st_mtim.tv_sec && before.st_mtim.tv_nsec == 0 && after.st_mtim.tv_nsec == 0;
+        const std::optional<fs::path> kept = host::WriteFileOverKnown(store, StoreOf("ours again"), ours);
+        ASSERT_TRUE(kept.has_value()) << "their store went unkept";
+        EXPECT_EQ(host::ReadFileIfExists(*kept), theirs);
+        fs::remove(*kept);
+    }
+    umount2(disk.c_str(), MNT_DETACH);
+    if (!isWithinTheSecond)
+        GTEST_SKIP() << "no write landed within the second of ours";
 }
 
 TEST_F(CopiesWhileRunningTest, ACopyThatIsGoneOrKeptAlreadyIsWrittenWithoutAnotherCopy) {

@@ -270,6 +270,25 @@ TEST_P(GameItselfNoCopyTest, ATemporaryThatHoldsAWholeStoreServes) {
         EXPECT_FALSE(fs::exists(Data / Temporary(letters))) << letters;
 }
 
+// A link that bears the name of a temporary of this machine is no write's: the game that it leads to, however late,
+// does not serve in place of the one that a killed write left, and it is left as it is, as what it leads to.
+TEST_F(GameItselfNoCopyTest, ALinkNamedAsATemporaryIsNoCopy) {
+    RecordTime("2027-01-06T00:00:00Z");
+    Lay("preferences.json", Unread::Rubbish);
+    Write(Temporary("whole1"), StoreOf(MidGameAt("2027-01-05T09:00:00Z")));
+    const std::string theirs = StoreOf(MidGameAt(
+        "2027-01-05T10:00:00Z", [](nlohmann::ordered_json& progress) { progress["Battles"]["BattleLevel"] = 10; }));
+    Write("../theirs.json", theirs);
+    Link(Temporary("link01"), Folder / "theirs.json");
+
+    const Run run = Play();
+    ExpectCleanRun(run);
+    EXPECT_EQ(StageIn(Read("preferences.json")), 12) << run.Output;
+    EXPECT_THAT(run.Output, HasSubstr("'" + (Data / Temporary("whole1")).string() + "', which a write"));
+    EXPECT_TRUE(fs::is_symlink(Data / Temporary("link01")));
+    EXPECT_EQ(Read("../theirs.json"), theirs);
+}
+
 // Where no copy at all can be read, whatever the damage, the start stops and changes nothing: a temporary cut short
 // holds no whole store, and stays, with every other file as it was. Nobody can close its window unseen, so it ends,
 // failed.

@@ -172,7 +172,9 @@ std::vector<fs::path> LeftoverTemporariesOfThisMachine(const fs::path& linkOrFil
     }
     std::vector<fs::path> leftovers;
     ForEachTemporary(file, [&](const fs::path& temporary, bool isThisMachines) {
-        if (isThisMachines)
+        // A write leaves a regular file of its own: a link of that name, or a pipe, is no write's, and is no copy.
+        std::error_code error;
+        if (isThisMachines && fs::symlink_status(temporary, error).type() == fs::file_type::regular)
             leftovers.push_back(temporary);
     });
     std::ranges::sort(leftovers);

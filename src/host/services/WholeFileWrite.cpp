@@ -20,6 +20,7 @@
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <system_error>
 
@@ -160,6 +161,23 @@ struct Stamp {
     }
 };
 
+/// Whether every later write into the file will be stamped otherwise than the one that stamped it `changed`, however
+/// soon it comes. A disk cuts the time of a write down to a step of its own, a whole second or ten milliseconds on
+/// some, and the stamp is a multiple of that step: so only once the clock that stamps files is a whole such step past
+/// it. A stamp of a whole second may be of a disk whose step is longer still, and never stands apart.
+bool IsStampedApart(const timespec& changed) {
+    constexpr long Second = 1'000'000'000;
+    if (changed.tv_nsec == 0)
+        return false;
+    timespec now{};
+    if (clock_gettime(CLOCK_REALTIME_COARSE, &now) != 0)
+        return false;
+    const long step = std::gcd(changed.tv_nsec, Second);
+    const long long since =
+        (static_cast<long long>(now.tv_sec) - changed.tv_sec) * Second + now.tv_nsec - changed.tv_nsec;
+    return since >= step;
+}
+
 /// What each write of a copy put in place, by the file that it wrote: what comes out of the next swap unchanged since
 /// is what this game wrote there, known without being read again. Only the main thread writes.
 std::map<std::string, Stamp>& PutThere() {
@@ -299,12 +317,8 @@ std::optional<fs::path> Replace(const fs::path& file, std::string_view content, 
         unlink(temporary.c_str());
         throw;
     }
-    // Only once the clock that stamps files has moved past the write, so that a later write into the file, however
-    // soon, is stamped later.
     struct stat written{};
-    timespec now{};
-    if (known && !isAgain && fstat(output->Get(), &written) == 0 && clock_gettime(CLOCK_REALTIME_COARSE, &now) == 0 &&
-        std::pair(now.tv_sec, now.tv_nsec) > std::pair(written.st_mtim.tv_sec, written.st_mtim.tv_nsec))
+    if (known && !isAgain && fstat(output->Get(), &written) == 0 && IsStampedApart(written.st_mtim))
         PutThere()[target.string()] = Stamp::Of(written);
     else
         PutThere().erase(target.string());
