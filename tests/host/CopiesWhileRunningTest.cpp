@@ -3,16 +3,22 @@
 #include "engine/platform/Preferences.h"
 #include "host/services/FilePreferences.h"
 #include "host/services/Files.h"
+#include "support/FileWatch.h"
 #include "support/GameTest.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <set>
+#include <thread>
 
 namespace tests {
 namespace {
@@ -101,8 +107,9 @@ TEST_F(CopiesWhileRunningTest, AnotherGamePutInPlaceOfACopyIsKeptOnceBeforeTheNe
     for (const auto& [what, change, kept] : cases) {
         SCOPED_TRACE(what);
         fs::remove_all(Folder / "elsewhere");
-        for (const auto& [file, progress] : kept)
-            fs::remove(file);
+        // A copy kept by an earlier case under either name would hold the other game already.
+        for (const auto& file : {store, spare})
+            fs::remove(file.string() + ".damaged-1");
         ASSERT_TRUE(Preferences().SetString("progress", fmt::format("ours before {0}", what)));
         Logs.Clear();
 
@@ -122,6 +129,199 @@ TEST_F(CopiesWhileRunningTest, AnotherGamePutInPlaceOfACopyIsKeptOnceBeforeTheNe
             fs::remove(store);
         }
     }
+}
+
+// A tool that keeps folders in step writes another game's store into the file that the store links to, in place and
+// slowly, while the game saves: what is kept is that game's whole store, as the tool ends it, not the half read.
+TEST_F(CopiesWhileRunningTest, AStoreWrittenInPlaceThroughALinkAsTheGameSavesIsKeptWholeAsItEnds) {
+    const fs::path store = Data / "preferences.json";
+    const fs::path elsewhere = Folder / "elsewhere/preferences.json";
+    ASSERT_TRUE(Preferences().SetString("progress", "ours"));
+    fs::create_directories(elsewhere.parent_path());
+    fs::copy_file(store, elsewhere);
+    fs::remove(store);
+    fs::create_symlink(elsewhere, store);
+    ASSERT_TRUE(Preferences().SetString("progress", "ours again"));
+    Logs.Clear();
+
+    const std::string theirs = StoreOf(std::string(4096, 't'));
+    const int tool = open(elsewhere.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    ASSERT_GE(tool, 0);
+    ASSERT_EQ(write(tool, theirs.data(), theirs.size() / 2), static_cast<ssize_t>(theirs.size() / 2));
+    ASSERT_TRUE(Preferences().SetString("progress", "ours at last"));
+    const std::string rest = theirs.substr(theirs.size() / 2);
+    ASSERT_EQ(write(tool, rest.data(), rest.size()), static_cast<ssize_t>(rest.size()));
+    close(tool);
+
+    EXPECT_EQ(host::ReadFileIfExists(Data / "preferences.json.damaged-1"), theirs);
+    EXPECT_FALSE(fs::exists(Data / "preferences.json.damaged-2")) << "it is kept once";
+    EXPECT_TRUE(fs::is_symlink(store));
+    EXPECT_EQ(host::ReadFileIfExists(elsewhere), StoreOf("ours at last"));
+    EXPECT_EQ(CountOf(LogLevel::Error, "holds what this game never read or wrote there"), 1);
+}
+
+// The file that a damaged store links to is replaced after the start read it, before the first save: both what the
+// start read and what took its place are kept.
+TEST_F(CopiesWhileRunningTest, ALinkedStoreReplacedAfterTheStartReadItKeepsBothWhatWasReadAndWhatCame) {
+    const fs::path folder = Folder / "linked";
+    const fs::path elsewhere = Folder / "elsewhere/preferences.json";
+    fs::create_directories(folder);
+    fs::create_directories(elsewhere.parent_path());
+    host::WriteFileAtomically(elsewhere, "{ damaged");
+    fs::create_symlink(elsewhere, folder / "preferences.json");
+    host::WriteFileAtomically(folder / "preferences.spare.json", StoreOf("ours"));
+    auto preferences = std::make_unique<host::FilePreferences>(folder);
+    PutInPlace(elsewhere, StoreOf("other"));
+    preferences->AllowWrites();
+    ASSERT_TRUE(preferences->SetString("progress", "ours, later"));
+
+    std::multiset<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+            kept.insert(host::ReadFileIfExists(entry.path()).value_or(""));
+    }
+    EXPECT_EQ(kept, (std::multiset<std::string>{"{ damaged", StoreOf("other")}));
+    EXPECT_EQ(host::ReadFileIfExists(elsewhere), StoreOf("ours, later"));
+}
+
+// Another game's saves land over the store and the spare before each save of this one, as when two games share a synced
+// store. Each game is kept once: of two saves of one game, one that began at the same moment and whose game's time is
+// strictly earlier gives way to the later once that is kept, under either name, and is not kept after it. A copy
+// whose time says nothing, or another game's, stays.
+TEST_F(CopiesWhileRunningTest, AnotherGamesSavesKeepOneCopyOfEachGame) {
+    const fs::path store = Data / "preferences.json";
+    const fs::path spare = Data / "preferences.spare.json";
+    // "<game> <day>", each day later than the one before; "<game>" alone tells no time.
+    Preferences().Judge("progress", [](const std::string& text) {
+        const size_t space = text.find(' ');
+        if (space == std::string::npos)
+            return Verdict{.Game = text};
+        return Verdict{.Game = text.substr(0, space),
+                       .Time = DateTime::FromParts(2027, 1, std::stoi(text.substr(space + 1)))};
+    });
+    ASSERT_TRUE(Preferences().SetString("progress", "ours 1"));
+    // Kept by earlier runs: an earlier save of their game, their save that tells no time, and a third game's.
+    host::WriteFileAtomically(Data / "preferences.spare.json.damaged-4", StoreOf("theirs 1"));
+    host::WriteFileAtomically(Data / "preferences.spare.json.damaged-5", StoreOf("theirs"));
+    host::WriteFileAtomically(Data / "preferences.json.damaged-7", StoreOf("third 9"));
+    for (const std::string& theirs : {"theirs 2", "theirs 3", "theirs 5", "theirs 4"}) {
+        PutInPlace(store, StoreOf(theirs));
+        PutInPlace(spare, StoreOf(theirs));
+        ASSERT_TRUE(Preferences().SetString("progress", "ours, after " + theirs));
+        EXPECT_EQ(host::ReadFileIfExists(store), StoreOf("ours, after " + theirs));
+    }
+    std::multiset<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(Data)) {
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+            kept.insert(host::ReadFileIfExists(entry.path()).value_or(""));
+    }
+    EXPECT_EQ(kept, (std::multiset<std::string>{StoreOf("theirs 5"), StoreOf("theirs"), StoreOf("third 9")}));
+    EXPECT_EQ(CountOf(LogLevel::Error, "holds what this game never read or wrote there"), 8);
+    EXPECT_EQ(CountOf(LogLevel::Error, "A later save of its game is kept beside it already"), 2);
+    EXPECT_EQ(CountOf(LogLevel::Warning, "which gives way to it and is removed"), 3);
+    Logs.Clear();
+}
+
+// As above, but the other game's saves land while this one writes, renamed over the spare the moment the store's
+// temporary appears: what comes out of the write is judged as what a look before it finds. A copy kept already under
+// the store's name is not kept again under the spare's, an earlier save of a game kept already is not kept, and a later
+// one takes the earlier one's place. The look before a save knows the copies that writes kept.
+TEST_F(CopiesWhileRunningTest, AnotherGamesSavesLandingDuringWritesKeepOneCopyOfEachGame) {
+    const fs::path store = Data / "preferences.json";
+    const fs::path spare = Data / "preferences.spare.json";
+    Preferences().Judge("progress", [](const std::string& text) {
+        const size_t space = text.find(' ');
+        if (space == std::string::npos)
+            return Verdict{.Game = text};
+        return Verdict{.Game = text.substr(0, space),
+                       .Time = DateTime::FromParts(2027, 1, std::stoi(text.substr(space + 1)))};
+    });
+    ASSERT_TRUE(Preferences().SetString("progress", "ours 1"));
+    struct Landing {
+        const char* theirs;
+        bool isDuringTheWrite;
+    };
+    const std::vector<Landing> landings{
+        {"theirs 2", false}, {"theirs 2", true}, {"theirs 3", true},
+        {"theirs 1", true},  {"theirs 4", true}, {"theirs 4", false},
+    };
+    int during = 0;
+    for (size_t step = 0; step < landings.size(); ++step) {
+        const auto& [theirs, isDuringTheWrite] = landings[step];
+        SCOPED_TRACE(fmt::format("{0}{1}", theirs, isDuringTheWrite ? " during the write" : " before the save"));
+        const std::string ours = fmt::format("ours, save {0}", step);
+        if (!isDuringTheWrite) {
+            PutInPlace(store, StoreOf(theirs));
+            ASSERT_TRUE(Preferences().SetString("progress", ours));
+            continue;
+        }
+        const fs::path landing = Folder / "landing";
+        std::ofstream(landing, std::ios::binary) << StoreOf(theirs);
+        {
+            const FileWatch watch(Data, "preferences.json.tmp-",
+                                  [&](const std::string&) { fs::rename(landing, spare); });
+            ASSERT_TRUE(Preferences().SetString("progress", ours));
+            for (int wait = 0; watch.Acted() == 0 && wait < 500; ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ASSERT_EQ(watch.Acted(), 1) << "the store's temporary never appeared";
+        }
+        ++during;
+        EXPECT_EQ(host::ReadFileIfExists(spare), StoreOf(ours));
+    }
+    std::multiset<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(Data)) {
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+            kept.insert(host::ReadFileIfExists(entry.path()).value_or(""));
+    }
+    EXPECT_EQ(kept, std::multiset<std::string>{StoreOf("theirs 4")});
+    EXPECT_EQ(CountOf(LogLevel::Error, "As this game wrote"), during) << "each landing is met by the write";
+    EXPECT_EQ(CountOf(LogLevel::Error, "What it holds is kept beside it already"), 2);
+    EXPECT_EQ(CountOf(LogLevel::Error, "A later save of its game is kept beside it already"), 1);
+    EXPECT_EQ(CountOf(LogLevel::Warning, "which gives way to it and is removed"), 2);
+    Logs.Clear();
+}
+
+// On a disk that stamps files to the second, as some do, another game's store written in place of ours within the
+// second of our write, and of just its size, bears our write's stamp: it is still read before it goes, and so kept.
+TEST_F(CopiesWhileRunningTest, AStoreWrittenInPlaceWithinTheStampOfOurWriteIsKept) {
+    const fs::path disk = Folder / "by-the-second";
+    const fs::path image = Folder / "disk.img";
+    fs::create_directories(disk);
+    {
+        std::ofstream(image).put('\0');
+    }
+    fs::resize_file(image, uintmax_t{8} << 20);
+    // Inodes of 128 bytes have room for whole seconds only.
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        std::system(fmt::format("mkfs.ext4 -q -F -I 128 '{0}' >/dev/null 2>&1", image.string()).c_str()) != 0 ||
+        std::system(fmt::format("mount -o loop '{0}' '{1}' >/dev/null 2>&1", image.string(), disk.string()).c_str()) !=
+            0)
+        GTEST_SKIP() << "no disk that stamps to the second can be made here";
+    const fs::path store = disk / "preferences.json";
+    bool isWithinTheSecond = false;
+    for (int turn = 0; turn < 10 && !isWithinTheSecond; ++turn) {
+        const std::string ours = StoreOf(fmt::format("ours {0}", turn));
+        host::WriteFileOverKnown(store, ours, host::ReadFileIfExists(store));
+        // Ours and theirs are the same size; a turn that met a new second tells nothing, and is made again.
+        const std::string theirs = StoreOf(fmt::format("them {0}", turn));
+        struct stat before{};
+        struct stat after{};
+        ASSERT_EQ(stat(store.c_str(), &before), 0);
+        const int tool = open(store.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        ASSERT_GE(tool, 0);
+        ASSERT_EQ(write(tool, theirs.data(), theirs.size()), static_cast<ssize_t>(theirs.size()));
+        close(tool);
+        ASSERT_EQ(stat(store.c_str(), &after), 0);
+        isWithinTheSecond =
+            before.st_mtim.tv_sec == after.st_mtim.tv_sec && before.st_mtim.tv_nsec == 0 && after.st_mtim.tv_nsec == 0;
+        const std::optional<fs::path> kept = host::WriteFileOverKnown(store, StoreOf("ours again"), ours);
+        ASSERT_TRUE(kept.has_value()) << "their store went unkept";
+        EXPECT_EQ(host::ReadFileIfExists(*kept), theirs);
+        fs::remove(*kept);
+    }
+    umount2(disk.c_str(), MNT_DETACH);
+    if (!isWithinTheSecond)
+        GTEST_SKIP() << "no write landed within the second of ours";
 }
 
 TEST_F(CopiesWhileRunningTest, ACopyThatIsGoneOrKeptAlreadyIsWrittenWithoutAnotherCopy) {
@@ -147,18 +347,49 @@ TEST_F(CopiesWhileRunningTest, ACopyThatIsGoneOrKeptAlreadyIsWrittenWithoutAnoth
     EXPECT_EQ(CountOf(LogLevel::Error, "is kept beside it already"), 2);
 }
 
+// Kept once, however many tries a write that fails takes before it is mended, as on a full disk.
 TEST_F(CopiesWhileRunningTest, AFileThatCannotBeReadInPlaceOfTheStoreIsSetAsideAsItStands) {
     const fs::path store = Data / "preferences.json";
+    for (const bool isFull : {false, true}) {
+        SCOPED_TRACE(isFull ? "on a full disk first" : "at once");
+        ASSERT_TRUE(Preferences().SetString("progress", "ours"));
+        fs::remove(Data / "preferences.json.damaged-1");
+        Logs.Clear();
+        // Larger than any save, so that it is never read; sparse, so that it takes no room.
+        const fs::path huge = Folder / "huge";
+        std::ofstream(huge).put('x');
+        fs::resize_file(huge, host::LargestDataFile + 1);
+        fs::rename(huge, store);
+        Faults().DiskIsFull = isFull;
+        for (int tries = 0; isFull && tries < 3; ++tries)
+            EXPECT_FALSE(Preferences().SetString("progress", fmt::format("ours, try {0}", tries)));
+        Faults().DiskIsFull = false;
+        ASSERT_TRUE(Preferences().SetString("progress", "ours, later"));
+        EXPECT_EQ(fs::file_size(Data / "preferences.json.damaged-1"), host::LargestDataFile + 1);
+        EXPECT_FALSE(fs::exists(Data / "preferences.json.damaged-2"));
+        EXPECT_EQ(host::ReadFileIfExists(store), StoreOf("ours, later"));
+        EXPECT_EQ(CountOf(LogLevel::Error, "cannot be read, and this game never wrote what it holds"), 1);
+    }
+}
+
+// Another game's copy is kept under a second name, while its own name still holds it: a write that fails, as on a
+// full disk, leaves it in place, and the tries that follow keep it no second time.
+TEST_F(CopiesWhileRunningTest, AnotherGamesCopyKeepsItsNameUntilAWriteTakesItsPlace) {
+    const fs::path store = Data / "preferences.json";
     ASSERT_TRUE(Preferences().SetString("progress", "ours"));
-    // Larger than any save, so that it is never read; sparse, so that it takes no room.
-    const fs::path huge = Folder / "huge";
-    std::ofstream(huge).put('x');
-    fs::resize_file(huge, host::LargestDataFile + 1);
-    fs::rename(huge, store);
+    Logs.Clear();
+    PutInPlace(store, StoreOf("other"));
+    Faults().DiskIsFull = true;
+    for (int tries = 0; tries < 3; ++tries) {
+        EXPECT_FALSE(Preferences().SetString("progress", fmt::format("ours, try {0}", tries)));
+        EXPECT_EQ(host::ReadFileIfExists(store), StoreOf("other")) << "the name never stands empty";
+    }
+    Faults().DiskIsFull = false;
     ASSERT_TRUE(Preferences().SetString("progress", "ours, later"));
-    EXPECT_EQ(fs::file_size(Data / "preferences.json.damaged-1"), host::LargestDataFile + 1);
+    EXPECT_EQ(host::ReadFileIfExists(Data / "preferences.json.damaged-1"), StoreOf("other"));
+    EXPECT_FALSE(fs::exists(Data / "preferences.json.damaged-2"));
     EXPECT_EQ(host::ReadFileIfExists(store), StoreOf("ours, later"));
-    EXPECT_EQ(CountOf(LogLevel::Error, "cannot be read, and this game never wrote what it holds"), 1);
+    EXPECT_EQ(CountOf(LogLevel::Error, "holds what this game never read or wrote there"), 1);
 }
 
 // Random runs of saves while other programs put other games in place of the copies, by a rename or in place, link the
@@ -166,7 +397,10 @@ TEST_F(CopiesWhileRunningTest, AFileThatCannotBeReadInPlaceOfTheStoreIsSetAsideA
 // before it is kept, and each is kept once.
 TEST_F(CopiesWhileRunningTest, RandomRunsWriteOverNoGameUnkept) {
     for (unsigned seed = 1; seed <= 100; ++seed) {
-        SCOPED_TRACE(fmt::format("seed {0}", seed));
+        // Every fourth run on a file system that cannot swap two files in one step, where a write is checked first.
+        const bool canExchange = seed % 4 != 0;
+        Faults().CannotExchange = !canExchange;
+        SCOPED_TRACE(fmt::format("seed {0}{1}", seed, canExchange ? "" : ", no swaps"));
         const fs::path folder = Folder / "random";
         const fs::path elsewhere = Folder / "elsewhere";
         fs::remove_all(folder);
@@ -185,7 +419,7 @@ TEST_F(CopiesWhileRunningTest, RandomRunsWriteOverNoGameUnkept) {
         for (int step = 0; step < 30; ++step) {
             const std::string other = fmt::format("other {0}.{1}", seed, step);
             const fs::path file = random() % 2 == 0 ? store : spare;
-            switch (random() % 8) {
+            switch (random() % 9) {
             case 0:
             case 1: {
                 const bool spareFails = random() % 4 == 0;
@@ -230,6 +464,28 @@ TEST_F(CopiesWhileRunningTest, RandomRunsWriteOverNoGameUnkept) {
                 fs::remove(file);
                 story += fmt::format(" {0} removed;", file.filename().string());
                 break;
+            case 6: {
+                // A save during which another game's copy is put in place, the moment the store's temporary appears.
+                // Only a file system that swaps two files in one step can keep it.
+                if (!canExchange)
+                    break;
+                const fs::path landing = Folder / "landing";
+                std::ofstream(landing, std::ios::binary) << StoreOf(other);
+                const fs::path written = host::LinkTarget(store);
+                bool isWritten = false;
+                {
+                    const FileWatch watch(written.parent_path(), written.filename().string() + ".tmp-",
+                                          [&](const std::string&) { fs::rename(landing, file); });
+                    isWritten = preferences->SetString("progress", fmt::format("ours {0}", step));
+                    for (int wait = 0; watch.Acted() == 0 && wait < 500; ++wait)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                    ASSERT_EQ(watch.Acted(), 1) << "the store's temporary never appeared:" << story;
+                }
+                others.push_back(other);
+                story += fmt::format(" {0} over {1} during a save;", other, file.filename().string());
+                ASSERT_TRUE(isWritten) << story;
+                break;
+            }
             default:
                 // The same game put back again, as a sync tool that has not caught up does.
                 if (!others.empty()) {
@@ -265,6 +521,7 @@ TEST_F(CopiesWhileRunningTest, RandomRunsWriteOverNoGameUnkept) {
         }
         EXPECT_EQ(static_cast<int>(keptTexts.size()), keptCount) << "a copy kept twice beside one file:" << story;
     }
+    Faults().CannotExchange = false;
 }
 
 TEST_F(CopiesWhileRunningTest, ALockMadeAnewThatNoGameHoldsIsTakenAndTheSavesGoOn) {

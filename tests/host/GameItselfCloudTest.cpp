@@ -35,12 +35,6 @@ protected:
         return store.is_object() && store.contains("CloudSaveProvider.NotInCloud");
     }
 
-    /// Waits for the sign-in of the start to fail, told as "[AuthService] " and a code.
-    static bool SignInFailed(const std::string& output) {
-        return output.find("[AuthService] 5") != std::string::npos ||
-               output.find("[AuthService] 4") != std::string::npos;
-    }
-
     const std::string PlayerId = host::crypto::Digest("player");
     fs::path Cloud;
 };
@@ -80,7 +74,7 @@ TEST_P(MissingCloudTest, KeepsTheSignInAndSyncsOnceTheFolderIsBack) {
     if (GetParam().IsLeftBare)
         fs::create_directories(Cloud);
 
-    const Run missing = Play(SignInFailed);
+    const Run missing = PlayAStartThatStops();
     ExpectStoppedStart(missing, 1);
     EXPECT_THAT(missing.Output,
                 HasSubstr("[AuthService] 503, The cloud folder '" + Cloud.string() + "' cannot be reached: " +
@@ -120,7 +114,7 @@ TEST_F(SignedInTest, ACloudOfOtherSessionsOnlySignsOut) {
     fs::remove_all(Cloud / (PlayerId + ".sessions"));
     Write(Cloud / (host::crypto::Digest("another") + ".sessions") / host::crypto::Digest("a token"), "");
 
-    const Run run = Play(SignInFailed);
+    const Run run = PlayAStartThatStops();
     ExpectStoppedStart(run, 1);
     EXPECT_EQ(CountOf(run.Output, "[AuthService] 401, The credentials are not valid"), 1) << run.Output;
     EXPECT_FALSE(fs::exists(Data / "session.json")) << run.Output;
@@ -175,7 +169,7 @@ TEST_P(GoneSessionTest, NoSaveLandsAndTheDeviceKeepsItsMark) {
         EXPECT_EQ(StageIn(ReadText(file)), 12) << back.Output;
         EXPECT_FALSE(IsMarkedNotInCloud()) << back.Output;
     } else {
-        const Run next = Play(SignInFailed);
+        const Run next = PlayAStartThatStops();
         ExpectStoppedStart(next, 1);
         EXPECT_THAT(next.Output, HasSubstr("[AuthService] 401, The credentials are not valid"));
         EXPECT_FALSE(fs::exists(Data / "session.json")) << next.Output;

@@ -4,8 +4,10 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 #include <fstream>
+#include <map>
 
 namespace tests {
 namespace {
@@ -65,6 +67,9 @@ TEST_P(GameItselfLaterSpareTest, IsKeptBesideTheStore) {
 
 INSTANTIATE_TEST_SUITE_P(GameItself, GameItselfLaterSpareTest,
                          ::testing::Values(LaterSpare{"AnEarlierStorePutBack", "2027-01-05T09:00:00Z", ""},
+                                           // Of the same time, neither is the earlier save.
+                                           LaterSpare{"AStoreOfTheSameTime", "2027-01-05T10:00:00Z",
+                                                      "2027-01-06T00:00:00Z"},
                                            LaterSpare{"AStoreOfATimeBeyondTheInstallations", "8000-01-01T00:00:00Z",
                                                       "2027-01-06T00:00:00Z"}),
                          [](const auto& info) { return std::string(info.param.Name); });
@@ -95,6 +100,9 @@ struct DamagedSection {
     /// Whether the reading drops something of it, so that the spare serves; otherwise the store serves and the spare is
     /// kept.
     bool IsDropped;
+    /// The spare, a save of its own, loses just as much, and so is no better: the store serves as its reading left it,
+    /// and both are kept.
+    bool IsSpareAlike = false;
 
     friend void PrintTo(const DamagedSection& shape, std::ostream* out) { *out << shape.Name; }
 };
@@ -111,12 +119,24 @@ TEST_P(GameItselfDamagedSectionTest, KeepsTheGameOfTheSpareAndTellsOnce) {
     if (GetParam().Section)
         damaged.insert(damaged.size() - 1, fmt::format(R"(,"Battles":{0})", *GetParam().Section));
     const std::string store = StoreOf(damaged);
-    const std::string spare = StoreOf(progress);
+    std::string spare = StoreOf(progress);
+    if (GetParam().IsSpareAlike) {
+        nlohmann::ordered_json other = nlohmann::ordered_json::parse(damaged);
+        other["Resources"]["_resources"]["Gold"] = 100;
+        spare = StoreOf(other.dump());
+    }
     Write("preferences.json", store);
     Write("preferences.spare.json", spare);
 
     const Run run = Play();
     ExpectCleanRun(run);
+    if (GetParam().IsSpareAlike) {
+        EXPECT_EQ(Read("preferences.json.damaged-1"), store) << run.Output;
+        EXPECT_EQ(Read("preferences.spare.json.damaged-1"), spare) << run.Output;
+        EXPECT_THAT(Read("preferences.json"), ::testing::Not(HasSubstr(R"(\"Gold\":100)"))) << "the store serves";
+        EXPECT_EQ(CountOf(run.Output, "is kept beside it as"), 2) << run.Output;
+        return;
+    }
     if (GetParam().IsDropped) {
         EXPECT_EQ(StageIn(Read("preferences.json")), 12) << run.Output;
         EXPECT_EQ(Read("preferences.json.damaged-1"), store) << run.Output;
@@ -126,14 +146,15 @@ TEST_P(GameItselfDamagedSectionTest, KeepsTheGameOfTheSpareAndTellsOnce) {
     EXPECT_EQ(CountOf(run.Output, "is kept beside it as"), 1) << run.Output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, GameItselfDamagedSectionTest,
-                         ::testing::Values(DamagedSection{"Deleted", std::nullopt, false, false},
-                                           DamagedSection{"Empty", "{}", false, false},
-                                           DamagedSection{"Null", "null", false, false},
-                                           // The last of two members of one name is the one read.
-                                           DamagedSection{"SecondOfOneName", R"({"a":1})", true, true},
-                                           DamagedSection{"Misspelt", R"({"BattleLevel_":12})", false, true}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, GameItselfDamagedSectionTest,
+    ::testing::Values(DamagedSection{"Deleted", std::nullopt, false, false},
+                      DamagedSection{"Empty", "{}", false, false}, DamagedSection{"Null", "null", false, false},
+                      // The last of two members of one name is the one read.
+                      DamagedSection{"SecondOfOneName", R"({"a":1})", true, true},
+                      DamagedSection{"Misspelt", R"({"BattleLevel_":12})", false, true},
+                      DamagedSection{"MisspeltInBoth", R"({"BattleLevel_":12})", false, true, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // Two copies that each lose hundreds of thousands of members, as a sync tool's damage may spread, are weighed
 // against each other at once: the spare, which loses one member fewer, serves, and the store is kept.
@@ -157,20 +178,145 @@ TEST_F(GameItselfStartTest, CopiesThatLoseHundredsOfThousandsOfMembersAreWeighed
     EXPECT_EQ(CountOf(run.Output, "[ProgressRepair]"), 2) << "one line for each copy";
 }
 
-// A start that finds no readable copy but a temporary that a killed write left stops, and removes nothing: the
-// temporary may be the only copy that holds the game. Nobody can close its window unseen, so it ends, failed.
-TEST_F(GameItselfStartTest, AStartThatStopsKeepsTheTemporariesAndEndsFailed) {
-    Write("preferences.json", StoreOf("{ damaged"));
-    Write("preferences.spare.json", "{ damaged");
-    std::string temporary = fs::path(host::TemporaryNameOf(Data / "preferences.json")).filename().string();
-    temporary.replace(temporary.size() - 6, 6, "abcdef");
-    Write(temporary, StoreOf(MidGame()));
+/// A store that cannot be read, or whose progress cannot be, beside a spare that cannot be read either or is missing.
+enum class Unread {
+    CutShort,
+    Rubbish,
+    APipe,
+    LargerThanAnySave,
+    ProgressAsANumber,
+    ProgressNotJson,
+    Missing,
+    ALoopOfLinks
+};
+struct NoCopy {
+    const char* Name;
+    Unread Store;
+    Unread Spare;
+};
+
+class GameItselfNoCopyTest : public GameItselfStartTest, public ::testing::WithParamInterface<NoCopy> {
+protected:
+    /// Lays the file out damaged so.
+    void Lay(const std::string& name, Unread damage) const {
+        const std::string whole = StoreOf(MidGame());
+        const fs::path file = Data / name;
+        switch (damage) {
+        // The store and the spare are cut at lengths of their own, as each is another copy.
+        case Unread::CutShort: Write(name, whole.substr(0, whole.size() / (name == "preferences.json" ? 2 : 3))); break;
+        case Unread::Rubbish: Write(name, "\x01rubbish"); break;
+        case Unread::APipe:
+            fs::create_directories(Data);
+            ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+            break;
+        case Unread::LargerThanAnySave:
+            // Mostly a hole, so that it takes no room; it is never read.
+            Write(name, whole);
+            fs::resize_file(file, uintmax_t{17} << 20);
+            break;
+        case Unread::ProgressAsANumber: Write(name, R"({"progress":12})"); break;
+        case Unread::ProgressNotJson: Write(name, StoreOf("{ damaged")); break;
+        case Unread::Missing: break;
+        case Unread::ALoopOfLinks: Link(name, name); break;
+        }
+    }
+
+    /// A temporary of this machine beside the store, as a write that was killed left it.
+    std::string Temporary(const std::string& letters) const {
+        std::string temporary = fs::path(host::TemporaryNameOf(Data / "preferences.json")).filename().string();
+        return temporary.replace(temporary.size() - 6, 6, letters);
+    }
+
+    /// What the folder holds, by name: the bytes of each regular file, where each link leads, or the kind of file.
+    std::map<std::string, std::string> Contents() const {
+        std::map<std::string, std::string> contents;
+        for (const std::string& name : Names()) {
+            const fs::file_status status = fs::symlink_status(Data / name);
+            contents[name] = fs::is_symlink(status) ? "link to " + fs::read_symlink(Data / name).string()
+                             : fs::is_regular_file(status)
+                                 ? fmt::format("{0} bytes: {1}", fs::file_size(Data / name),
+                                               fs::file_size(Data / name) < (1 << 20) ? Read(name) : std::string())
+                                 : "no regular file";
+        }
+        return contents;
+    }
+};
+
+// Where neither copy can be read, the whole store that a killed write of this machine left is a copy too: the latest
+// game among such temporaries serves, each damaged copy is kept, and only then do the temporaries go.
+TEST_P(GameItselfNoCopyTest, ATemporaryThatHoldsAWholeStoreServes) {
+    RecordTime("2027-01-06T00:00:00Z");
+    Lay("preferences.json", GetParam().Store);
+    Lay("preferences.spare.json", GetParam().Spare);
+    const std::string latest = StoreOf(MidGameAt("2027-01-05T10:00:00Z"));
+    Write(Temporary("later1"), latest);
+    Write(Temporary("early1"), StoreOf(MidGameAt("2027-01-05T09:00:00Z", [](nlohmann::ordered_json& progress) {
+              progress["Battles"]["BattleLevel"] = 10;
+          })));
+    Write(Temporary("cutoff"), latest.substr(0, latest.size() / 2));
 
     const Run run = Play();
+    ExpectCleanRun(run);
+    EXPECT_EQ(StageIn(Read("preferences.json")), 12) << run.Output;
+    EXPECT_EQ(StageIn(Read("preferences.spare.json")), 12);
+    EXPECT_THAT(run.Output, HasSubstr("'" + (Data / Temporary("later1")).string() +
+                                      "', which a write that was cut "
+                                      "short left, holds a whole one and serves in their place"));
+    EXPECT_TRUE(fs::exists(fs::symlink_status(Data / "preferences.json.damaged-1"))) << run.Output;
+    EXPECT_EQ(fs::exists(fs::symlink_status(Data / "preferences.spare.json.damaged-1")),
+              GetParam().Spare != Unread::Missing)
+        << run.Output;
+    for (const char* letters : {"later1", "early1", "cutoff"})
+        EXPECT_FALSE(fs::exists(Data / Temporary(letters))) << letters;
+}
+
+// A link that bears the name of a temporary of this machine is no write's: the game that it leads to, however late,
+// does not serve in place of the one that a killed write left, and it is left as it is, as what it leads to.
+TEST_F(GameItselfNoCopyTest, ALinkNamedAsATemporaryIsNoCopy) {
+    RecordTime("2027-01-06T00:00:00Z");
+    Lay("preferences.json", Unread::Rubbish);
+    Write(Temporary("whole1"), StoreOf(MidGameAt("2027-01-05T09:00:00Z")));
+    const std::string theirs = StoreOf(MidGameAt(
+        "2027-01-05T10:00:00Z", [](nlohmann::ordered_json& progress) { progress["Battles"]["BattleLevel"] = 10; }));
+    Write("../theirs.json", theirs);
+    Link(Temporary("link01"), Folder / "theirs.json");
+
+    const Run run = Play();
+    ExpectCleanRun(run);
+    EXPECT_EQ(StageIn(Read("preferences.json")), 12) << run.Output;
+    EXPECT_THAT(run.Output, HasSubstr("'" + (Data / Temporary("whole1")).string() + "', which a write"));
+    EXPECT_TRUE(fs::is_symlink(Data / Temporary("link01")));
+    EXPECT_EQ(Read("../theirs.json"), theirs);
+}
+
+// Where no copy at all can be read, whatever the damage, the start stops and changes nothing: a temporary cut short
+// holds no whole store, and stays, with every other file as it was. Nobody can close its window unseen, so it ends,
+// failed.
+TEST_P(GameItselfNoCopyTest, WithNoWholeTemporaryTheStartStopsAndChangesNothing) {
+    Lay("preferences.json", GetParam().Store);
+    Lay("preferences.spare.json", GetParam().Spare);
+    const std::string whole = StoreOf(MidGame());
+    Write(Temporary("cutoff"), whole.substr(0, whole.size() / 2));
+    Write("lock", "");
+    const std::map<std::string, std::string> before = Contents();
+
+    const Run run = PlayAStartThatStops();
     EXPECT_THAT(run.Output, HasSubstr("It has been left untouched"));
     ExpectStoppedStart(run, 1);
-    EXPECT_EQ(Read(temporary), StoreOf(MidGame())) << run.Output;
+    EXPECT_EQ(Contents(), before) << run.Output;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    GameItself, GameItselfNoCopyTest,
+    ::testing::Values(NoCopy{"CutShortBesideCutShort", Unread::CutShort, Unread::CutShort},
+                      NoCopy{"RubbishBesideMissing", Unread::Rubbish, Unread::Missing},
+                      NoCopy{"APipeBesideALoopOfLinks", Unread::APipe, Unread::ALoopOfLinks},
+                      NoCopy{"LargerThanAnySaveBesideRubbish", Unread::LargerThanAnySave, Unread::Rubbish},
+                      NoCopy{"ProgressAsANumberBesideMissing", Unread::ProgressAsANumber, Unread::Missing},
+                      NoCopy{"ProgressAsANumberBesideCutShort", Unread::ProgressAsANumber, Unread::CutShort},
+                      NoCopy{"ProgressNotJsonBesideRubbish", Unread::ProgressNotJson, Unread::Rubbish},
+                      NoCopy{"ProgressNotJsonBesideMissing", Unread::ProgressNotJson, Unread::Missing}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // A copy of a link's store that an earlier start kept is found under any number, whatever numbers are missing.
 TEST_F(GameItselfStartTest, ALinksCopyKeptUnderAnyNumberIsNotKeptAgain) {

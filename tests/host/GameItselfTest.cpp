@@ -157,19 +157,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 // A store may lead into a folder that another program keeps in step: it stays a link, and the file it leads to takes
-// the saves, with no temporary left beside it.
+// the saves, with no temporary left beside it. The store holds a stage beyond the last, which the game reads as the
+// last: only its save can have put that stage there.
 TEST_F(GameItselfTest, AStoreThatIsALinkStaysOneAndWhatItLeadsToIsSaved) {
     namespace fs = std::filesystem;
     const fs::path synced = Folder / "synced";
-    Write("../synced/preferences.json", StoreOf(MidGame()));
+    nlohmann::ordered_json progress = nlohmann::ordered_json::parse(MidGame());
+    progress["Battles"]["BattleLevel"] = 40;
+    Write("../synced/preferences.json", StoreOf(progress.dump()));
     Link("preferences.json", synced / "preferences.json");
 
     const Run run = Play();
     ExpectCleanRun(run);
     EXPECT_TRUE(fs::is_symlink(Data / "preferences.json"));
     EXPECT_EQ(fs::read_symlink(Data / "preferences.json"), synced / "preferences.json");
-    EXPECT_EQ(StageIn(Read("../synced/preferences.json")), 12) << run.Output;
-    EXPECT_EQ(StageIn(Read("preferences.spare.json")), 12);
+    constexpr int LastStage = 30;
+    EXPECT_EQ(StageIn(Read("../synced/preferences.json")), LastStage) << run.Output;
+    EXPECT_EQ(StageIn(Read("preferences.spare.json")), LastStage);
     std::vector<std::string> beside;
     for (const fs::directory_entry& entry : fs::directory_iterator(synced))
         beside.push_back(entry.path().filename().string());
@@ -236,10 +240,8 @@ TEST_F(GameItselfTest, AStartThatFindsNoReadableProgressStopsAndLeavesTheSavesAs
     Write("preferences.json", store);
 
     // It says so, and as nobody can see its window unseen, it ends, failed.
-    const Run run = Play([](const std::string& output) {
-        return output.find("The saved progress is damaged and cannot be read") != std::string::npos;
-    });
-    EXPECT_TRUE(run.IsAwaitedSeen) << run.Output;
+    const Run run = PlayAStartThatStops();
+    EXPECT_THAT(run.Output, ::testing::HasSubstr("The saved progress is damaged and cannot be read"));
     ExpectStoppedStart(run, 1);
     EXPECT_EQ(Read("preferences.json"), store);
     for (const std::string& name : Names())
@@ -255,7 +257,7 @@ TEST_F(GameItselfTest, AFolderThatCannotBeWrittenStopsTheStartAndSaysWhatHelps) 
     if (const std::string why = MakeDiskReadOnly(); !why.empty())
         GTEST_SKIP() << why;
 
-    const Run run = Play();
+    const Run run = PlayAStartThatStops();
     ExpectStoppedStart(run, 1);
     EXPECT_THAT(run.Output, HasSubstr(fmt::format("Cannot use '{0}'", Data.string())));
     EXPECT_THAT(run.Output, HasSubstr("start the game with --data-dir and a folder that can be written"));

@@ -1,4 +1,5 @@
 #include "host/BuildPaths.h"
+#include "support/FileWatch.h"
 #include "support/GameItself.h"
 #include "support/Process.h"
 
@@ -7,6 +8,7 @@
 #include <signal.h>
 
 #include <fstream>
+#include <optional>
 #include <thread>
 
 namespace tests {
@@ -24,6 +26,14 @@ public:
         nlohmann::ordered_json progress = nlohmann::ordered_json::parse(MidGame());
         progress["Battles"]["BattleLevel"] = stage;
         progress["Player"]["RegistrationDate"] = "2020-02-02T02:02:02.0000000Z";
+        return StoreOf(progress.dump());
+    }
+
+    /// As `OtherGame`, saved when that game's time was `time`: of two saves of it, the one at the later time is later.
+    static std::string OtherGameAt(int stage, const std::string& time) {
+        nlohmann::ordered_json values = nlohmann::ordered_json::parse(OtherGame(stage));
+        nlohmann::ordered_json progress = nlohmann::ordered_json::parse(values["progress"].get<std::string>());
+        progress["Core"] = {{"LastQuestSimulationTime", time}, {"Clock", {{"_latestSeen", time}}}};
         return StoreOf(progress.dump());
     }
 };
@@ -112,6 +122,96 @@ INSTANTIATE_TEST_SUITE_P(
                },
                {{"preferences.json.damaged-1", 3}}}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Another game's copy put in place of the store or the spare the moment this game's store temporary appears, at its
+// saves until it is asked to quit, as a tool that keeps folders in step may land one while the game writes: each is
+// kept, once, and told once.
+class AnotherGamePutInPlaceAsTheGameWrites : public GameItselfWhileRunningTest,
+                                             public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AnotherGamePutInPlaceAsTheGameWrites, IsKeptOnce) {
+    const fs::path over = Data / GetParam();
+    Write("preferences.json", StoreOf(MidGame()));
+    // At most one for each save before the game is asked to quit, however many it makes. A copy that comes too late for
+    // the write that it was meant for is met by the next save, at the latest the one at quit, at which none lands: the
+    // watch ends while the game is held still, before it is asked to quit.
+    constexpr int MostLandings = 3;
+    for (int landing = 0; landing < MostLandings; ++landing)
+        std::ofstream(Folder / fmt::format("copy-{0}", landing), std::ios::binary) << OtherGame(3 + landing);
+    // Counted on the watch's own thread, and read once that has ended.
+    int landed = 0;
+    std::optional<FileWatch> watch(
+        std::in_place, Data, "preferences.json.tmp-",
+        [&](const std::string&) { fs::rename(Folder / fmt::format("copy-{0}", landed++), over); }, MostLandings);
+    const Run run = Play({}, [&] { watch.reset(); });
+    watch.reset();
+    ExpectCleanRun(run);
+    ASSERT_GT(landed, 0) << run.Output;
+    // The stages of the other games are theirs alone: this game is at stage 12.
+    std::vector<std::optional<int>> stages;
+    for (const auto& entry : fs::directory_iterator(Data))
+        stages.push_back(StageIn(ReadText(entry.path())));
+    for (int landing = 0; landing < landed; ++landing)
+        EXPECT_THAT(stages, ::testing::Contains(3 + landing)) << "the copy of stage " << 3 + landing << " is lost\n"
+                                                              << run.Output;
+    EXPECT_EQ(CountOf(run.Output, "holds what this game never read or wrote there"), landed) << run.Output;
+    EXPECT_EQ(StageIn(Read("preferences.json")), 12) << run.Output;
+    EXPECT_EQ(StageIn(Read("preferences.spare.json")), 12) << run.Output;
+}
+
+INSTANTIATE_TEST_SUITE_P(GameItself, AnotherGamePutInPlaceAsTheGameWrites,
+                         ::testing::Values("preferences.json", "preferences.spare.json"), [](const auto& info) {
+                             return std::string(info.param) == "preferences.json" ? "OverTheStore" : "OverTheSpare";
+                         });
+
+// Two games on one synced store: the other one's saves land over the store and the spare while this one runs. One
+// copy of the other game is kept, under one name, and it is its latest save: an earlier one gives way to a later one
+// once that is kept, and one that comes after a later one is not kept at all.
+TEST_F(GameItselfWhileRunningTest, AnotherGameOnTheSameStoreIsKeptOnceAsItsLatestSave) {
+    const auto theirs = &OtherGameAt;
+    Write("preferences.json", StoreOf(MidGame()));
+    const std::string latest = theirs(4, "2026-12-01T11:00:00Z");
+    for (const std::string& save : {theirs(3, "2026-12-01T10:00:00Z"), latest, theirs(2, "2026-12-01T09:00:00Z")}) {
+        const Run run = Play({}, [&] {
+            PutInPlace(Data / "preferences.json", save);
+            PutInPlace(Data / "preferences.spare.json", save);
+        });
+        ExpectCleanRun(run);
+        EXPECT_EQ(StageIn(Read("preferences.json")), 12) << run.Output;
+        EXPECT_EQ(CountOf(run.Output, "holds what this game never read or wrote there"), 2) << run.Output;
+        EXPECT_EQ(CountOf(run.Output, "is kept beside it as"), save == latest || StageIn(save) == 3 ? 1 : 0)
+            << run.Output;
+    }
+    EXPECT_THAT(KeptIn(Data), ::testing::ElementsAre(latest));
+}
+
+// As the other game saves again and again, its saves land over the spare while this one writes: each is judged as one
+// found before a save, so only its latest is kept, once, and each earlier one gives way to the next.
+TEST_F(GameItselfWhileRunningTest, AnotherGamesSavesLandingAsTheGameWritesKeepOnlyItsLatest) {
+    Write("preferences.json", StoreOf(MidGame()));
+    constexpr int MostLandings = 3;
+    for (int landing = 0; landing < MostLandings; ++landing)
+        std::ofstream(Folder / fmt::format("copy-{0}", landing), std::ios::binary)
+            << OtherGameAt(3 + landing, fmt::format("2026-12-01T1{0}:00:00Z", landing));
+    // Counted on the watch's own thread, and read once that has ended, before the game is asked to quit.
+    int landed = 0;
+    std::optional<FileWatch> watch(
+        std::in_place, Data, "preferences.json.tmp-",
+        [&](const std::string&) {
+            fs::rename(Folder / fmt::format("copy-{0}", landed++), Data / "preferences.spare.json");
+        },
+        MostLandings);
+    const Run run = Play({}, [&] { watch.reset(); });
+    watch.reset();
+    ExpectCleanRun(run);
+    ASSERT_GT(landed, 0) << run.Output;
+    EXPECT_THAT(KeptIn(Data),
+                ::testing::ElementsAre(OtherGameAt(2 + landed, fmt::format("2026-12-01T1{0}:00:00Z", landed - 1))))
+        << run.Output;
+    EXPECT_EQ(CountOf(run.Output, "holds what this game never read or wrote there"), landed) << run.Output;
+    EXPECT_EQ(CountOf(run.Output, "which gives way to it and is removed"), landed - 1) << run.Output;
+    EXPECT_EQ(StageIn(Read("preferences.spare.json")), 12) << run.Output;
+}
 
 // The lock is another game's only while a game holds it: one made anew, or put back with the folder, is taken, and
 // the saves go on.

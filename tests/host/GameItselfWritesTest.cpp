@@ -102,7 +102,8 @@ TEST_F(GameItselfTest, AStartThatStopsMakesNothingButTheLock) {
     const std::string store = StoreOf("{ damaged");
     Write("preferences.json", store);
     // The start stops, and as nobody can see its window, the game ends, failed.
-    const Run run = Play([](const std::string& output) { return output.find("cannot be read") != std::string::npos; });
+    const Run run = PlayAStartThatStops();
+    EXPECT_THAT(run.Output, HasSubstr("cannot be read"));
     ExpectStoppedStart(run, 1);
     EXPECT_EQ(Names(), (std::vector<std::string>{"lock", "preferences.json"})) << run.Output;
     EXPECT_EQ(Read("preferences.json"), store);

@@ -93,6 +93,27 @@ protected:
 
     size_t KeptCount() const { return Kept().size(); }
 
+    /// Whether the game of the progress is kept beside the saves: that very progress, or a later save of its game,
+    /// which holds all that it does.
+    bool IsKept(const std::string& progress) const {
+        return std::ranges::any_of(Kept(), [&](const std::string& kept) {
+            return kept == progress || (GameOf(kept) == GameOf(progress) && TimeOf(progress) && TimeOf(kept) &&
+                                        TimeOf(progress) < TimeOf(kept));
+        });
+    }
+
+    /// No two copies kept beside the saves are saves of one game, one earlier than the other: each game is kept once.
+    void ExpectEachGameKeptOnce(const std::string& story) const {
+        const std::vector<std::string> kept = Kept();
+        for (const std::string& earlier : kept) {
+            for (const std::string& later : kept) {
+                EXPECT_FALSE(GameOf(earlier) == GameOf(later) && TimeOf(earlier) && TimeOf(later) &&
+                             TimeOf(earlier) < TimeOf(later))
+                    << earlier << " is kept beside " << later << ":" << story;
+            }
+        }
+    }
+
     const fs::path _data;
     const fs::path _synced;
     const fs::path _away;
@@ -145,7 +166,8 @@ TEST_F(PreferenceCopiesTest, ASpareMarkedByAnOlderGameStillWinsOverTheStore) {
 // earlier save put back in the store by a sync tool, and restarts. The copy that took the last save serves, unless it
 // was made by a game that never read what the store now holds: then the store serves, and the spare's saves are kept
 // beside it, as a spare is whenever it holds another game than the store that serves, or a save of the same game that
-// is no earlier than the store's. Each foreign progress is a game of its own.
+// is no earlier than the store's. Each foreign progress is a game of its own, and each game is kept once: a later save
+// of a game that is kept holds what the earlier one did.
 TEST_F(PreferenceCopiesTest, RandomRunsAlwaysServeTheLastSaveAndReplaceNoGameByOneThatNeverReadIt) {
     for (unsigned seed = 1; seed <= 100; ++seed) {
         SCOPED_TRACE(fmt::format("seed {0}", seed));
@@ -204,7 +226,7 @@ TEST_F(PreferenceCopiesTest, RandomRunsAlwaysServeTheLastSaveAndReplaceNoGameByO
                 ASSERT_EQ(Served(), store) << story;
                 // What is kept is written over at once; an earlier spare waits for the next save.
                 if (store != spare && TimeOf(spare) >= TimeOf(store)) {
-                    ASSERT_THAT(Kept(), ::testing::Contains(spare)) << story;
+                    ASSERT_TRUE(IsKept(spare)) << spare << ":" << story;
                     spare = store;
                 }
                 head = store;
@@ -228,7 +250,7 @@ TEST_F(PreferenceCopiesTest, RandomRunsAlwaysServeTheLastSaveAndReplaceNoGameByO
                 }
                 ASSERT_EQ(Served(), expected) << story;
                 if (isSpareToKeep) {
-                    ASSERT_THAT(Kept(), ::testing::Contains(spare)) << story;
+                    ASSERT_TRUE(IsKept(spare)) << spare << ":" << story;
                 }
                 head = expected;
                 // A copy set aside is written over by the one that serves at once; else nothing is written yet.
@@ -237,6 +259,7 @@ TEST_F(PreferenceCopiesTest, RandomRunsAlwaysServeTheLastSaveAndReplaceNoGameByO
                     isSpareAhead = false;
                 }
             }
+            ExpectEachGameKeptOnce(story);
         }
     }
 }

@@ -28,6 +28,7 @@
 #include <fstream>
 #include <iostream>
 #include <regex>
+#include <set>
 #include <thread>
 
 namespace tests {
@@ -498,7 +499,8 @@ TEST_F(StorageTest, ACutShortProgressOnASignedInDeviceIsKeptBeforeTheCloudsCopyR
     int count = 0;
     for (const bool isSpareSound : {false, true}) {
         auto values = json::Parse(sound).get<std::map<std::string, std::string>>();
-        values["progress"].resize(values["progress"].size() / 2);
+        // Cut short at another length each time: a copy identical to one kept already is not kept again.
+        values["progress"].resize(values["progress"].size() / (isSpareSound ? 3 : 2));
         const std::string damaged = ToJsonText(values);
         WriteFile("device/preferences.json", damaged);
         WriteFile("device/preferences.spare.json", isSpareSound ? sound : damaged);
@@ -517,6 +519,45 @@ TEST_F(StorageTest, ACutShortProgressOnASignedInDeviceIsKeptBeforeTheCloudsCopyR
             << isSpareSound;
         Relaunch();
     }
+    Logs.Clear();
+}
+
+// A signed-in start whose store and spare cannot be read takes the cloud's copy. A whole store that a cut-short write
+// of this machine left may hold a save that the cloud never got: it is kept, and told once, before the temporaries go.
+TEST_F(StorageTest, AWholeTemporaryBesideCopiesThatCannotBeReadIsKeptWhereTheCloudsCopyServes) {
+    namespace fs = std::filesystem;
+    BootSignedIn(1);
+    Faults().CloudWriteFails = true;
+    SaveMark(2);
+    WaitForText("cannot reach the cloud");
+    Relaunch();
+    const std::string later = ReadFile("device/preferences.json");
+    ASSERT_THAT(later, HasMark(2));
+    const std::string pattern = host::TemporaryNameOf(Folder / "device/preferences.json");
+    const fs::path leftover = pattern.substr(0, pattern.size() - 6) + "Ab12Cd";
+    std::ofstream(leftover, std::ios::binary) << later;
+    WriteFile("device/preferences.json", "\x01rubbish");
+    fs::remove(Folder / "device/preferences.spare.json");
+    Relaunch();
+    Faults().CloudWriteFails = false;
+    ASSERT_THAT(Cloud(), HasMark(1));
+    Logs.Clear();
+    Start();
+    WaitForText("It has been set aside");
+    Answer("ConfirmButton");
+    WaitUntilLoaded();
+    EXPECT_EQ(Mark(), 1);
+    EXPECT_FALSE(fs::exists(leftover));
+    std::multiset<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(Folder / "device")) {
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+            kept.insert(ReadFile("device/" + entry.path().filename().string()));
+    }
+    EXPECT_EQ(kept.size(), 2U);
+    EXPECT_TRUE(kept.contains("\x01rubbish"));
+    EXPECT_TRUE(kept.contains(later)) << "the save that the cloud never got is lost";
+    EXPECT_THAT(Logs.Messages(LogLevel::Error),
+                ::testing::Contains(HasSubstr("holds a whole store that no other copy may have")).Times(1));
     Logs.Clear();
 }
 
@@ -715,8 +756,7 @@ TEST_F(StorageTest, AStoreBeyondRecoveryIsReportedAndTheCloudRestoresIt) {
 }
 
 TEST_F(StorageTest, AStoreBeyondRecoveryThatCannotBeSetAsideIsNeverOverwritten) {
-    Boot();
-    SaveMark(1);
+    BootSignedIn(1);
     Relaunch();
     WriteFile("device/preferences.json", "junk");
     WriteFile("device/preferences.spare.json", "spare junk");
@@ -1224,13 +1264,14 @@ TEST_F(StorageTest, AStoreThatLosesASectionGivesWayToASpareThatHoldsItAndIsKeptE
     SaveMark(1);
     Relaunch();
     const std::string spare = ReadFile("device/preferences.spare.json");
-    const auto edited = [&](const char* section, const char* shape) {
+    // Laid out another way, the same store is another copy.
+    const auto edited = [&](const char* section, const char* shape, int indent = -1) {
         nlohmann::ordered_json values = nlohmann::ordered_json::parse(spare);
         nlohmann::ordered_json progress = nlohmann::ordered_json::parse(values["progress"].get<std::string>());
         progress["Player"]["CurrentXp"] = 2;
         progress[section] = nlohmann::ordered_json::parse(shape);
         values["progress"] = progress.dump();
-        return values.dump();
+        return values.dump(indent);
     };
     const auto toldLosses = [&](const char* section) {
         return std::ranges::count_if(Logs.Messages(LogLevel::Warning), [&](const std::string& message) {
@@ -1250,14 +1291,16 @@ TEST_F(StorageTest, AStoreThatLosesASectionGivesWayToASpareThatHoldsItAndIsKeptE
         EXPECT_EQ(toldLosses(section), 1) << section;
         Logs.Clear();
 
-        // With no copy that holds more, the store serves as its reading left it, and is kept before it is saved.
+        // With no copy that holds more, the store serves as its reading left it, and is kept before it is saved. It
+        // is another copy than the one kept already, which would not be kept again.
         Relaunch();
-        WriteFile("device/preferences.json", store);
-        WriteFile("device/preferences.spare.json", store);
+        const std::string alone = edited(section, shape, 1);
+        WriteFile("device/preferences.json", alone);
+        WriteFile("device/preferences.spare.json", alone);
         Relaunch();
         Boot();
         EXPECT_EQ(Mark(), 2) << section;
-        EXPECT_TRUE(ReadFile(fmt::format("device/preferences.json.damaged-{0}", ++count)) == store) << section;
+        EXPECT_TRUE(ReadFile(fmt::format("device/preferences.json.damaged-{0}", ++count)) == alone) << section;
         EXPECT_EQ(toldLosses(section), 1) << section;
         EXPECT_TRUE(
             Logs.Contains(fmt::format("is kept beside it as '{0}'",
@@ -1274,8 +1317,8 @@ TEST_F(StorageTest, AStoreThatLosesASectionGivesWayToASpareThatHoldsItAndIsKeptE
 
     // A spare that lost another section holds what the store lost, and the store what it lost: neither wins, and both
     // are kept.
-    const std::string store = edited("Champions", "[1,2]");
-    const std::string other = edited("Battles", R"("x")");
+    const std::string store = edited("Champions", "[1,2]", 2);
+    const std::string other = edited("Battles", R"("x")", 2);
     WriteFile("device/preferences.json", store);
     WriteFile("device/preferences.spare.json", other);
     Relaunch();
@@ -1364,9 +1407,10 @@ TEST_F(StorageTest, ASpareWhoseProgressCannotBeReadIsKeptWhenANewGameBegins) {
     SaveMark(1);
     Relaunch();
     const std::string good = json::Parse(ReadFile("device/preferences.spare.json")).at("progress").get<std::string>();
-    const std::string spare = ToJsonText(StoredValues{{"progress", good.substr(0, good.size() / 2)}});
     int count = 0;
     for (const std::string store : {"{}", R"({"progress": "{\"Player\":{}}"})"}) {
+        // Cut short at another length each time: a copy identical to one kept already is not kept again.
+        const std::string spare = ToJsonText(StoredValues{{"progress", good.substr(0, good.size() / (count + 2))}});
         WriteFile("device/preferences.json", store);
         WriteFile("device/preferences.spare.json", spare);
         Relaunch();

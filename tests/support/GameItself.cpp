@@ -109,11 +109,20 @@ void GameItselfTest::RemoveLeftovers() {
 }
 
 GameItselfTest::Run GameItselfTest::Play(const Until& until, std::chrono::seconds patience) {
-    return Play(until, {}, patience);
+    return Start(until, {}, patience, false);
 }
 
 GameItselfTest::Run GameItselfTest::Play(const Until& until, const std::function<void()>& whileRunning,
                                          std::chrono::seconds patience) {
+    return Start(until, whileRunning, patience, false);
+}
+
+GameItselfTest::Run GameItselfTest::PlayAStartThatStops(std::chrono::seconds patience) {
+    return Start({}, {}, patience, true);
+}
+
+GameItselfTest::Run GameItselfTest::Start(const Until& until, const std::function<void()>& whileRunning,
+                                          std::chrono::seconds patience, bool isMeantToStop) {
     const fs::path game = fs::path(host::BuildFolder) / "castle-defence";
     if (!fs::exists(game))
         ADD_FAILURE() << "the game is not built: " << game;
@@ -144,6 +153,8 @@ GameItselfTest::Run GameItselfTest::Play(const Until& until, const std::function
     for (const auto end = std::chrono::steady_clock::now() + patience;
          process.IsRunning() && std::chrono::steady_clock::now() < end;) {
         std::this_thread::sleep_for(100ms);
+        if (isMeantToStop)
+            continue;
         if (until ? until(ReadText(log)) : HasSaved()) {
             run.IsAwaitedSeen = true;
             break;
@@ -152,8 +163,15 @@ GameItselfTest::Run GameItselfTest::Play(const Until& until, const std::function
     // A little longer, so that the menu is up and has saved what its start changes, as a player would see it.
     if (run.IsAwaitedSeen)
         process.Wait(2s);
-    if (whileRunning && run.IsAwaitedSeen && process.IsRunning())
+    // Held still meanwhile, so that the change is whole before the game looks at the files again, whatever it was at.
+    if (whileRunning && run.IsAwaitedSeen && process.IsRunning()) {
+        kill(process.Id(), SIGSTOP);
         whileRunning();
+        kill(process.Id(), SIGCONT);
+    }
+    // A start that stops has shown what it was meant to by ending.
+    if (isMeantToStop)
+        run.IsAwaitedSeen = !process.IsRunning();
     run.IsRunningWhenAsked = process.IsRunning();
     if (run.IsRunningWhenAsked)
         kill(process.Id(), SIGTERM);

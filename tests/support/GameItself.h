@@ -22,7 +22,8 @@ namespace tests {
 /// wait for where the game cannot save, as on a full disk. `StoreOf(MidGame())` is a store that holds a stage-12 game.
 /// `MountSmallDisk` gives a disk of the test's own, to fill or make read-only. Every run that `Play` returns is judged,
 /// or the test fails: by `ExpectCleanRun`, that the game still ran when it was asked to quit and then quit with 0, or
-/// by `ExpectStoppedStart`, that it ended by itself as a start that stops does. `Play` itself fails a run in which a
+/// by `ExpectStoppedStart`, that it ended by itself as a start that stops does, which `PlayAStartThatStops` waits for.
+/// `Play` itself fails a run in which a
 /// sanitizer spoke. Each case starts the game at least once, which takes a few seconds under the sanitizers; ctest runs
 /// the cases side by side.
 class GameItselfTest : public ::testing::Test {
@@ -51,10 +52,14 @@ protected:
     /// for `patience` at most, lets it run a little longer and asks it to quit.
     Run Play(const Until& until = {}, std::chrono::seconds patience = std::chrono::seconds(120));
     /// As `Play`, and runs `whileRunning` once the game has shown what it waited for, before it is asked to quit, as a
-    /// player or a program changes the data folder while the game runs. It does not run where the game ended first, or
-    /// never showed it.
+    /// player or a program changes the data folder while the game runs. The game is held still meanwhile (SIGSTOP, then
+    /// SIGCONT), so that it meets the change whole, wherever it was, even within a write. It does not run where the
+    /// game ended first, or never showed it.
     Run Play(const Until& until, const std::function<void()>& whileRunning,
              std::chrono::seconds patience = std::chrono::seconds(120));
+    /// Starts the game on `Data` for a start that is meant to stop, and waits until it ends by itself, for `patience`
+    /// at most; one that still runs then is asked to quit, which `ExpectStoppedStart` fails.
+    Run PlayAStartThatStops(std::chrono::seconds patience = std::chrono::seconds(120));
     /// True once the game has saved since the start of this `Play`: every save writes the clock's record and the spare.
     bool HasSaved() const;
 
@@ -114,6 +119,8 @@ private:
         bool operator==(const Stamp&) const = default;
     };
     Stamp StampOf(const std::filesystem::path& name) const;
+    Run Start(const Until& until, const std::function<void()>& whileRunning, std::chrono::seconds patience,
+              bool isMeantToStop);
 
     std::vector<std::pair<std::filesystem::path, Stamp>> _before;
     int _runs = 0;

@@ -33,6 +33,21 @@ struct Verdict {
     std::optional<DateTime> Time;
 };
 
+/// While one lives, a judge of stored values only looks: it tells nothing of what it finds, as of a copy kept aside
+/// whose game is to be known. Everything runs on one thread.
+class OnlyLooking {
+public:
+    OnlyLooking() { ++_depth; }
+    OnlyLooking(const OnlyLooking&) = delete;
+    OnlyLooking& operator=(const OnlyLooking&) = delete;
+    ~OnlyLooking() { --_depth; }
+
+    static bool IsOn() { return _depth > 0; }
+
+private:
+    static inline int _depth = 0;
+};
+
 /// The device's key-value store. Every change is on disk when its call returns true, once writes are allowed; after
 /// false nothing has changed but the spare, which may already hold the new values.
 class IPreferences {
@@ -46,8 +61,8 @@ public:
     /// Makes all of the changes or none.
     virtual bool Apply(const Changes& changes) = 0;
     virtual bool DeleteAll() = 0;
-    /// True when this run found the store damaged beyond recovery, set it aside and began an empty one. Known once
-    /// writes are allowed.
+    /// True when this run found neither a store nor a spare that could be read and set the damaged store aside, as when
+    /// the cloud's copy takes its place: with no other copy, the start stops instead. Known once writes are allowed.
     virtual bool WasLost() const = 0;
     /// True while writes fail because the store may not be written at all, as in a read-only folder.
     virtual bool IsWriteRefused() const = 0;
@@ -56,11 +71,13 @@ public:
     virtual std::optional<std::string> BrokenLink() const = 0;
     /// True once another game has taken the folder of the store, after which nothing more is written there.
     virtual bool IsTakenByAnotherGame() const { return false; }
-    /// For a value whose damage only its reader can see. Until then, a spare copy of the store keeps the value it
-    /// held at the start. A value that is unsound or empty gives way to a sound one that the spare held: the store,
-    /// as the start found it, is to be kept beside it as damaged, and the spare takes its place. True when the value
-    /// serves now, sound or empty; false, with nothing changed, when none but an unsound one is left. Should writes be
-    /// allowed after that, as when another copy serves, the file that holds it is kept beside before the first write.
+    /// For a value whose damage only its reader can see. The store may keep `judge` to tell which game a copy that it
+    /// keeps aside holds, and call it again for as long as the game runs, then while `OnlyLooking`. Until then, a spare
+    /// copy of the store keeps the value it held at the start. A value that is unsound or empty gives way to a sound
+    /// one that the spare held: the store, as the start found it, is to be kept beside it as damaged, and the spare
+    /// takes its place. True when the value serves now, sound or empty; false, with nothing changed, when none but an
+    /// unsound one is left. Should writes be allowed after that, as when another copy serves, the file that holds it is
+    /// kept beside before the first write.
     virtual bool Judge(const std::string& key, const std::function<Verdict(const std::string&)>& judge) = 0;
     /// Until this is called, nothing is written, moved or changed in mode: changes are kept in memory, so that a start
     /// that cannot load a progress leaves every file as it found it. Called once a progress to play from is known.

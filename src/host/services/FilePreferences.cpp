@@ -7,6 +7,10 @@
 #include "host/services/Files.h"
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace host {
 
@@ -40,13 +44,14 @@ bool KeepsMoreThan(const Verdict& other, const Verdict& judged) {
 } // namespace
 
 FilePreferences::FilePreferences(const fs::path& folder)
-    : _file(folder / "preferences.json"), _spareFile(folder / "preferences.spare.json") {
-    RemoveLeftoverTemporaries(_file, true);
-    RemoveLeftoverTemporaries(_spareFile, true);
+    : _file(folder / "preferences.json"), _spareFile(folder / "preferences.spare.json"), _kept({_file, _spareFile}) {
+    // The temporaries that writes cut short left go only once the store holds what serves: where no copy can be
+    // read, one of them may hold the only whole one.
     Found store = Read(_file);
     Found spare = Read(_spareFile);
     _storeKnown = store.Text;
     _spareKnown = spare.Text;
+    _storeWhy = store.Why;
     using enum Found::State;
 
     const auto keep = [this](const fs::path& file, Found& found, std::string story) {
@@ -100,12 +105,14 @@ FilePreferences::FilePreferences(const fs::path& folder)
         }
         return;
     }
-    // Neither can serve. What is there is kept, and the game goes on without it.
+    // Neither can serve. What is there is kept, and unless a copy is found elsewhere, the start stops on it.
     _aheadMark = AheadOfNoStore;
+    _isWithoutStore = true;
+    _isSomethingUnread = store.Is != Absent || spare.Is != Absent;
     _isLost = store.Is != Absent;
     if (store.Is != Absent)
         keep(_file, store,
-             fmt::format("'{0}' {1}, and its spare cannot take its place; the game goes on without it", _file.string(),
+             fmt::format("'{0}' {1}, and its spare cannot take its place; another copy serves", _file.string(),
                          store.Why));
     if (spare.Is != Absent)
         keep(_spareFile, spare, fmt::format("The spare '{0}' {1}", _spareFile.string(), spare.Why));
@@ -164,6 +171,8 @@ void FilePreferences::NoteDisputes(const Values& spare, std::string storeText, s
 }
 
 bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(const std::string&)>& judge) {
+    // Only the reader can tell which game a copy holds, which the keeping of copies needs for as long as the game runs.
+    _kept.JudgeBy(key, judge);
     const Verdict verdict = judge(Find(key).value_or(""));
     const auto isKept = [this](const fs::path& file) {
         return std::ranges::any_of(_toKeep, [&](const Keeping& keeping) { return keeping.File == file; });
@@ -220,6 +229,29 @@ bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(
         return true;
     }
     if (!isSpareBetter) {
+        const bool isNoneRead = verdict.Is == Verdict::Kind::Unsound || (_isWithoutStore && !Find(key));
+        if (isNoneRead && !_isAllowed) {
+            if (std::optional<Leftover> leftover = FindLeftover(key, judge)) {
+                const bool isSpareUnread = spared && spared->Is == Verdict::Kind::Unsound;
+                ServeLeftover(std::move(*leftover), key,
+                              verdict.Is == Verdict::Kind::Unsound
+                                  ? fmt::format("The '{0}' in '{1}' will not serve: {2}", key,
+                                                (_isServedBySpare ? _spareFile : _file).string(), verdict.Why)
+                                  : std::string());
+                if (isSpareUnread)
+                    KeepSpareAsFound(fmt::format("The '{0}' in the spare '{1}' will not serve: {2}", key,
+                                                 _spareFile.string(), spared->Why));
+                EndDisputes();
+                return true;
+            }
+        }
+        // A file that was there may have held a game, though none of it can be read: the start stops on it.
+        if (isNoneRead && verdict.Is == Verdict::Kind::Empty && _isSomethingUnread) {
+            Log::Error("[Preferences] No copy of the '{0}' can be read: '{1}' {2}, and neither its spare '{3}' nor "
+                       "anything else beside it holds one that can. Nothing has been changed",
+                       key, _file.string(), _storeWhy.empty() ? "is missing" : _storeWhy, _spareFile.string());
+            return false;
+        }
         if (verdict.Is == Verdict::Kind::Empty) {
             // A new game begins from the store. A spare that cannot be read may hold all that is left of a game, so
             // it is kept before the first save.
@@ -275,6 +307,74 @@ void FilePreferences::AllowWrites() {
         lock->AllowWrites();
     if (_hasHeldChanges || !_toKeep.empty())
         Store(_values, true);
+    else
+        RemoveLeftovers();
+}
+
+std::optional<FilePreferences::Leftover> FilePreferences::FindLeftover(const std::string& key,
+                                                                       const Judgement& judge) const {
+    std::optional<Leftover> best;
+    // Of two whole ones, the later save; one that its reading leaves something out of only where none is whole.
+    std::pair<bool, std::optional<DateTime>> bestRank;
+    for (const fs::path& file : {_file, _spareFile}) {
+        for (const fs::path& temporary : LeftoverTemporariesOfThisMachine(file)) {
+            Values entries;
+            try {
+                const std::optional<std::string> text = ReadFileIfExists(temporary);
+                if (!text)
+                    continue;
+                entries = json::Parse(*text).get<Values>();
+            } catch (const std::exception&) {
+                // Cut short before it was whole, or no store at all.
+                continue;
+            }
+            entries.erase(AheadKey);
+            const auto value = entries.find(key);
+            if (value == entries.end())
+                continue;
+            const Verdict verdict = judge(value->second);
+            if (verdict.Is != Verdict::Kind::Sound)
+                continue;
+            std::pair<bool, std::optional<DateTime>> rank(verdict.Lost.empty(), verdict.Time);
+            if (!best || bestRank < rank) {
+                best = Leftover{temporary, std::move(entries)};
+                bestRank = std::move(rank);
+            }
+        }
+    }
+    return best;
+}
+
+void FilePreferences::ServeLeftover(Leftover leftover, const std::string& key, const std::string& why) {
+    Log::Error("[Preferences] No copy of the '{0}' in '{1}' or its spare '{2}' can be read. '{3}', which a write that "
+               "was cut short left, holds a whole one and serves in their place",
+               key, _file.string(), _spareFile.string(), leftover.File.string());
+    // The files that will not serve are kept as the start found them, and say what serves in their place.
+    for (Keeping& keeping : _toKeep) {
+        if (keeping.File == _file && !_storeWhy.empty())
+            keeping.Story =
+                fmt::format("'{0}' {1}; '{2}' serves in its place", _file.string(), _storeWhy, leftover.File.string());
+    }
+    const fs::path& served = _isServedBySpare ? _spareFile : _file;
+    if (!why.empty() && std::ranges::none_of(_toKeep, [&](const Keeping& keeping) { return keeping.File == served; }))
+        _toKeep.push_back(
+            {served, _servedTextAtStart, fmt::format("{0}; '{1}' serves in its place", why, leftover.File.string())});
+    _values = std::move(leftover.Entries);
+    _isLeftoverServed = true;
+    _isServedBySpare = false;
+    _isSpareOfAnotherStore = false;
+    _isLost = false;
+    _hasHeldChanges = true;
+}
+
+void FilePreferences::RemoveLeftovers() {
+    if (!std::exchange(_areLeftoversThere, false))
+        return;
+    // Where none of them could be kept, they all stay for a later start to look at again.
+    if (_isWithoutStore && _isSomethingUnread && !_isLeftoverServed && !KeepWholeLeftovers())
+        return;
+    RemoveLeftoverTemporaries(_file, true);
+    RemoveLeftoverTemporaries(_spareFile, true);
 }
 
 FilePreferences::Values FilePreferences::WithHeldValues(Values values) const {
@@ -297,6 +397,18 @@ void FilePreferences::EndDisputes() {
     _spareTextAtStart.clear();
 }
 
+namespace {
+
+std::optional<std::string> ReadIfItCan(const fs::path& file) {
+    try {
+        return ReadFileIfExists(file);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 bool FilePreferences::KeepDamaged() {
     while (!_toKeep.empty()) {
         Keeping& keeping = _toKeep.front();
@@ -305,16 +417,31 @@ bool FilePreferences::KeepDamaged() {
         // A link stays a link, so that the file it leads to gets the saves again; what it held is kept as a plain
         // copy. Whatever could not be read is kept as it stands.
         const bool isLink = keeping.Text && fs::is_symlink(fs::symlink_status(keeping.File, error));
-        if (isLink) {
-            // Each copy is kept once: a link that leads to what an earlier start kept gains no second copy.
-            if (const std::optional<fs::path> already = KeptAlready(keeping.File, *keeping.Text)) {
-                Log::Error("[Preferences] {0}. '{1}' is kept beside it already, as '{2}'", keeping.Story,
-                           keeping.File.string(), already->string());
-                _toKeep.erase(_toKeep.begin());
-                continue;
-            }
+        // Each copy is kept once, under either file's name, and each game once: a later save of its game that is kept
+        // already holds all that it does.
+        const KeptCopies::Decision decision = keeping.Text ? _kept.Decide(*keeping.Text) : KeptCopies::Decision{};
+        if (decision.KeptAs) {
+            Log::Error("[Preferences] {0}. {1} kept beside it already, as '{2}'", keeping.Story, decision.Why,
+                       decision.KeptAs->string());
+            _toKeep.erase(_toKeep.begin());
+            continue;
         }
-        if (std::optional<fs::path> aside = KeepAside(keeping.File, keeping.Text, error)) {
+        // The very file is kept under a second name where it can be, so that its own name never stands empty. One that
+        // cannot be read is renamed: it would be noted again at each try of a write that fails.
+        std::optional<fs::path> aside = keeping.Text ? KeepUnderSecondName(keeping.File) : std::nullopt;
+        // The file that a link leads to may have been replaced since it was read, as by a tool that keeps folders in
+        // step: what was read is kept as well then, as a copy.
+        if (const std::optional<std::string> held = aside && isLink ? ReadIfItCan(*aside) : keeping.Text;
+            held != keeping.Text) {
+            Log::Error("[Preferences] {0}. '{1}' is kept beside it as '{2}'", keeping.Story, keeping.File.string(),
+                       aside->string());
+            // What took its place is kept so too, and is not kept again when it is found there.
+            _kept.Added(*aside, held);
+            aside.reset();
+        }
+        if (!aside)
+            aside = KeepAside(keeping.File, keeping.Text, error);
+        if (aside) {
             kept = std::move(*aside);
         } else if (!isLink && error == std::errc::no_such_file_or_directory) {
             // One that is gone already needs no keeping.
@@ -328,12 +455,74 @@ bool FilePreferences::KeepDamaged() {
                            keeping.Story, keeping.File.string(), error.message());
             return false;
         }
-        if (!kept.empty())
+        if (!kept.empty()) {
             Log::Error("[Preferences] {0}. '{1}' is kept beside it as '{2}'", keeping.Story, keeping.File.string(),
                        kept.string());
+            _kept.Added(kept, keeping.Text);
+            // Only once the later save is kept do the earlier ones go.
+            TellGivenWay(kept, _kept.Remove(decision.GiveWay));
+        }
         _toKeep.erase(_toKeep.begin());
     }
     return true;
+}
+
+bool FilePreferences::KeepWholeLeftovers() {
+    for (const fs::path& file : {_file, _spareFile}) {
+        for (const fs::path& leftover : LeftoverTemporariesOfThisMachine(file)) {
+            const std::optional<std::string> text = ReadIfItCan(leftover);
+            try {
+                if (!text)
+                    continue;
+                json::Parse(*text).get<Values>();
+            } catch (const std::exception&) {
+                // Cut short before it was whole: it holds no save.
+                continue;
+            }
+            const std::string story =
+                fmt::format("Neither '{0}' nor its spare '{1}' could be read, and another copy served. '{2}', which a "
+                            "write that was cut short left, holds a whole store that no other copy may have",
+                            _file.string(), _spareFile.string(), leftover.string());
+            const KeptCopies::Decision decision = _kept.Decide(*text);
+            if (decision.KeptAs) {
+                Log::Error("[Preferences] {0}. {1} kept beside it already, as '{2}'", story, decision.Why,
+                           decision.KeptAs->string());
+                continue;
+            }
+            // A second name, so that the leftover's own goes with the others and the name kept never stood empty.
+            std::optional<fs::path> kept;
+            for (;;) {
+                fs::path name = FreeDamagedName(file);
+                if (link(leftover.c_str(), name.c_str()) == 0) {
+                    kept = std::move(name);
+                    break;
+                }
+                if (errno != EEXIST)
+                    break;
+            }
+            if (!kept) {
+                // Left where it is rather than lost; a later start looks at it again.
+                Log::Error("[Preferences] {0}, and it cannot be kept beside it: {1}. It stays as it is", story,
+                           std::strerror(errno));
+                return false;
+            }
+            Log::Error("[Preferences] {0}. It is kept beside it as '{1}'", story, kept->string());
+            _kept.Added(*kept, text);
+            TellGivenWay(*kept, _kept.Remove(decision.GiveWay));
+        }
+    }
+    return true;
+}
+
+void FilePreferences::TellGivenWay(const fs::path& kept, const std::vector<fs::path>& removed) {
+    if (removed.size() == 1)
+        Log::Warning("[Preferences] '{0}' holds a later save of the game that '{1}' held, which gives way to it and is "
+                     "removed",
+                     kept.string(), removed.front().string());
+    else if (!removed.empty())
+        Log::Warning("[Preferences] '{0}' holds a later save of the game that {1} copies kept beside it held, such as "
+                     "'{2}', which give way to it and are removed",
+                     kept.string(), removed.size(), removed.front().string());
 }
 
 void FilePreferences::NoteOutsideCopy(const fs::path& file, std::optional<std::string>& known) {
@@ -355,15 +544,38 @@ void FilePreferences::NoteOutsideCopy(const fs::path& file, std::optional<std::s
     // A file that is gone holds nothing to keep.
     if (!text || text == known)
         return;
-    const std::string story = fmt::format("'{0}' holds what this game never read or wrote there, as another game's "
-                                          "put in its place while this one ran; this game's saves go on in it",
-                                          file.string());
-    // Each copy is kept once, and told once: one identical to a copy kept beside already may be written over.
-    if (const std::optional<fs::path> already = KeptAlready(file, *text))
-        Log::Error("[Preferences] {0}. What it holds is kept beside it already, as '{1}'", story, already->string());
-    else
-        _toKeep.push_back({file, text, story});
+    // Each copy is kept once, and told once: one that is kept beside already may be written over.
+    _toKeep.push_back({file, text,
+                       fmt::format("'{0}' holds what this game never read or wrote there, as another game's put in "
+                                   "its place while this one ran; this game's saves go on in it",
+                                   file.string())});
     known = std::move(text);
+}
+
+void FilePreferences::WriteOverKnown(const fs::path& file, const std::string& text,
+                                     const std::optional<std::string>& known) {
+    // What comes out of the swap, where it is no longer what this game knew there, is decided on as every other copy.
+    std::optional<std::string> cameOut;
+    KeptCopies::Decision decision;
+    const std::optional<fs::path> kept = WriteFileOverKnown(file, text, known, [&](const std::string& found) {
+        cameOut = found;
+        decision = _kept.Decide(found);
+        return decision.KeptAs.has_value();
+    });
+    if (!kept && !decision.KeptAs)
+        return;
+    const std::string story = fmt::format("As this game wrote '{0}', another game's was put in its place, which holds "
+                                          "what this game never read or wrote there; this game's saves go on in it",
+                                          file.string());
+    if (!kept) {
+        Log::Error("[Preferences] {0}. {1} kept beside it already, as '{2}'", story, decision.Why,
+                   decision.KeptAs->string());
+        return;
+    }
+    Log::Error("[Preferences] {0}. That copy of '{1}' is kept beside it as '{2}'", story, file.string(),
+               kept->string());
+    _kept.Added(*kept, cameOut);
+    TellGivenWay(*kept, _kept.Remove(decision.GiveWay));
 }
 
 bool FilePreferences::IsTakenByAnotherGame() const {
@@ -424,7 +636,7 @@ bool FilePreferences::Store(Values values, bool isForced) {
     }
     std::optional<FileError> failure;
     try {
-        WriteFileAtomically(_file, text);
+        WriteOverKnown(_file, text, _storeKnown);
         _storeKnown = text;
     } catch (const FileError& error) {
         failure = error;
@@ -446,7 +658,7 @@ bool FilePreferences::Store(Values values, bool isForced) {
             ahead.emplace(AheadKey, _aheadMark);
             spareText = ToJsonText(ahead);
         }
-        WriteFileAtomically(_spareFile, spareText);
+        WriteOverKnown(_spareFile, spareText, _spareKnown);
         _spareKnown = std::move(spareText);
         // A failing write is told when it begins and when it is mended, not at every try.
         if (std::exchange(_isSpareFailing, false))
@@ -468,6 +680,7 @@ bool FilePreferences::Store(Values values, bool isForced) {
     _aheadMark = MarkOf(values);
     _values = std::move(values);
     _hasHeldChanges = false;
+    RemoveLeftovers();
     if (std::exchange(_isFailing, false))
         Log::Warning("[Preferences] '{0}' is written again", _file.string());
     _isRefused = false;

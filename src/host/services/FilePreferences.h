@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/Preferences.h"
+#include "host/services/KeptCopies.h"
 
 #include <filesystem>
 #include <vector>
@@ -39,6 +40,14 @@ private:
         std::optional<std::string> AheadOf;
     };
 
+    using Judgement = std::function<engine::Verdict(const std::string&)>;
+
+    /// A whole store that a write of this machine left, cut short before it took the file's place.
+    struct Leftover {
+        std::filesystem::path File;
+        Values Entries;
+    };
+
     /// A file that will not serve, to be kept beside the one that takes its place.
     struct Keeping {
         std::filesystem::path File;
@@ -59,16 +68,36 @@ private:
     /// Keeps the spare beside, as the start found it, before the first save goes over it.
     void KeepSpareAsFound(std::string story);
     void EndDisputes();
+    /// Where no copy of the value can be read, a leftover temporary of this machine that holds a whole store is a copy
+    /// too: judged as one, never trusted. Of several, the one whose game is latest.
+    std::optional<Leftover> FindLeftover(const std::string& key, const Judgement& judge) const;
+    /// The leftover serves in place of both copies; `why` says why the store will not, and the damaged ones are kept.
+    void ServeLeftover(Leftover leftover, const std::string& key, const std::string& why);
+    /// Once the store holds what serves, the leftover temporaries beside the files go.
+    void RemoveLeftovers();
+    /// Where neither copy could be read and no leftover served, as where another copy did, each leftover that holds a
+    /// whole store may hold a save that no other copy has: it is kept as a damaged copy of its file before they go.
+    /// False, with the rest left as they are, where one cannot be kept.
+    bool KeepWholeLeftovers();
     /// Keeps every file that will not serve beside it. False, with nothing written, while one still stays.
     bool KeepDamaged();
+    /// The earlier saves of a game that give way to the later one just kept.
+    static void TellGivenWay(const std::filesystem::path& kept, const std::vector<std::filesystem::path>& removed);
     /// Before the file is written: one that holds anything but what this game last read or wrote there was put there
     /// from outside, as another game's by a tool that keeps folders in step, and is to be kept beside first. What it
     /// holds is known from then on.
     void NoteOutsideCopy(const std::filesystem::path& file, std::optional<std::string>& known);
+    /// Writes the store or the spare over what this game knew there. A copy that lands as it is written is judged as
+    /// `KeepDamaged` judges one: kept, and told, unless it or a later save of its game is kept already, and the earlier
+    /// saves of its game give way to it. Throws as the write does.
+    void WriteOverKnown(const std::filesystem::path& file, const std::string& text,
+                        const std::optional<std::string>& known);
     bool Store(Values values, bool isForced = false);
 
     std::filesystem::path _file;
     std::filesystem::path _spareFile;
+    /// The copies kept beside both, and the games that they hold.
+    KeptCopies _kept;
     /// The spare served from the start, in place of a store that was missing or would not serve.
     bool _isServedBySpare = false;
     /// The store serves over a spare marked ahead of another store than it: the spare's game never read this one.
@@ -96,6 +125,16 @@ private:
     bool _hasHeldChanges = false;
     /// The start found no store that could serve, nor a spare.
     bool _isLost = false;
+    /// Neither file held a store that could be read, whether or not one was there.
+    bool _isWithoutStore = false;
+    /// Of those, one at least was there.
+    bool _isSomethingUnread = false;
+    /// Why the store could not be read, where it could not.
+    std::string _storeWhy;
+    /// The temporaries that cut-short writes left are still there: they go once the store holds what serves.
+    bool _areLeftoversThere = true;
+    /// One of them serves in place of the store and its spare.
+    bool _isLeftoverServed = false;
     bool _wasLost = false;
     bool _isFailing = false;
     bool _isSpareFailing = false;

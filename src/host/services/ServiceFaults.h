@@ -5,6 +5,8 @@ namespace host {
 /// The failures that a test can switch on in the stand-ins, at any time: `engine::Local<ServiceFaults>()`.
 struct ServiceFaults {
     bool DiskIsFull = false;
+    /// The file system cannot swap two files in one step, as some network folders.
+    bool CannotExchange = false;
     bool IsOffline = false;
     bool KitInitializationFails = false;
     bool SignInIsRejected = false;

@@ -6,6 +6,8 @@
 #include "services/storage/CloudSaveProvider.h"
 #include "services/storage/ProgressParser.h"
 
+#include <nlohmann/json.hpp>
+
 namespace services {
 
 void SaveReasonLogger::LogSaving(SaveReason reason, const std::string& info) {
@@ -20,7 +22,11 @@ std::string SaveReasonLogger::ExtractLastLogs() {
 
 SaveLoadService::SaveLoadService(SaveReasonLogger& reasonLogger, ProgressParser& progressParser,
                                  ISaveLoadProvider& saveLoadProvider, ITimeService& time)
-    : _reasonLogger(reasonLogger), _progressParser(progressParser), _saveLoadProvider(saveLoadProvider), _time(time) {
+    : _reasonLogger(reasonLogger),
+      _progressParser(progressParser),
+      _saveLoadProvider(saveLoadProvider),
+      _time(time),
+      _parser(std::make_shared<ProgressParser*>(&progressParser)) {
     Listen(Engine::Current().Quitting, [this] { WritePendingNow(); });
 }
 
@@ -39,19 +45,34 @@ PlayerProgress& SaveLoadService::Progress() const {
 Task<> SaveLoadService::LoadProgress() {
     // The copies that were checked are kept as they were read then, so that each is read, and its repairs told, once:
     // the one that serves need not be the last one checked.
-    std::vector<std::pair<std::string, std::unique_ptr<PlayerProgress>>> checked;
-    const StoredValues values = co_await _saveLoadProvider.Load([&](const std::string& text) {
+    using Checked = std::vector<std::pair<std::string, std::unique_ptr<PlayerProgress>>>;
+    const auto checked = std::make_shared<Checked>();
+    // The stores may keep the judge as long as they live, to tell which game a copy that they keep aside holds: then
+    // it only looks, and tells nothing. It gathers the copies only while this load runs, and once this service is gone
+    // it judges nothing.
+    const std::weak_ptr<ProgressParser*> parser = _parser;
+    const std::weak_ptr<Checked> loading = checked;
+    const StoredValues values = co_await _saveLoadProvider.Load([parser, loading](const std::string& text) {
+        const std::shared_ptr<ProgressParser*> judge = parser.lock();
+        if (!judge)
+            return Verdict{Verdict::Kind::Unsound, "the game that would judge it has ended"};
         std::unique_ptr<PlayerProgress> progress;
-        Verdict verdict = _progressParser.Judge(text, progress);
-        std::erase_if(checked, [&](const auto& copy) { return copy.first == text; });
-        checked.emplace_back(text, std::move(progress));
+        const bool isTold = !OnlyLooking::IsOn();
+        // A text that is no JSON at all would be reported as an error, which a copy that is only looked at is not.
+        if (!isTold && !nlohmann::json::accept(text))
+            return Verdict{Verdict::Kind::Unsound, "it is not JSON"};
+        Verdict verdict = (*judge)->Judge(text, progress, !isTold);
+        if (const std::shared_ptr<Checked> copies = loading.lock(); copies && isTold) {
+            std::erase_if(*copies, [&](const auto& copy) { return copy.first == text; });
+            copies->emplace_back(text, std::move(progress));
+        }
         return verdict;
     });
     const std::string key = _saveLoadProvider.ProgressKey();
     const auto served =
-        std::ranges::find_if(checked, [&](const auto& copy) { return copy.first == values.GetOr(key); });
+        std::ranges::find_if(*checked, [&](const auto& copy) { return copy.first == values.GetOr(key); });
     _progress =
-        served != checked.end() && served->second ? std::move(served->second) : _progressParser.Parse(values, key);
+        served != checked->end() && served->second ? std::move(served->second) : _progressParser.Parse(values, key);
     _time.Resume(_progress->Core.Clock);
     _pendingText.clear();
     _isLoaded = true;

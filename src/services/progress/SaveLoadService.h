@@ -55,6 +55,8 @@ private:
     ProgressParser& _progressParser;
     ISaveLoadProvider& _saveLoadProvider;
     ITimeService& _time;
+    /// What the judge given to the stores reaches the parser through, for as long as this service lives.
+    std::shared_ptr<ProgressParser*> _parser;
 
     std::unique_ptr<PlayerProgress> _progress;
     bool _isLoaded = false;

@@ -74,9 +74,9 @@ Task<StoredValues> CloudSaveProvider::Load(ProgressCheck judge) {
             Device().AllowWrites();
             co_return *device;
         }
-        // With no copy to play from, the start stops on this one, and nothing on the device is touched.
+        // With no copy to play from, the start stops, and nothing on the device is touched.
         if (!_authService.IsSignedIn())
-            co_return LoadLocalProgress();
+            Fail(ProgressParser::DamagedText);
         // A marked copy that cannot be read gives way to the cloud's, as a store damaged as a whole does.
         Log::Error("[CloudSaveProvider] The progress on the device is damaged; the cloud's copy is asked for");
     }
@@ -91,9 +91,10 @@ Task<StoredValues> CloudSaveProvider::Load(ProgressCheck judge) {
     // A cloud copy that holds nothing of a game is no copy: taking it would put a new game over the device's.
     if (verdict.Is == Verdict::Kind::Empty) {
         std::optional<StoredValues> device = LoadReadableLocalProgress(judge);
-        if (device)
-            Device().AllowWrites();
-        co_return device.value_or(LoadLocalProgress());
+        if (!device)
+            Fail(ProgressParser::DamagedText);
+        Device().AllowWrites();
+        co_return *device;
     }
     if (verdict.Is == Verdict::Kind::Sound) {
         // The device's copy is about to be written over, so it is judged too: one that cannot be read is kept.

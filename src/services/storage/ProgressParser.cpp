@@ -43,7 +43,7 @@ std::unique_ptr<PlayerProgress> ProgressParser::Parse(const StoredValues& values
 }
 
 std::unique_ptr<PlayerProgress> ProgressParser::TryParse(const std::string& text, std::string* failure,
-                                                         std::vector<std::string>* lost) const {
+                                                         std::vector<std::string>* lost, bool isTold) const {
     SavedRange::Reading reading;
     std::optional<PlayerProgress> read = FromJson(text, reading.Context(), failure);
     if (!read)
@@ -55,20 +55,22 @@ std::unique_ptr<PlayerProgress> ProgressParser::TryParse(const std::string& text
     if (!progress->Core.Clock.LatestShown() && held && KeptTime::CanBeShown(*held))
         static_cast<KeptTime&>(progress->Core.Clock) = KeptTime(*held, "", {});
     Repair(*progress);
-    reading.ReportTheRest();
+    if (isTold)
+        reading.ReportTheRest();
     if (lost)
         *lost = reading.Lost();
     return progress;
 }
 
-Verdict ProgressParser::Judge(const std::string& text, std::unique_ptr<PlayerProgress>& progress) const {
+Verdict ProgressParser::Judge(const std::string& text, std::unique_ptr<PlayerProgress>& progress,
+                              bool isLookOnly) const {
     std::string failure;
     std::vector<std::string> lost;
-    progress = TryParse(text, &failure, &lost);
+    progress = TryParse(text, &failure, &lost, !isLookOnly);
     if (!progress)
         return {Verdict::Kind::Unsound,
                 failure.empty() ? "it holds no progress" : fmt::format("it cannot be read, as {0}", failure)};
-    if (MakesANewGame(*progress))
+    if (!isLookOnly && MakesANewGame(*progress))
         return {Verdict::Kind::Empty, "it holds nothing of a game"};
     // Two copies of one game, one saved later than the other, began at the same moment. One that names no moment
     // tells nothing of which game it holds.

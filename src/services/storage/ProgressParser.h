@@ -50,11 +50,13 @@ public:
     /// None when the text is not a progress. Where `failure` is given, it receives the reason, and nothing is logged.
     /// Where `lost` is given, it receives the places of what the reading left out.
     std::unique_ptr<PlayerProgress> TryParse(const std::string& text, std::string* failure = nullptr,
-                                             std::vector<std::string>* lost = nullptr) const;
+                                             std::vector<std::string>* lost = nullptr, bool isTold = true) const;
     /// Reads the text into `progress`, none when it is no progress, and says whether it holds a game: a progress
     /// from which a new game would begin is empty, whatever its text, and gives way to a copy that holds one. A sound
     /// one tells what its reading left out.
-    Verdict Judge(const std::string& text, std::unique_ptr<PlayerProgress>& progress) const;
+    /// `isLookOnly`, for a copy kept aside whose game is to be known: it tells nothing of its repairs, and does not
+    /// weigh whether it holds a game at all.
+    Verdict Judge(const std::string& text, std::unique_ptr<PlayerProgress>& progress, bool isLookOnly = false) const;
     /// Whether the progress, read and repaired, is what a first start makes.
     bool MakesANewGame(const PlayerProgress& progress) const;
 

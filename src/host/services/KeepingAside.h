@@ -1,0 +1,35 @@
+#pragma once
+
+// Rule 1 of how a save is kept safe: "Nothing is written over unkept." A copy that may hold a game is kept as
+// `<file>.damaged-N` before anything takes its place. And rule 2: "Each copy is kept once, and each game once. A copy
+// identical to a `damaged-N` beside the store or the spare, whatever its number and under either name, is not kept
+// again." Which copies of the store and its spare are kept, and which give way, `KeptCopies` decides.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+
+namespace host {
+
+/// The `damaged-N` beside `file` that holds these very bytes, as one that an earlier start kept of a link that still
+/// leads to the same file. Every number counts, whatever numbers are missing between them, as when the player renamed
+/// or removed some.
+std::optional<std::filesystem::path> KeptAlready(const std::filesystem::path& file, const std::string& text);
+/// Keeps a damaged file under `FreeDamagedName`, which is logged. A link whose target held `text` stays a link, and
+/// that text is kept as a plain copy, unless `KeptAlready` finds one; anything else is renamed, and a loop of links so
+/// renamed leads to itself. False, with the reason in `error`, when it cannot.
+bool SetAsideDamaged(const std::filesystem::path& file, const std::optional<std::string>& text, std::error_code& error);
+/// As `SetAsideDamaged`, for a caller that tells of it in its own words: the name it is kept under, or none.
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file,
+                                               const std::optional<std::string>& text, std::error_code& error);
+
+/// Keeps the file as `FreeDamagedName` gives, without taking it from its name: a second name for the very file, or for
+/// the file that a link leads to, so that what a writer still adds to it is kept too. None, with nothing changed, where
+/// the file system gives no second name, as across two file systems, or where it is no regular file.
+std::optional<std::filesystem::path> KeepUnderSecondName(const std::filesystem::path& file);
+
+/// The name under which a damaged file is set aside: the first free one of "<file>.damaged-1", "-2" and so on.
+std::filesystem::path FreeDamagedName(const std::filesystem::path& file);
+
+} // namespace host
