@@ -1,9 +1,8 @@
 #pragma once
 
 // Rule 1 of how a save is kept safe: "Nothing is written over unkept." A copy that may hold a game is kept as
-// `<file>.damaged-N` before anything takes its place. And rule 2: "Each copy is kept once, and each game once. A copy
-// identical to a `damaged-N` beside the store or the spare, whatever its number and under either name, is not kept
-// again." Which copies of the store and its spare are kept, and which give way, `KeptCopies` decides.
+// `<file>.damaged-N` before anything takes its place. Which copies of the store and its spare are kept, and which give
+// way, `KeptCopies` decides, as rule 2 asks; `KeptAlready` serves the other files that keep a damaged copy.
 
 #include <filesystem>
 #include <optional>
