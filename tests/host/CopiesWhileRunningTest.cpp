@@ -65,6 +65,27 @@ protected:
             Logs.Messages(level), [&](const std::string& line) { return line.find(part) != std::string::npos; }));
     }
 
+    /// What the copies kept in the folder hold, as `<file>.damaged-N`.
+    static std::multiset<std::string> KeptIn(const fs::path& folder) {
+        std::multiset<std::string> kept;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+                kept.insert(host::ReadFileIfExists(entry.path()).value_or(""));
+        }
+        return kept;
+    }
+
+    /// Judges a progress of the form "<game> <day>", each day later than the one before; "<game>" alone tells no time.
+    static void JudgeGamesByDay() {
+        Preferences().Judge("progress", [](const std::string& text) {
+            const size_t space = text.find(' ');
+            if (space == std::string::npos)
+                return Verdict{.Game = text};
+            return Verdict{.Game = text.substr(0, space),
+                           .Time = DateTime::FromParts(2027, 1, std::stoi(text.substr(space + 1)))};
+        });
+    }
+
     const fs::path Data;
 };
 
@@ -175,12 +196,7 @@ TEST_F(CopiesWhileRunningTest, ALinkedStoreReplacedAfterTheStartReadItKeepsBothW
     preferences->AllowWrites();
     ASSERT_TRUE(preferences->SetString("progress", "ours, later"));
 
-    std::multiset<std::string> kept;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().filename().string().find(".damaged-") != std::string::npos)
-            kept.insert(host::ReadFileIfExists(entry.path()).value_or(""));
-    }
-    EXPECT_EQ(kept, (std::multiset<std::string>{"{ damaged", StoreOf("other")}));
+    EXPECT_EQ(KeptIn(folder), (std::multiset<std::string>{"{ damaged", StoreOf("other")}));
     EXPECT_EQ(host::ReadFileIfExists(elsewhere), StoreOf("ours, later"));
 }
 
@@ -191,14 +207,7 @@ TEST_F(CopiesWhileRunningTest, ALinkedStoreReplacedAfterTheStartReadItKeepsBothW
 TEST_F(CopiesWhileRunningTest, AnotherGamesSavesKeepOneCopyOfEachGame) {
     const fs::path store = Data / "preferences.json";
     const fs::path spare = Data / "preferences.spare.json";
-    // "<game> <day>", each day later than the one before; "<game>" alone tells no time.
-    Preferences().Judge("progress", [](const std::string& text) {
-        const size_t space = text.find(' ');
-        if (space == std::string::npos)
-            return Verdict{.Game = text};
-        return Verdict{.Game = text.substr(0, space),
-                       .Time = DateTime::FromParts(2027, 1, std::stoi(text.substr(space + 1)))};
-    });
+    JudgeGamesByDay();
     ASSERT_TRUE(Preferences().SetString("progress", "ours 1"));
     // Kept by earlier runs: an earlier save of their game, their save that tells no time, and a third game's.
     host::WriteFileAtomically(Data / "preferences.spare.json.damaged-4", StoreOf("theirs 1"));
@@ -210,12 +219,7 @@ TEST_F(CopiesWhileRunningTest, AnotherGamesSavesKeepOneCopyOfEachGame) {
         ASSERT_TRUE(Preferences().SetString("progress", "ours, after " + theirs));
         EXPECT_EQ(host::ReadFileIfExists(store), StoreOf("ours, after " + theirs));
     }
-    std::multiset<std::string> kept;
-    for (const auto& entry : fs::directory_iterator(Data)) {
-        if (entry.path().filename().string().find(".damaged-") != std::string::npos)
-            kept.insert(host::ReadFileIfExists(entry.path()).value_or(""));
-    }
-    EXPECT_EQ(kept, (std::multiset<std::string>{StoreOf("theirs 5"), StoreOf("theirs"), StoreOf("third 9")}));
+    EXPECT_EQ(KeptIn(Data), (std::multiset<std::string>{StoreOf("theirs 5"), StoreOf("theirs"), StoreOf("third 9")}));
     EXPECT_EQ(CountOf(LogLevel::Error, "holds what this game never read or wrote there"), 8);
     EXPECT_EQ(CountOf(LogLevel::Error, "A later save of its game is kept beside it already"), 2);
     EXPECT_EQ(CountOf(LogLevel::Warning, "which gives way to it and is removed"), 3);
@@ -229,13 +233,7 @@ TEST_F(CopiesWhileRunningTest, AnotherGamesSavesKeepOneCopyOfEachGame) {
 TEST_F(CopiesWhileRunningTest, AnotherGamesSavesLandingDuringWritesKeepOneCopyOfEachGame) {
     const fs::path store = Data / "preferences.json";
     const fs::path spare = Data / "preferences.spare.json";
-    Preferences().Judge("progress", [](const std::string& text) {
-        const size_t space = text.find(' ');
-        if (space == std::string::npos)
-            return Verdict{.Game = text};
-        return Verdict{.Game = text.substr(0, space),
-                       .Time = DateTime::FromParts(2027, 1, std::stoi(text.substr(space + 1)))};
-    });
+    JudgeGamesByDay();
     ASSERT_TRUE(Preferences().SetString("progress", "ours 1"));
     struct Landing {
         const char* theirs;
@@ -268,12 +266,7 @@ TEST_F(CopiesWhileRunningTest, AnotherGamesSavesLandingDuringWritesKeepOneCopyOf
         ++during;
         EXPECT_EQ(host::ReadFileIfExists(spare), StoreOf(ours));
     }
-    std::multiset<std::string> kept;
-    for (const auto& entry : fs::directory_iterator(Data)) {
-        if (entry.path().filename().string().find(".damaged-") != std::string::npos)
-            kept.insert(host::ReadFileIfExists(entry.path()).value_or(""));
-    }
-    EXPECT_EQ(kept, std::multiset<std::string>{StoreOf("theirs 4")});
+    EXPECT_EQ(KeptIn(Data), std::multiset<std::string>{StoreOf("theirs 4")});
     EXPECT_EQ(CountOf(LogLevel::Error, "As this game wrote"), during) << "each landing is met by the write";
     EXPECT_EQ(CountOf(LogLevel::Error, "What it holds is kept beside it already"), 2);
     EXPECT_EQ(CountOf(LogLevel::Error, "A later save of its game is kept beside it already"), 1);
@@ -298,10 +291,12 @@ TEST_F(CopiesWhileRunningTest, AStoreWrittenInPlaceWithinTheStampOfOurWriteIsKep
             0)
         GTEST_SKIP() << "no disk that stamps to the second can be made here";
     const fs::path store = disk / "preferences.json";
+    // Nothing is kept beside it, so only what the write knew there may go.
+    const auto isKept = [](const std::string&) { return false; };
     bool isWithinTheSecond = false;
     for (int turn = 0; turn < 10 && !isWithinTheSecond; ++turn) {
         const std::string ours = StoreOf(fmt::format("ours {0}", turn));
-        host::WriteFileOverKnown(store, ours, host::ReadFileIfExists(store));
+        host::WriteFileOverKnown(store, ours, host::ReadFileIfExists(store), isKept);
         // Ours and theirs are the same size; a turn that met a new second tells nothing, and is made again.
         const std::string theirs = StoreOf(fmt::format("them {0}", turn));
         struct stat before{};
@@ -314,7 +309,7 @@ TEST_F(CopiesWhileRunningTest, AStoreWrittenInPlaceWithinTheStampOfOurWriteIsKep
         ASSERT_EQ(stat(store.c_str(), &after), 0);
         isWithinTheSecond =
             before.st_mtim.tv_sec == after.st_mtim.tv_sec && before.st_mtim.tv_nsec == 0 && after.st_mtim.tv_nsec == 0;
-        const std::optional<fs::path> kept = host::WriteFileOverKnown(store, StoreOf("ours again"), ours);
+        const std::optional<fs::path> kept = host::WriteFileOverKnown(store, StoreOf("ours again"), ours, isKept);
         ASSERT_TRUE(kept.has_value()) << "their store went unkept";
         EXPECT_EQ(host::ReadFileIfExists(*kept), theirs);
         fs::remove(*kept);
