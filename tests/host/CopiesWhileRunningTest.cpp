@@ -18,6 +18,7 @@
 #include <fstream>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <thread>
 
 namespace tests {
@@ -271,6 +272,41 @@ TEST_F(CopiesWhileRunningTest, AnotherGamesSavesLandingDuringWritesKeepOneCopyOf
     EXPECT_EQ(CountOf(LogLevel::Error, "What it holds is kept beside it already"), 2);
     EXPECT_EQ(CountOf(LogLevel::Error, "A later save of its game is kept beside it already"), 1);
     EXPECT_EQ(CountOf(LogLevel::Warning, "which gives way to it and is removed"), 2);
+    Logs.Clear();
+}
+
+// A judge that fails on a copy tells nothing of which game it holds, so the copy is kept as any other: whether a look
+// before the save finds it or it lands in place of the store as the game writes it, and the saves go on.
+TEST_F(CopiesWhileRunningTest, AnotherGamesCopyThatTheJudgeFailsOnIsKept) {
+    const fs::path store = Data / "preferences.json";
+    Preferences().Judge("progress", [](const std::string& text) {
+        if (text.starts_with("theirs"))
+            throw std::runtime_error("the judge fails on it");
+        return Verdict{.Game = text};
+    });
+    ASSERT_TRUE(Preferences().SetString("progress", "ours"));
+    for (const bool isDuringTheWrite : {false, true}) {
+        SCOPED_TRACE(isDuringTheWrite ? "landing during the write" : "found before the save");
+        const std::string theirs = StoreOf(isDuringTheWrite ? "theirs, landing" : "theirs, found");
+        const std::string ours = isDuringTheWrite ? "ours, after the landing" : "ours, after the look";
+        if (!isDuringTheWrite) {
+            PutInPlace(store, theirs);
+            EXPECT_NO_THROW(EXPECT_TRUE(Preferences().SetString("progress", ours)));
+        } else {
+            const fs::path landing = Folder / "landing";
+            std::ofstream(landing, std::ios::binary) << theirs;
+            const FileWatch watch(Data, "preferences.json.tmp-",
+                                  [&](const std::string&) { fs::rename(landing, store); });
+            EXPECT_NO_THROW(EXPECT_TRUE(Preferences().SetString("progress", ours)));
+            for (int wait = 0; watch.Acted() == 0 && wait < 500; ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ASSERT_EQ(watch.Acted(), 1) << "the store's temporary never appeared";
+        }
+        EXPECT_TRUE(KeptIn(Data).contains(theirs)) << "their store went unkept";
+        EXPECT_EQ(host::ReadFileIfExists(store), StoreOf(ours));
+    }
+    EXPECT_EQ(KeptIn(Data), (std::multiset<std::string>{StoreOf("theirs, found"), StoreOf("theirs, landing")}));
+    EXPECT_EQ(CountOf(LogLevel::Error, "holds what this game never read or wrote there"), 2);
     Logs.Clear();
 }
 

@@ -561,6 +561,38 @@ TEST_F(StorageTest, AWholeTemporaryBesideCopiesThatCannotBeReadIsKeptWhereTheClo
     Logs.Clear();
 }
 
+// As above, but the store is whole and only its progress cannot be read. The whole temporary serves on the device, and
+// as it holds a save that the cloud never got, it serves the game too, rather than the cloud's earlier copy taking its
+// place with nothing kept.
+TEST_F(StorageTest, AWholeTemporaryThatTheCloudLacksServesBesideAStoreWhoseProgressCannotBeRead) {
+    namespace fs = std::filesystem;
+    BootSignedIn(1);
+    Faults().CloudWriteFails = true;
+    SaveMark(2);
+    WaitForText("cannot reach the cloud");
+    Relaunch();
+    const std::string later = ReadFile("device/preferences.json");
+    ASSERT_THAT(later, HasMark(2));
+    const std::string pattern = host::TemporaryNameOf(Folder / "device/preferences.json");
+    const fs::path leftover = pattern.substr(0, pattern.size() - 6) + "Ab12Cd";
+    std::ofstream(leftover, std::ios::binary) << later;
+    const std::string damaged = R"({"progress":"{ damaged"})";
+    WriteFile("device/preferences.json", damaged);
+    fs::remove(Folder / "device/preferences.spare.json");
+    Relaunch();
+    Faults().CloudWriteFails = false;
+    ASSERT_THAT(Cloud(), HasMark(1));
+    Logs.Clear();
+    Boot();
+    EXPECT_EQ(Mark(), 2) << "the save that the cloud never got is lost";
+    EXPECT_THAT(ReadFile("device/preferences.json"), HasMark(2));
+    EXPECT_EQ(ReadFile("device/preferences.json.damaged-1"), damaged);
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_THAT(Logs.Messages(LogLevel::Error),
+                ::testing::Contains(HasSubstr("holds a whole one and serves in their place")).Times(1));
+    Logs.Clear();
+}
+
 TEST_F(StorageTest, ASignInBesideADamagedCloudCopyKeepsItAsideAndTheDevicesServes) {
     PrepareTwoCopies();
     const std::string file = "cloud/" + CloudFile().filename().string();

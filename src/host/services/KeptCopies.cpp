@@ -40,7 +40,13 @@ KeptCopies::Copy KeptCopies::Judged(const std::string& text) const {
     }
     // Only a save that its reading left whole holds all that an earlier one of its game held.
     const engine::OnlyLooking looking;
-    const Verdict verdict = _judge(value);
+    Verdict verdict;
+    try {
+        verdict = _judge(value);
+    } catch (const std::exception&) {
+        // A judge that fails on it tells nothing of its game: it is kept as any other copy, and gives way to none.
+        return copy;
+    }
     if (verdict.Is == Verdict::Kind::Sound && verdict.Lost.empty() && !verdict.Game.empty() && verdict.Time) {
         copy.Game = verdict.Game;
         copy.Time = verdict.Time;

@@ -99,8 +99,15 @@ Task<StoredValues> CloudSaveProvider::Load(ProgressCheck judge) {
     if (verdict.Is == Verdict::Kind::Sound) {
         // The device's copy is about to be written over, so it is judged too: one that cannot be read is kept.
         const std::string device = Device().GetString(DocumentKey);
-        if (device != cloud->GetOr(DocumentKey) && judge(device).Is == Verdict::Kind::Unsound)
-            LoadReadableLocalProgress(judge);
+        if (device != cloud->GetOr(DocumentKey) && judge(device).Is == Verdict::Kind::Unsound) {
+            // What serves on the device in its place, as its spare or a whole store that a cut-short write left, may
+            // be a save that the cloud never got: marked so, it serves, as such a copy in the store itself does.
+            if (std::optional<StoredValues> local = LoadReadableLocalProgress(judge);
+                local && Device().HasKey(NotInCloudKey)) {
+                Device().AllowWrites();
+                co_return *local;
+            }
+        }
         Device().AllowWrites();
         co_return *cloud;
     }
