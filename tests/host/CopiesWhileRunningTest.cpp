@@ -3,6 +3,7 @@
 #include "engine/platform/Preferences.h"
 #include "host/services/FilePreferences.h"
 #include "host/services/Files.h"
+#include "host/services/ServiceFaults.h"
 #include "support/FileWatch.h"
 #include "support/GameTest.h"
 
@@ -74,6 +75,22 @@ protected:
                 kept.insert(host::ReadFileIfExists(entry.path()).value_or(""));
         }
         return kept;
+    }
+
+    /// Runs `save`, during which `landing` is renamed over `over` as the write of the store is about to swap its
+    /// temporary into place, as a tool that keeps folders in step may land a file in that very instant. What `save`
+    /// gives; fails the test where no write of the store swapped.
+    static bool LandingAsTheWriteSwaps(const fs::path& landing, const fs::path& over,
+                                       const std::function<bool()>& save) {
+        bool isLanded = false;
+        engine::Local<host::ServiceFaults>().AsTheWriteSwaps = [&](const fs::path& file) {
+            if (file.filename() == "preferences.json" && !std::exchange(isLanded, true))
+                fs::rename(landing, over);
+        };
+        const bool isSaved = save();
+        engine::Local<host::ServiceFaults>().AsTheWriteSwaps = {};
+        EXPECT_TRUE(isLanded) << "no write of the store swapped";
+        return isSaved;
     }
 
     /// Judges a progress of the form "<game> <day>", each day later than the one before; "<game>" alone tells no time.
@@ -256,14 +273,8 @@ TEST_F(CopiesWhileRunningTest, AnotherGamesSavesLandingDuringWritesKeepOneCopyOf
         }
         const fs::path landing = Folder / "landing";
         std::ofstream(landing, std::ios::binary) << StoreOf(theirs);
-        {
-            const FileWatch watch(Data, "preferences.json.tmp-",
-                                  [&](const std::string&) { fs::rename(landing, spare); });
-            ASSERT_TRUE(Preferences().SetString("progress", ours));
-            for (int wait = 0; watch.Acted() == 0 && wait < 500; ++wait)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            ASSERT_EQ(watch.Acted(), 1) << "the store's temporary never appeared";
-        }
+        // The other game's save lands over the spare as the store's write swaps, after the look at the spare.
+        ASSERT_TRUE(LandingAsTheWriteSwaps(landing, spare, [&] { return Preferences().SetString("progress", ours); }));
         ++during;
         EXPECT_EQ(host::ReadFileIfExists(spare), StoreOf(ours));
     }
@@ -295,12 +306,10 @@ TEST_F(CopiesWhileRunningTest, AnotherGamesCopyThatTheJudgeFailsOnIsKept) {
         } else {
             const fs::path landing = Folder / "landing";
             std::ofstream(landing, std::ios::binary) << theirs;
-            const FileWatch watch(Data, "preferences.json.tmp-",
-                                  [&](const std::string&) { fs::rename(landing, store); });
-            EXPECT_NO_THROW(EXPECT_TRUE(Preferences().SetString("progress", ours)));
-            for (int wait = 0; watch.Acted() == 0 && wait < 500; ++wait)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            ASSERT_EQ(watch.Acted(), 1) << "the store's temporary never appeared";
+            bool isSaved = false;
+            EXPECT_NO_THROW(isSaved = LandingAsTheWriteSwaps(
+                                landing, store, [&] { return Preferences().SetString("progress", ours); }));
+            EXPECT_TRUE(isSaved);
         }
         EXPECT_TRUE(KeptIn(Data).contains(theirs)) << "their store went unkept";
         EXPECT_EQ(host::ReadFileIfExists(store), StoreOf(ours));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
+
 namespace host {
 
 /// The failures that a test can switch on in the stand-ins, at any time: `engine::Local<ServiceFaults>()`.
@@ -7,6 +10,9 @@ struct ServiceFaults {
     bool DiskIsFull = false;
     /// The file system cannot swap two files in one step, as some network folders.
     bool CannotExchange = false;
+    /// Runs as a write of a copy of the progress is about to swap its temporary into the file's place, given that
+    /// file: another program may put a file there in that very instant.
+    std::function<void(const std::filesystem::path& file)> AsTheWriteSwaps;
     bool IsOffline = false;
     bool KitInitializationFails = false;
     bool SignInIsRejected = false;

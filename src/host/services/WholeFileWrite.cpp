@@ -246,6 +246,8 @@ std::optional<fs::path> PutInPlace(const std::string& temporary, const fs::path&
                                    const Known* known, bool& isAgain) {
     // Bounded, though each turn needs another file put in place within the instant between two renames.
     for (int tries = 0; known && tries < 16; ++tries) {
+        if (const auto& asItSwaps = engine::Local<ServiceFaults>().AsTheWriteSwaps)
+            asItSwaps(target);
         if (RenameWith(temporary, target, RENAME_EXCHANGE) == 0) {
             struct stat cameOut{};
             if (lstat(temporary.c_str(), &cameOut) == 0 && !S_ISREG(cameOut.st_mode)) {
