@@ -93,6 +93,19 @@ protected:
         return isSaved;
     }
 
+    /// Saves `ours` beside another game's store `theirs`, which is put in place of `over` before the save, or, where
+    /// `isDuringTheWrite`, lands over it as the write of the store swaps. What the save gives.
+    bool SaveBeside(const std::string& theirs, const fs::path& over, bool isDuringTheWrite, const std::string& ours) {
+        const auto save = [&] { return Preferences().SetString("progress", ours); };
+        if (!isDuringTheWrite) {
+            PutInPlace(over, theirs);
+            return save();
+        }
+        const fs::path landing = Folder / "landing";
+        std::ofstream(landing, std::ios::binary) << theirs;
+        return LandingAsTheWriteSwaps(landing, over, save);
+    }
+
     /// Judges a progress of the form "<game> <day>", each day later than the one before; "<game>" alone tells no time.
     static void JudgeGamesByDay() {
         Preferences().Judge("progress", [](const std::string& text) {
@@ -244,8 +257,8 @@ TEST_F(CopiesWhileRunningTest, AnotherGamesSavesKeepOneCopyOfEachGame) {
     Logs.Clear();
 }
 
-// As above, but the other game's saves land while this one writes, renamed over the spare the moment the store's
-// temporary appears: what comes out of the write is judged as what a look before it finds. A copy kept already under
+// As above, but the other game's saves land while this one writes, renamed over the spare as the store's write swaps:
+// what comes out of the write is judged as what a look before it finds. A copy kept already under
 // the store's name is not kept again under the spare's, an earlier save of a game kept already is not kept, and a later
 // one takes the earlier one's place. The look before a save knows the copies that writes kept.
 TEST_F(CopiesWhileRunningTest, AnotherGamesSavesLandingDuringWritesKeepOneCopyOfEachGame) {
@@ -266,15 +279,11 @@ TEST_F(CopiesWhileRunningTest, AnotherGamesSavesLandingDuringWritesKeepOneCopyOf
         const auto& [theirs, isDuringTheWrite] = landings[step];
         SCOPED_TRACE(fmt::format("{0}{1}", theirs, isDuringTheWrite ? " during the write" : " before the save"));
         const std::string ours = fmt::format("ours, save {0}", step);
-        if (!isDuringTheWrite) {
-            PutInPlace(store, StoreOf(theirs));
-            ASSERT_TRUE(Preferences().SetString("progress", ours));
+        // During the write, the other game's save lands over the spare as the store's write swaps, after the look at
+        // the spare.
+        ASSERT_TRUE(SaveBeside(StoreOf(theirs), isDuringTheWrite ? spare : store, isDuringTheWrite, ours));
+        if (!isDuringTheWrite)
             continue;
-        }
-        const fs::path landing = Folder / "landing";
-        std::ofstream(landing, std::ios::binary) << StoreOf(theirs);
-        // The other game's save lands over the spare as the store's write swaps, after the look at the spare.
-        ASSERT_TRUE(LandingAsTheWriteSwaps(landing, spare, [&] { return Preferences().SetString("progress", ours); }));
         ++during;
         EXPECT_EQ(host::ReadFileIfExists(spare), StoreOf(ours));
     }
@@ -300,17 +309,9 @@ TEST_F(CopiesWhileRunningTest, AnotherGamesCopyThatTheJudgeFailsOnIsKept) {
         SCOPED_TRACE(isDuringTheWrite ? "landing during the write" : "found before the save");
         const std::string theirs = StoreOf(isDuringTheWrite ? "theirs, landing" : "theirs, found");
         const std::string ours = isDuringTheWrite ? "ours, after the landing" : "ours, after the look";
-        if (!isDuringTheWrite) {
-            PutInPlace(store, theirs);
-            EXPECT_NO_THROW(EXPECT_TRUE(Preferences().SetString("progress", ours)));
-        } else {
-            const fs::path landing = Folder / "landing";
-            std::ofstream(landing, std::ios::binary) << theirs;
-            bool isSaved = false;
-            EXPECT_NO_THROW(isSaved = LandingAsTheWriteSwaps(
-                                landing, store, [&] { return Preferences().SetString("progress", ours); }));
-            EXPECT_TRUE(isSaved);
-        }
+        bool isSaved = false;
+        EXPECT_NO_THROW(isSaved = SaveBeside(theirs, store, isDuringTheWrite, ours));
+        EXPECT_TRUE(isSaved);
         EXPECT_TRUE(KeptIn(Data).contains(theirs)) << "their store went unkept";
         EXPECT_EQ(host::ReadFileIfExists(store), StoreOf(ours));
     }

@@ -130,6 +130,27 @@ protected:
         Relaunch();
     }
 
+    /// A signed-in device whose later save the cloud never got is left only in a whole temporary of this machine, as
+    /// a cut-short write leaves one, beside a store that holds `store` and no spare; the cloud holds the earlier save.
+    /// That save's store, and the temporary; the test checks that they hold marks 2 and 1.
+    std::pair<std::string, std::filesystem::path> LeaveAWholeTemporaryThatTheCloudLacks(const std::string& store) {
+        BootSignedIn(1);
+        Faults().CloudWriteFails = true;
+        SaveMark(2);
+        WaitForText("cannot reach the cloud");
+        Relaunch();
+        const std::string later = ReadFile("device/preferences.json");
+        const std::string pattern = host::TemporaryNameOf(Folder / "device/preferences.json");
+        const std::filesystem::path leftover = pattern.substr(0, pattern.size() - 6) + "Ab12Cd";
+        std::ofstream(leftover, std::ios::binary) << later;
+        WriteFile("device/preferences.json", store);
+        std::filesystem::remove(Folder / "device/preferences.spare.json");
+        Relaunch();
+        Faults().CloudWriteFails = false;
+        Logs.Clear();
+        return {later, leftover};
+    }
+
     void SwitchTo(const std::string& device) {
         Options.DataDirectory = Folder / device;
         Restart();
@@ -526,22 +547,9 @@ TEST_F(StorageTest, ACutShortProgressOnASignedInDeviceIsKeptBeforeTheCloudsCopyR
 // of this machine left may hold a save that the cloud never got: it is kept, and told once, before the temporaries go.
 TEST_F(StorageTest, AWholeTemporaryBesideCopiesThatCannotBeReadIsKeptWhereTheCloudsCopyServes) {
     namespace fs = std::filesystem;
-    BootSignedIn(1);
-    Faults().CloudWriteFails = true;
-    SaveMark(2);
-    WaitForText("cannot reach the cloud");
-    Relaunch();
-    const std::string later = ReadFile("device/preferences.json");
+    const auto [later, leftover] = LeaveAWholeTemporaryThatTheCloudLacks("\x01rubbish");
     ASSERT_THAT(later, HasMark(2));
-    const std::string pattern = host::TemporaryNameOf(Folder / "device/preferences.json");
-    const fs::path leftover = pattern.substr(0, pattern.size() - 6) + "Ab12Cd";
-    std::ofstream(leftover, std::ios::binary) << later;
-    WriteFile("device/preferences.json", "\x01rubbish");
-    fs::remove(Folder / "device/preferences.spare.json");
-    Relaunch();
-    Faults().CloudWriteFails = false;
     ASSERT_THAT(Cloud(), HasMark(1));
-    Logs.Clear();
     Start();
     WaitForText("It has been set aside");
     Answer("ConfirmButton");
@@ -566,23 +574,10 @@ TEST_F(StorageTest, AWholeTemporaryBesideCopiesThatCannotBeReadIsKeptWhereTheClo
 // place with nothing kept.
 TEST_F(StorageTest, AWholeTemporaryThatTheCloudLacksServesBesideAStoreWhoseProgressCannotBeRead) {
     namespace fs = std::filesystem;
-    BootSignedIn(1);
-    Faults().CloudWriteFails = true;
-    SaveMark(2);
-    WaitForText("cannot reach the cloud");
-    Relaunch();
-    const std::string later = ReadFile("device/preferences.json");
-    ASSERT_THAT(later, HasMark(2));
-    const std::string pattern = host::TemporaryNameOf(Folder / "device/preferences.json");
-    const fs::path leftover = pattern.substr(0, pattern.size() - 6) + "Ab12Cd";
-    std::ofstream(leftover, std::ios::binary) << later;
     const std::string damaged = R"({"progress":"{ damaged"})";
-    WriteFile("device/preferences.json", damaged);
-    fs::remove(Folder / "device/preferences.spare.json");
-    Relaunch();
-    Faults().CloudWriteFails = false;
+    const auto [later, leftover] = LeaveAWholeTemporaryThatTheCloudLacks(damaged);
+    ASSERT_THAT(later, HasMark(2));
     ASSERT_THAT(Cloud(), HasMark(1));
-    Logs.Clear();
     Boot();
     EXPECT_EQ(Mark(), 2) << "the save that the cloud never got is lost";
     EXPECT_THAT(ReadFile("device/preferences.json"), HasMark(2));
