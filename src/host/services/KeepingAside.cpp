@@ -4,6 +4,8 @@
 #include "host/services/DataDirectoryLock.h"
 #include "host/services/DataFileReading.h"
 #include "host/services/FileError.h"
+#include "host/services/ServiceFaults.h"
+#include "engine/core/Engine.h"
 #include "host/services/WholeFileWrite.h"
 
 #include <sys/stat.h>
@@ -174,8 +176,11 @@ fs::path FreeDamagedName(const fs::path& file) {
         fs::path name = fmt::format("{0}.damaged-{1}", file.string(), number);
         // A name that cannot even be looked at is given as well, so that the rename reports why.
         std::error_code error;
-        if (fs::symlink_status(name, error).type() == fs::file_type::not_found || error)
+        if (fs::symlink_status(name, error).type() == fs::file_type::not_found || error) {
+            if (const auto& asItTakes = engine::Local<ServiceFaults>().AsACopyTakesItsName)
+                asItTakes(name);
             return name;
+        }
     }
 }
 
