@@ -605,9 +605,8 @@ TEST_F(CopiesWhileRunningTest, TwoKeepingsThatChooseOneNameKeepBothCopies) {
         const char* what;
         /// Lays the files out and keeps what it keeps; what the copies kept hold.
         std::function<std::multiset<std::string>()> keep;
+        /// The file system cannot rename without replacing.
         bool cannotExchange = false;
-        /// Nor give a file a second name.
-        bool cannotLink = false;
     };
     const auto unreadableStore = [&] {
         std::ofstream(store).put('x');
@@ -623,8 +622,7 @@ TEST_F(CopiesWhileRunningTest, TwoKeepingsThatChooseOneNameKeepBothCopies) {
     };
     const std::vector<Case> cases{
         {"a store that cannot be read, set aside at a start", unreadableStore},
-        {"a store that cannot be read, where no rename can keep a name", unreadableStore, true},
-        {"a store that cannot be read, where nothing takes a name in one step", unreadableStore, true, true},
+        {"a store that cannot be read, where a rename always replaces", unreadableStore, true},
         {"what a linked store held, and what took its place after the start read it",
          [&] {
              host::WriteFileAtomically(elsewhere / "preferences.json", "{ damaged");
@@ -636,8 +634,7 @@ TEST_F(CopiesWhileRunningTest, TwoKeepingsThatChooseOneNameKeepBothCopies) {
              return std::multiset<std::string>{"{ damaged", StoreOf("other")};
          }},
         {"the cloud's damaged file", cloudFile},
-        {"the cloud's damaged file, where no rename can keep a name", cloudFile, true},
-        {"the cloud's damaged file, where nothing takes a name in one step", cloudFile, true, true},
+        {"the cloud's damaged file, where a rename always replaces", cloudFile, true},
         {"what the cloud's file held through a link",
          [&] {
              host::WriteFileAtomically(elsewhere / "player.json", "{ damaged");
@@ -663,7 +660,7 @@ TEST_F(CopiesWhileRunningTest, TwoKeepingsThatChooseOneNameKeepBothCopies) {
              return std::multiset<std::string>{"{ rubbish", StoreOf("whole")};
          }},
     };
-    for (const auto& [what, keep, cannotExchange, cannotLink] : cases) {
+    for (const auto& [what, keep, cannotExchange] : cases) {
         SCOPED_TRACE(what);
         fs::remove_all(folder);
         fs::remove_all(elsewhere);
@@ -679,7 +676,6 @@ TEST_F(CopiesWhileRunningTest, TwoKeepingsThatChooseOneNameKeepBothCopies) {
             }
         };
         Faults().CannotExchange = cannotExchange;
-        Faults().CannotLink = cannotLink;
         std::multiset<std::string> kept = keep();
         Faults() = {};
         EXPECT_FALSE(theirs.empty()) << "no other keeping chose the same name";

@@ -8,10 +8,8 @@ namespace host {
 /// The failures that a test can switch on in the stand-ins, at any time: `engine::Local<ServiceFaults>()`.
 struct ServiceFaults {
     bool DiskIsFull = false;
-    /// The file system cannot swap two files in one step, as some network folders.
+    /// The file system cannot swap two files in one step, nor rename without replacing, as some network folders.
     bool CannotExchange = false;
-    /// Nor give a file a second name, as some network folders.
-    bool CannotLink = false;
     /// Runs as a write of a copy of the progress is about to swap its temporary into the file's place, given that
     /// file: another program may put a file there in that very instant.
     std::function<void(const std::filesystem::path& file)> AsTheWriteSwaps;
