@@ -758,7 +758,8 @@ TEST_F(CopiesWhileRunningTest, APipeLandingAsTheWriteSwapsIsLeftAsItIs) {
     ASSERT_TRUE(Preferences().SetString("progress", "ours"));
     const fs::path landing = Folder / "landing";
     ASSERT_EQ(mkfifo(landing.c_str(), S_IRUSR | S_IWUSR), 0);
-    EXPECT_FALSE(LandingAsTheWriteSwaps(landing, store, [] { return Preferences().SetString("progress", "ours again"); }));
+    EXPECT_FALSE(
+        LandingAsTheWriteSwaps(landing, store, [] { return Preferences().SetString("progress", "ours again"); }));
     EXPECT_TRUE(fs::is_fifo(fs::symlink_status(store))) << "it is left as it is";
     EXPECT_TRUE(KeptCopiesIn(Data).empty());
     fs::remove(store);

@@ -1,9 +1,9 @@
 #include "host/services/KeepingAside.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "host/services/DataDirectoryLock.h"
 #include "host/services/DataFileReading.h"
-#include "engine/core/Engine.h"
 #include "host/services/FileError.h"
 #include "host/services/ServiceFaults.h"
 #include "host/services/Temporaries.h"
@@ -175,7 +175,8 @@ int MoveToFreeName(const fs::path& from, const fs::path& name) {
         if (mkdir(name.c_str(), S_IRWXU) != 0)
             return errno;
     } else {
-        const Descriptor made(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR));
+        const Descriptor made(
+            open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR));
         if (!made.IsOpen())
             return errno;
     }

@@ -204,7 +204,8 @@ bool MayGo(const std::string& cameOut, const fs::path& target, const Known& know
 /// "damaged-N" beside the file that was written, in its own folder.
 std::optional<fs::path> KeepWhatCameOut(const std::string& cameOut, const fs::path& file, const fs::path& target) {
     std::error_code error;
-    if (std::optional<fs::path> kept = KeepAsDamaged(file, {.By = CopyToKeep::Kind::SecondName, .From = cameOut}, error)) {
+    if (std::optional<fs::path> kept =
+            KeepAsDamaged(file, {.By = CopyToKeep::Kind::SecondName, .From = cameOut}, error)) {
         unlink(cameOut.c_str());
         return kept;
     }
