@@ -227,7 +227,9 @@ std::optional<fs::path> KeepAsDamaged(const fs::path& file, const CopyToKeep& co
         else
             taken = MoveToFreeName(from, name);
         if (taken == 0) {
-            SyncFolder(name.parent_path());
+            // A plain copy is a new file, which only a synced folder keeps; the write that follows a keeping syncs it.
+            if (written)
+                SyncFolder(name.parent_path());
             return name;
         }
         // Another keeping took the name in the meantime: the next one is tried.

@@ -207,6 +207,7 @@ std::optional<fs::path> KeepWhatCameOut(const std::string& cameOut, const fs::pa
     if (std::optional<fs::path> kept =
             KeepAsDamaged(file, {.By = CopyToKeep::Kind::SecondName, .From = cameOut}, error)) {
         unlink(cameOut.c_str());
+        SyncFolder(kept->parent_path());
         return kept;
     }
     return KeepAsDamaged(target, {.By = CopyToKeep::Kind::Moved, .From = cameOut}, error);
