@@ -565,6 +565,209 @@ TEST_F(CopiesWhileRunningTest, RandomRunsWriteOverNoGameUnkept) {
     Faults().CannotExchange = false;
 }
 
+/// What each copy kept in the folder holds, as `<file>.damaged-N`: its bytes, or what it is where it is no small file.
+std::multiset<std::string> KeptCopiesIn(const fs::path& folder) {
+    std::multiset<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".damaged-") == std::string::npos || name.find(".tmp-") != std::string::npos)
+            continue;
+        const fs::file_status status = fs::symlink_status(entry.path());
+        if (!fs::is_regular_file(status))
+            kept.insert(fs::is_directory(status) ? "a folder" : "no regular file");
+        else if (fs::file_size(entry.path()) > (1U << 20))
+            kept.insert(fmt::format("{0} bytes", fs::file_size(entry.path())));
+        else
+            kept.insert(host::ReadFileIfExists(entry.path()).value_or(""));
+    }
+    return kept;
+}
+
+// Another keeping, as of another installation that shares the folder, takes the very name that this one chose in the
+// instant before this one takes it: this one takes the next, and neither copy replaces the other, however it is kept,
+// and whether or not the file system can rename without replacing.
+TEST_F(CopiesWhileRunningTest, TwoKeepingsThatChooseOneNameKeepBothCopies) {
+    const fs::path folder = Folder / "shared";
+    const fs::path store = folder / "preferences.json";
+    const fs::path spare = folder / "preferences.spare.json";
+    const fs::path elsewhere = Folder / "elsewhere";
+    const fs::path cloud = folder / "player.json";
+    const auto start = [&] {
+        auto preferences = std::make_unique<host::FilePreferences>(folder);
+        preferences->AllowWrites();
+        return preferences;
+    };
+    const auto setAside = [](const fs::path& file, const std::string& text) {
+        std::error_code error;
+        EXPECT_TRUE(host::SetAsideDamaged(file, text, error)) << error.message();
+    };
+    struct Case {
+        const char* what;
+        /// Lays the files out and keeps what it keeps; what the copies kept hold.
+        std::function<std::multiset<std::string>()> keep;
+        /// The file system cannot rename without replacing.
+        bool cannotExchange = false;
+    };
+    const auto unreadableStore = [&] {
+        std::ofstream(store).put('x');
+        fs::resize_file(store, host::LargestDataFile + 1);
+        host::WriteFileAtomically(spare, StoreOf("ours"));
+        start();
+        return std::multiset<std::string>{fmt::format("{0} bytes", host::LargestDataFile + 1)};
+    };
+    const auto cloudFile = [&] {
+        host::WriteFileAtomically(cloud, "{ damaged cloud");
+        setAside(cloud, "{ damaged cloud");
+        return std::multiset<std::string>{"{ damaged cloud"};
+    };
+    const std::vector<Case> cases{
+        {"a store that cannot be read, set aside at a start", unreadableStore},
+        {"a store that cannot be read, where a rename always replaces", unreadableStore, true},
+        {"what a linked store held, and what took its place after the start read it",
+         [&] {
+             host::WriteFileAtomically(elsewhere / "preferences.json", "{ damaged");
+             fs::create_symlink(elsewhere / "preferences.json", store);
+             host::WriteFileAtomically(spare, StoreOf("ours"));
+             auto preferences = std::make_unique<host::FilePreferences>(folder);
+             PutInPlace(elsewhere / "preferences.json", StoreOf("other"));
+             preferences->AllowWrites();
+             return std::multiset<std::string>{"{ damaged", StoreOf("other")};
+         }},
+        {"the cloud's damaged file", cloudFile},
+        {"the cloud's damaged file, where a rename always replaces", cloudFile, true},
+        {"what the cloud's file held through a link",
+         [&] {
+             host::WriteFileAtomically(elsewhere / "player.json", "{ damaged");
+             fs::create_symlink(elsewhere / "player.json", cloud);
+             setAside(cloud, "{ damaged");
+             return std::multiset<std::string>{"{ damaged"};
+         }},
+        {"another game landing as the store's write swaps",
+         [&] {
+             auto preferences = start();
+             EXPECT_TRUE(preferences->SetString("progress", "ours"));
+             std::ofstream(Folder / "landing", std::ios::binary) << StoreOf("other");
+             EXPECT_TRUE(LandingAsTheWriteSwaps(Folder / "landing", store,
+                                                [&] { return preferences->SetString("progress", "ours again"); }));
+             return std::multiset<std::string>{StoreOf("other")};
+         }},
+        {"a whole store that a cut-short write left, where no other copy could be read",
+         [&] {
+             host::WriteFileAtomically(store, "{ rubbish");
+             const std::string pattern = host::TemporaryNameOf(store);
+             host::WriteFileAtomically(pattern.substr(0, pattern.size() - 6) + "Ab12Cd", StoreOf("whole"));
+             start();
+             return std::multiset<std::string>{"{ rubbish", StoreOf("whole")};
+         }},
+    };
+    for (const auto& [what, keep, cannotExchange] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(folder);
+        fs::remove_all(elsewhere);
+        fs::create_directories(folder);
+        fs::create_directories(elsewhere);
+        // The other keeping takes each odd number in the instant after this one chose it.
+        std::multiset<std::string> theirs;
+        Faults().AsACopyTakesItsName = [&](const fs::path& name) {
+            const std::string number = name.string().substr(name.string().rfind('-') + 1);
+            if (name.parent_path() == folder && (std::stoi(number) % 2) == 1 && !fs::exists(fs::symlink_status(name))) {
+                std::ofstream(name, std::ios::binary) << "another keeping's " << name.filename().string();
+                theirs.insert("another keeping's " + name.filename().string());
+            }
+        };
+        Faults().CannotExchange = cannotExchange;
+        std::multiset<std::string> kept = keep();
+        Faults() = {};
+        EXPECT_FALSE(theirs.empty()) << "no other keeping chose the same name";
+        kept.insert(theirs.begin(), theirs.end());
+        EXPECT_EQ(KeptCopiesIn(folder), kept);
+        for (const auto& entry : fs::directory_iterator(folder))
+            EXPECT_THAT(entry.path().filename().string(), ::testing::Not(HasSubstr(".tmp-")));
+    }
+    Logs.Clear();
+}
+
+// Another game's start on a shared store removes the temporaries that no writer holds. What came out of a swap waits
+// under the temporary's name until it is kept, held as a writer holds its temporary, so such a start that comes in
+// that instant takes it for no write cut short.
+TEST_F(CopiesWhileRunningTest, WhatCameOutOfASwapStaysHeldUntilItIsKept) {
+    const fs::path store = Data / "preferences.json";
+    ASSERT_TRUE(Preferences().SetString("progress", "ours"));
+    Logs.Clear();
+    Faults().AsACopyTakesItsName = [&](const fs::path&) { host::RemoveLeftoverTemporaries(store, true); };
+    std::ofstream(Folder / "landing", std::ios::binary) << StoreOf("theirs");
+    EXPECT_TRUE(LandingAsTheWriteSwaps(Folder / "landing", store,
+                                       [] { return Preferences().SetString("progress", "ours again"); }));
+    Faults().AsACopyTakesItsName = {};
+    EXPECT_EQ(KeptCopiesIn(Data), std::multiset<std::string>{StoreOf("theirs")});
+    EXPECT_EQ(CountOf(LogLevel::Info, "left by a write that was cut short"), 0);
+    EXPECT_EQ(host::ReadFileIfExists(store), StoreOf("ours again"));
+    Logs.Clear();
+}
+
+// A keeping that writes a plain copy, as of what a linked file held, holds its temporary while it writes it. Killed,
+// it leaves one that no writer holds, which a start removes as it removes the others, beside the link as well as
+// beside the file that it leads to.
+TEST_F(CopiesWhileRunningTest, AKeepingsTemporaryIsHeldWhileItIsWrittenAndGoesOnceNoWriterHoldsIt) {
+    Preferences();
+    const fs::path folder = Folder / "linked";
+    const fs::path store = folder / "preferences.json";
+    fs::create_directories(folder);
+    fs::create_directories(Folder / "elsewhere");
+    host::WriteFileAtomically(Folder / "elsewhere/preferences.json", "{ damaged");
+    fs::create_symlink(Folder / "elsewhere/preferences.json", store);
+    const auto temporaryOf = [](const fs::path& file, const std::string& letters) {
+        const std::string pattern = host::TemporaryNameOf(file);
+        return fs::path(pattern.substr(0, pattern.size() - 6) + letters);
+    };
+    // As an older build's killed keeping left one.
+    const fs::path older = temporaryOf(folder / "preferences.json.damaged-4", "Ab12Cd");
+    host::WriteFileAtomically(older, "{ dam");
+    const fs::path killed = temporaryOf(folder / "preferences.json.damaged-1", "Kill01");
+    fs::path temporary;
+    Faults().AsACopyTakesItsName = [&](const fs::path&) {
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            if (name.find(".damaged-") != std::string::npos && name.find(".tmp-") != std::string::npos &&
+                entry.path() != older && entry.path() != killed)
+                temporary = entry.path();
+        }
+        // What a kill in this instant leaves, once its writer's lock goes with it; and another start meanwhile.
+        if (!temporary.empty() && !fs::exists(killed))
+            fs::create_hard_link(temporary, killed);
+        host::RemoveLeftoverTemporaries(store, true);
+    };
+    std::error_code error;
+    EXPECT_TRUE(host::SetAsideDamaged(store, "{ damaged", error)) << error.message();
+    Faults().AsACopyTakesItsName = {};
+    ASSERT_FALSE(temporary.empty()) << "the copy was written through no temporary";
+    EXPECT_FALSE(fs::exists(temporary)) << "the temporary took the kept name";
+    EXPECT_TRUE(fs::exists(killed)) << "a start removed a temporary that its writer held";
+    EXPECT_FALSE(fs::exists(older));
+    EXPECT_EQ(KeptCopiesIn(folder), std::multiset<std::string>{"{ damaged"});
+
+    host::RemoveLeftoverTemporaries(store, true);
+    EXPECT_FALSE(fs::exists(killed)) << "no writer holds it any more";
+    Logs.Clear();
+}
+
+// A pipe that lands in place of the store as its write swaps is swapped back and left as it is, never removed nor
+// kept; the write fails, as any write to it does, and the saves go on once it is gone.
+TEST_F(CopiesWhileRunningTest, APipeLandingAsTheWriteSwapsIsLeftAsItIs) {
+    const fs::path store = Data / "preferences.json";
+    ASSERT_TRUE(Preferences().SetString("progress", "ours"));
+    const fs::path landing = Folder / "landing";
+    ASSERT_EQ(mkfifo(landing.c_str(), S_IRUSR | S_IWUSR), 0);
+    EXPECT_FALSE(
+        LandingAsTheWriteSwaps(landing, store, [] { return Preferences().SetString("progress", "ours again"); }));
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(store))) << "it is left as it is";
+    EXPECT_TRUE(KeptCopiesIn(Data).empty());
+    fs::remove(store);
+    ASSERT_TRUE(Preferences().SetString("progress", "ours at last"));
+    EXPECT_EQ(host::ReadFileIfExists(store), StoreOf("ours at last"));
+    Logs.Clear();
+}
+
 TEST_F(CopiesWhileRunningTest, ALockMadeAnewThatNoGameHoldsIsTakenAndTheSavesGoOn) {
     ASSERT_TRUE(Preferences().SetString("progress", "ours"));
     const fs::path lock = Data / "lock";

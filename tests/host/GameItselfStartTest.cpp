@@ -222,8 +222,10 @@ protected:
     }
 
     /// A temporary of this machine beside the store, as a write that was killed left it.
-    std::string Temporary(const std::string& letters) const {
-        std::string temporary = fs::path(host::TemporaryNameOf(Data / "preferences.json")).filename().string();
+    std::string Temporary(const std::string& letters) const { return TemporaryOf("preferences.json", letters); }
+    /// One beside the file `name`.
+    std::string TemporaryOf(const std::string& name, const std::string& letters) const {
+        std::string temporary = fs::path(host::TemporaryNameOf(Data / name)).filename().string();
         return temporary.replace(temporary.size() - 6, 6, letters);
     }
 
@@ -297,6 +299,9 @@ TEST_P(GameItselfNoCopyTest, WithNoWholeTemporaryTheStartStopsAndChangesNothing)
     Lay("preferences.spare.json", GetParam().Spare);
     const std::string whole = StoreOf(MidGame());
     Write(Temporary("cutoff"), whole.substr(0, whole.size() / 2));
+    // Nor are those of the installation's own files and of a kept copy removed, which no writer holds either.
+    for (const char* name : {"clock.json", "installation.key", "session.json", "preferences.json.damaged-1"})
+        Write(TemporaryOf(name, "Ab12Cd"), "{");
     Write("lock", "");
     const std::map<std::string, std::string> before = Contents();
 

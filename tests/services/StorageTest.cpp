@@ -333,20 +333,30 @@ TEST_F(StorageTest, AStartRemovesWhatCutShortWritesLeftButNoTemporaryInUse) {
         leave(elsewhere(device, "Ab12Cd"), false),
         leave(ours(cloud, "Ab12Cd"), false),
         leave(elsewhere(cloud, "Ab12Cd"), true),
+        // So are those of copies kept beside them, as a keeping that was killed as it wrote one leaves.
+        leave(ours(device.string() + ".damaged-1", "Ab12Cd"), false),
+        leave(ours(cloud.string() + ".damaged-2", "Ab12Cd"), false),
+        leave(elsewhere(cloud.string() + ".damaged-3", "Ab12Cd"), true),
     };
     // Another machine's may be in the middle of its write; a writer of this machine holds its own.
     const fs::path held = leave(ours(cloud, "Held00"), false);
     const int writer = open(held.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(flock(writer, LOCK_EX), 0);
+    const fs::path heldCopy = leave(ours(cloud.string() + ".damaged-2", "Held01"), false);
+    const int copyWriter = open(heldCopy.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(copyWriter, LOCK_EX), 0);
     const fs::path kept[] = {
         held,
+        heldCopy,
         leave(elsewhere(cloud, "Zz99Yy"), false),
+        leave(elsewhere(cloud.string() + ".damaged-3", "Zz99Yy"), false),
         leave(cloud.parent_path() / "another-player.json.tmp-elsewhere-Ab12Cd", true),
     };
 
     Relaunch();
     Boot();
     close(writer);
+    close(copyWriter);
     EXPECT_EQ(Mark(), 1);
     for (const fs::path& file : abandoned)
         EXPECT_FALSE(fs::exists(file)) << file;
@@ -375,6 +385,9 @@ TEST_F(StorageTest, APlayersOwnFilesBesideTheSavesAreNeverRemoved) {
         "device/preferences.json.tmp-a.b-Ab12Cd",
         "device/preferences.json.tmp-elsewhere-Ab12C",
         "device/preferences.json.tmp-elsewhere-Ab12Cd.old",
+        "device/preferences.json.damaged-.tmp-elsewhere-Ab12Cd",
+        "device/preferences.json.damaged-1x.tmp-elsewhere-Ab12Cd",
+        "device/preferences.json.damaged-1.tmp-elsewhere-Ab12Cd.old",
         cloud + ".Copy01",
         cloud + ".OLDONE",
         cloud + ".Ab12Cd",

@@ -7,10 +7,6 @@
 #include "host/services/Files.h"
 
 #include <nlohmann/json.hpp>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 
 namespace host {
 
@@ -490,20 +486,13 @@ bool FilePreferences::KeepWholeLeftovers() {
                 continue;
             }
             // A second name, so that the leftover's own goes with the others and the name kept never stood empty.
-            std::optional<fs::path> kept;
-            for (;;) {
-                fs::path name = FreeDamagedName(file);
-                if (link(leftover.c_str(), name.c_str()) == 0) {
-                    kept = std::move(name);
-                    break;
-                }
-                if (errno != EEXIST)
-                    break;
-            }
+            std::error_code error;
+            const std::optional<fs::path> kept =
+                KeepAsDamaged(file, {.By = CopyToKeep::Kind::SecondName, .From = leftover}, error);
             if (!kept) {
                 // Left where it is rather than lost; a later start looks at it again.
                 Log::Error("[Preferences] {0}, and it cannot be kept beside it: {1}. It stays as it is", story,
-                           std::strerror(errno));
+                           error.message());
                 return false;
             }
             Log::Error("[Preferences] {0}. It is kept beside it as '{1}'", story, kept->string());

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace host {
@@ -28,7 +29,34 @@ std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file
 /// the file system gives no second name, as across two file systems, or where it is no regular file.
 std::optional<std::filesystem::path> KeepUnderSecondName(const std::filesystem::path& file);
 
-/// The name under which a damaged file is set aside: the first free one of "<file>.damaged-1", "-2" and so on.
+/// The name under which a damaged file is set aside: the first free one of "<file>.damaged-1", "-2" and so on, as the
+/// folder stands now. Only a first guess: `KeepAsDamaged` takes the name.
 std::filesystem::path FreeDamagedName(const std::filesystem::path& file);
+
+/// What `KeepAsDamaged` keeps, and how it comes to its name.
+struct CopyToKeep {
+    enum class Kind {
+        /// A second name for the very file `From`, which keeps its own, so that what a writer still adds is kept too.
+        SecondName,
+        /// The file `From` itself, whatever it is, which leaves its own name.
+        Moved,
+        /// A plain copy of `Text`, written whole before it takes the name.
+        Copied,
+    };
+    Kind By = Kind::Copied;
+    std::filesystem::path From;
+    std::string_view Text;
+};
+
+/// Keeps a copy of `file` as `<file>.damaged-N`: every copy kept beside a file is kept here, whatever it is and however
+/// it comes to its name. The name is taken in one step that fails where it exists, a second name (`link`) or a rename
+/// that never replaces, and where another keeping took it in the meantime the next number is tried: no copy ever
+/// replaces another. A plain copy is written to a temporary of the name, which it holds locked as every writer holds
+/// its own, and which then takes the name so. Where the file system can rename only by replacing, a moved file or a
+/// plain copy is given a second name and loses the first; where it can do neither, the name is first made, empty, as
+/// no other keeping takes one that exists, and only that is replaced. None, with the reason in `error` and `From` as
+/// it was, where the copy cannot be kept, as a second name across two file systems.
+std::optional<std::filesystem::path> KeepAsDamaged(const std::filesystem::path& file, const CopyToKeep& copy,
+                                                   std::error_code& error);
 
 } // namespace host

@@ -119,18 +119,36 @@ std::string TemporaryNameOf(const fs::path& file) {
 
 namespace {
 
-/// Calls `visit` with each temporary of the file, beside the file that a link leads to, and whether it is this
-/// machine's.
-void ForEachTemporary(const fs::path& file, const std::function<void(const fs::path&, bool isThisMachines)>& visit) {
-    const std::string prefix = fmt::format("{0}.{1}", file.filename().string(), TemporaryMark);
+/// Whose temporaries `ForEachTemporary` visits.
+enum class Of { TheFile, ItsKeptCopies };
+
+/// Calls `visit` with each temporary of the file, or of the copies kept beside it as "<file>.damaged-N", in the
+/// file's folder, and whether it is this machine's.
+void ForEachTemporary(const fs::path& file, Of whose,
+                      const std::function<void(const fs::path&, bool isThisMachines)>& visit) {
+    const std::string prefix = file.filename().string() + ".";
+    const std::string mark = "." + std::string(TemporaryMark);
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error)) {
         const std::string name = entry.path().filename().string();
         if (!name.starts_with(prefix))
             continue;
+        std::string_view rest = std::string_view(name).substr(prefix.size());
+        if (whose == Of::ItsKeptCopies) {
+            // "damaged-", its number, and then the mark, as the name of a temporary of that copy.
+            constexpr std::string_view Damaged = "damaged-";
+            const size_t digits = rest.starts_with(Damaged) ? rest.find_first_not_of("0123456789", Damaged.size())
+                                                            : std::string_view::npos;
+            if (digits == std::string_view::npos || digits == Damaged.size() ||
+                rest.substr(digits, mark.size()) != mark)
+                continue;
+            rest.remove_prefix(digits + 1);
+        }
+        if (!rest.starts_with(TemporaryMark))
+            continue;
+        rest.remove_prefix(TemporaryMark.size());
         // What follows is the machine's tag, "-" and the unique part, exactly as `TemporaryNameOf` and `mkostemp` make
         // them. Anything else that begins alike, such as a copy that the player made, is left alone.
-        const std::string_view rest = std::string_view(name).substr(prefix.size());
         if (rest.size() < UniquePart.size() + 2 || rest[rest.size() - UniquePart.size() - 1] != '-')
             continue;
         const std::string_view tag = rest.substr(0, rest.size() - UniquePart.size() - 1);
@@ -150,6 +168,15 @@ void RemoveLeftoverTemporaries(const fs::path& linkOrFile, bool holdsFolder) {
         lock->WhenWritesAllowed([linkOrFile, holdsFolder] { RemoveLeftoverTemporaries(linkOrFile, holdsFolder); });
         return;
     }
+    const auto removeIn = [](const fs::path& file, Of whose, bool holdsFolder) {
+        ForEachTemporary(file, whose, [&](const fs::path& temporary, bool isThisMachines) {
+            // This machine's writers hold their temporaries locked, and a folder that is ours alone has no other
+            // writers.
+            RemoveIfAbandoned(temporary, isThisMachines || holdsFolder ? std::chrono::seconds(0) : UnknownWriterAge);
+        });
+    };
+    // The copies kept of a link's file are beside the link.
+    removeIn(linkOrFile, Of::ItsKeptCopies, holdsFolder);
     // The temporaries of a link's file are beside that file, in a folder that may be another's too.
     fs::path file = linkOrFile;
     try {
@@ -157,11 +184,7 @@ void RemoveLeftoverTemporaries(const fs::path& linkOrFile, bool holdsFolder) {
     } catch (const FileError&) {
         return;
     }
-    holdsFolder = holdsFolder && file == linkOrFile;
-    ForEachTemporary(file, [&](const fs::path& temporary, bool isThisMachines) {
-        // This machine's writers hold their temporaries locked, and a folder that is ours alone has no other writers.
-        RemoveIfAbandoned(temporary, isThisMachines || holdsFolder ? std::chrono::seconds(0) : UnknownWriterAge);
-    });
+    removeIn(file, Of::TheFile, holdsFolder && file == linkOrFile);
 }
 
 std::vector<fs::path> LeftoverTemporariesOfThisMachine(const fs::path& linkOrFile) {
@@ -171,7 +194,7 @@ std::vector<fs::path> LeftoverTemporariesOfThisMachine(const fs::path& linkOrFil
     } catch (const FileError&) {
     }
     std::vector<fs::path> leftovers;
-    ForEachTemporary(file, [&](const fs::path& temporary, bool isThisMachines) {
+    ForEachTemporary(file, Of::TheFile, [&](const fs::path& temporary, bool isThisMachines) {
         // A write leaves a regular file of its own: a link of that name, or a pipe, is no write's, and is no copy.
         std::error_code error;
         if (isThisMachines && fs::symlink_status(temporary, error).type() == fs::file_type::regular)

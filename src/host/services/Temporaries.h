@@ -20,11 +20,11 @@ std::string TemporaryNameOf(const std::filesystem::path& file);
 /// the writer, even when it is killed. Throws.
 Descriptor CreateLockedTemporary(const std::filesystem::path& file, std::string& name);
 
-/// Removes the temporaries of the file that writes cut short left, and only those that no writer can still use: this
-/// machine's that no writer holds, and another machine's once they are an hour old. Only names of the form that
-/// `TemporaryNameOf` gives are taken for temporaries; any other file beside the saves is the player's. `holdsFolder`
-/// says that no other process writes in the file's folder, which makes every temporary there this process's own. Never
-/// fails.
+/// Removes the temporaries of the file that writes cut short left, and those of the copies kept beside it as
+/// `<file>.damaged-N` that a keeping cut short left, and only those that no writer can still use: this machine's that
+/// no writer holds, and another machine's once they are an hour old. Only names of the form that `TemporaryNameOf`
+/// gives are taken for temporaries; any other file beside the saves is the player's. `holdsFolder` says that no other
+/// process writes in the file's folder, which makes every temporary there this process's own. Never fails.
 void RemoveLeftoverTemporaries(const std::filesystem::path& file, bool holdsFolder);
 
 /// This machine's temporaries of the file that writes cut short left, sorted by name: regular files only, as a write

@@ -30,8 +30,6 @@ namespace host {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 bool WriteAll(int descriptor, std::string_view content) {
     if (engine::Local<ServiceFaults>().DiskIsFull) {
         errno = ENOSPC;
@@ -45,8 +43,6 @@ bool WriteAll(int descriptor, std::string_view content) {
     }
     return true;
 }
-
-} // namespace
 
 /// The file that the path names once every link on the way is followed, which may not exist yet. A path that is no
 /// link is its own.
@@ -115,16 +111,6 @@ void AppendToFile(const fs::path& file, std::string_view content) {
         FailOnWrite(file, target, errno);
 }
 
-namespace {
-
-#ifndef RENAME_NOREPLACE
-constexpr unsigned RENAME_NOREPLACE = 1U << 0;
-#endif
-#ifndef RENAME_EXCHANGE
-constexpr unsigned RENAME_EXCHANGE = 1U << 1;
-#endif
-
-/// Renames with flags, through the system call itself where the C library has no wrapper for it.
 int RenameWith(const std::string& from, const fs::path& to, unsigned flags) {
     if (engine::Local<ServiceFaults>().CannotExchange) {
         errno = EINVAL;
@@ -133,7 +119,6 @@ int RenameWith(const std::string& from, const fs::path& to, unsigned flags) {
     return static_cast<int>(syscall(SYS_renameat2, AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), flags));
 }
 
-/// The file system, or the system, cannot rename so: as a network folder, or an old kernel.
 bool IsUnsupported(int error) {
     return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == EPERM;
 }
@@ -144,6 +129,8 @@ void SyncFolder(const fs::path& folder) {
     if (opened.IsOpen())
         fsync(opened.Get());
 }
+
+namespace {
 
 /// A file as the system knows it: which one it is, and its size and time of change, which any write to it moves.
 struct Stamp {
@@ -200,9 +187,6 @@ bool MayGo(const std::string& cameOut, const fs::path& target, const Known& know
         return false;
     if (const auto put = PutThere().find(target.string()); put != PutThere().end() && put->second == Stamp::Of(status))
         return true;
-    // Held as a temporary's writer holds it, so that no start takes it for one left behind while it is judged. One
-    // that another program holds locked no start removes either, and is not waited on.
-    flock(opened.Get(), LOCK_EX | LOCK_NB);
     // A file that has a name besides the temporary's, as one kept beside already, loses nothing when that one goes.
     if (status.st_nlink > 1)
         return true;
@@ -216,27 +200,34 @@ bool MayGo(const std::string& cameOut, const fs::path& target, const Known& know
 }
 
 /// Keeps what came out as "<file>.damaged-N": the very file, under a second name, so that a writer that is still at it
-/// finishes it there. Where no second name can be made there, as from another file system, it is renamed to a free
+/// finishes it there. Where no second name can be made there, as from another file system, it is moved to a free
 /// "damaged-N" beside the file that was written, in its own folder.
 std::optional<fs::path> KeepWhatCameOut(const std::string& cameOut, const fs::path& file, const fs::path& target) {
-    for (;;) {
-        fs::path kept = FreeDamagedName(file);
-        if (link(cameOut.c_str(), kept.c_str()) == 0) {
-            unlink(cameOut.c_str());
-            SyncFolder(kept.parent_path());
-            return kept;
-        }
-        if (errno != EEXIST)
-            break;
+    std::error_code error;
+    if (std::optional<fs::path> kept =
+            KeepAsDamaged(file, {.By = CopyToKeep::Kind::SecondName, .From = cameOut}, error)) {
+        unlink(cameOut.c_str());
+        SyncFolder(kept->parent_path());
+        return kept;
     }
-    for (;;) {
-        fs::path kept = FreeDamagedName(target);
-        if (RenameWith(cameOut, kept, RENAME_NOREPLACE) == 0 ||
-            (IsUnsupported(errno) && rename(cameOut.c_str(), kept.c_str()) == 0))
-            return kept;
-        if (errno != EEXIST)
-            return std::nullopt;
-    }
+    return KeepAsDamaged(target, {.By = CopyToKeep::Kind::Moved, .From = cameOut}, error);
+}
+
+/// Holds the file at `path` locked, as a temporary's writer holds its own, so that no start takes it for one that a
+/// write cut short left. One that another program holds already is held by it, and is not waited on.
+Descriptor Hold(const std::string& path) {
+    Descriptor held(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+    if (held.IsOpen())
+        flock(held.Get(), LOCK_EX | LOCK_NB);
+    return held;
+}
+
+/// Whether the two name one file.
+bool IsSameFile(const Descriptor& held, const std::string& path) {
+    struct stat opened{};
+    struct stat named{};
+    return held.IsOpen() && fstat(held.Get(), &opened) == 0 && lstat(path.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
 /// Puts the temporary in the target's place. With `known`, nothing that the writer did not know there is dropped: the
@@ -248,12 +239,16 @@ std::optional<fs::path> PutInPlace(const std::string& temporary, const fs::path&
     for (int tries = 0; known && tries < 16; ++tries) {
         if (const auto& asItSwaps = engine::Local<ServiceFaults>().AsTheWriteSwaps)
             asItSwaps(target);
-        if (RenameWith(temporary, target, RENAME_EXCHANGE) == 0) {
+        // What comes out waits under the temporary's name until it is kept or goes: it is held from before it comes
+        // out, or at once where another file took its place in the instant since.
+        const Descriptor held = Hold(target.string());
+        if (RenameWith(temporary, target, RenameExchange) == 0) {
+            const Descriptor heldSince = IsSameFile(held, temporary) ? Descriptor(-1) : Hold(temporary);
             struct stat cameOut{};
             if (lstat(temporary.c_str(), &cameOut) == 0 && !S_ISREG(cameOut.st_mode)) {
                 // What took the place of a regular file in the meantime, such as a folder or a link, goes back: a link
                 // stays one, and the write begins again through it; anything else is left as it is.
-                RenameWith(temporary, target, RENAME_EXCHANGE);
+                RenameWith(temporary, target, RenameExchange);
                 unlink(temporary.c_str());
                 if (S_ISLNK(cameOut.st_mode)) {
                     isAgain = true;
@@ -275,7 +270,7 @@ std::optional<fs::path> PutInPlace(const std::string& temporary, const fs::path&
         }
         if (errno == ENOENT) {
             // Nothing to swap with: the temporary takes the name, unless a file landed there meanwhile.
-            if (RenameWith(temporary, target, RENAME_NOREPLACE) == 0)
+            if (RenameWith(temporary, target, RenameNoReplace) == 0)
                 return std::nullopt;
             if (errno == EEXIST)
                 continue;

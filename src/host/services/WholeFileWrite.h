@@ -39,6 +39,21 @@ void RenameOver(const std::filesystem::path& from, const std::filesystem::path& 
 /// is no regular file; it never waits on one.
 void AppendToFile(const std::filesystem::path& file, std::string_view content);
 
+/// Writes the whole content at the descriptor. False, with `errno` set, where it cannot, as on a full disk.
+bool WriteAll(int descriptor, std::string_view content);
+
+/// Flags of `RenameWith`: the rename fails where the new name exists; or the two names swap their files.
+inline constexpr unsigned RenameNoReplace = 1U << 0;
+inline constexpr unsigned RenameExchange = 1U << 1;
+/// Renames with flags, through the system call itself where the C library has no wrapper for it. -1, with `errno`
+/// set, where it cannot.
+int RenameWith(const std::string& from, const std::filesystem::path& to, unsigned flags);
+/// Whether the error says that the file system, or the system, cannot do so at all: as a network folder, or an old
+/// kernel.
+bool IsUnsupported(int error);
+/// Makes the renames in the folder durable, where the file system can.
+void SyncFolder(const std::filesystem::path& folder);
+
 /// The file that the path names once every link on the way is followed, which may not exist yet. A path that is no
 /// link is its own. Throws on a loop of links.
 std::filesystem::path LinkTarget(const std::filesystem::path& file);
