@@ -258,6 +258,52 @@ TEST_F(SignedInTest, ADamagedCloudFileThatCannotBeWrittenIsSetAsideOnceItCan) {
     EXPECT_EQ(StageIn(ReadText(file)), 12) << writable.Output;
 }
 
+/// What stands in the cloud's copy of the stage-12 game, which its reading cannot but leave out.
+struct LossyCloud {
+    const char* Name;
+    const char* Place;
+    const char* Shape;
+    /// A value that the stage-12 game holds, and that the cloud's progress as read does not.
+    const char* Held;
+
+    friend void PrintTo(const LossyCloud& shape, std::ostream* out) { *out << shape.Name; }
+};
+
+class LossyCloudTest : public SignedInTest, public ::testing::WithParamInterface<LossyCloud> {};
+
+// At a start, a cloud copy whose reading leaves something out does not win over the device's whole copy: that one
+// serves and reaches the cloud, and the cloud's is kept there under a key of its own, told once.
+TEST_P(LossyCloudTest, GivesWayToTheDevicesWholeCopyAndIsKept) {
+    using Json = nlohmann::ordered_json;
+    SignIn("cloud");
+    const Json whole = Json::parse(MidGame());
+    Json lossy = whole;
+    lossy[Json::json_pointer(GetParam().Place)] = Json::parse(GetParam().Shape);
+    const fs::path file = Cloud / (PlayerId + ".json");
+    std::ofstream(file) << StoreOf(lossy.dump());
+    const Json::json_pointer held(GetParam().Held);
+    const auto holdsWhole = [&](const std::string& store) {
+        const Json values = Json::parse(store, nullptr, false);
+        if (!values.is_object() || !values.contains("progress"))
+            return false;
+        const Json progress = Json::parse(values["progress"].get<std::string>(), nullptr, false);
+        return progress.is_object() && progress.value(held, Json()) == whole.at(held);
+    };
+
+    const Run run = Play([&](const std::string&) { return HasSaved() && holdsWhole(ReadText(file)); });
+    ExpectCleanRun(run);
+    EXPECT_EQ(CountOf(run.Output, "The progress in the cloud will not serve"), 1) << run.Output;
+    EXPECT_EQ(CountOf(run.Output, "set aside as 'progress.damaged-1'"), 1) << run.Output;
+    EXPECT_EQ(Json::parse(ReadText(file)).value("progress.damaged-1", ""), lossy.dump()) << run.Output;
+    EXPECT_TRUE(holdsWhole(Read("preferences.json"))) << run.Output;
+}
+
+INSTANTIATE_TEST_SUITE_P(GameItself, LossyCloudTest,
+                         ::testing::Values(LossyCloud{"ABattleLevelThatIsAText", "/Battles/BattleLevel", R"("four")",
+                                                      "/Battles/BattleLevel"},
+                                           LossyCloud{"ChampionsAsAList", "/Champions", "[1,2]", "/Champions/_levels"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 /// Where the player's file in the cloud leads: to a damaged file elsewhere, or round to itself.
 class LinkedCloudFileTest : public SignedInTest, public ::testing::WithParamInterface<bool> {};
 

@@ -149,7 +149,9 @@ TEST_P(GameItselfDamagedSectionTest, KeepsTheGameOfTheSpareAndTellsOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, GameItselfDamagedSectionTest,
     ::testing::Values(DamagedSection{"Deleted", std::nullopt, false, false},
-                      DamagedSection{"Empty", "{}", false, false}, DamagedSection{"Null", "null", false, false},
+                      DamagedSection{"Empty", "{}", false, false},
+                      // The game writes every section as a record, so a null one held what reads as new.
+                      DamagedSection{"Null", "null", false, true},
                       // The last of two members of one name is the one read.
                       DamagedSection{"SecondOfOneName", R"({"a":1})", true, true},
                       DamagedSection{"Misspelt", R"({"BattleLevel_":12})", false, true},

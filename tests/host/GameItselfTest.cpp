@@ -106,15 +106,19 @@ INSTANTIATE_TEST_SUITE_P(
                       EmptyStore{"AnEmptyPlayer", R"({"progress":"{\"Player\":{}}"})"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-/// A store whose progress holds one section of another shape than a record, which its reading cannot but leave out.
+/// A store whose progress holds one section of another shape than a record, or a null one, which its reading cannot
+/// but leave out, or a value that its reading brings into range.
 struct WrongShape {
     const char* Name;
-    const char* Section;
+    /// Where in the stage-12 game, and what stands there in the store.
+    const char* Place;
     const char* Shape;
-    /// A value of the section that the stage-12 game holds, and that a section read as new does not.
+    /// How the reading tells of it.
+    const char* Told;
+    /// A value that the stage-12 game holds, and that the store's progress as read does not.
     const char* Held;
-    /// Whether a whole spare stands beside it; without one, no copy holds more than the store.
-    bool HasSpare;
+    /// Beside the store stands a whole spare, the same copy as the store, or none; only a whole one holds more.
+    enum { Whole, Alike, None } Spare;
 };
 void PrintTo(const WrongShape& store, std::ostream* out) {
     *out << store.Name;
@@ -126,34 +130,49 @@ TEST_P(WrongShapeTest, LosesNothingThatACopyHoldsAndIsKeptAsItStood) {
     const WrongShape& shape = GetParam();
     const Json whole = Json::parse(MidGame());
     Json progress = whole;
-    progress[shape.Section] = Json::parse(shape.Shape);
+    progress[Json::json_pointer(shape.Place)] = Json::parse(shape.Shape);
     const std::string store = StoreOf(progress.dump());
     Write("preferences.json", store);
-    if (shape.HasSpare)
-        Write("preferences.spare.json", StoreOf(MidGame()));
+    if (shape.Spare != WrongShape::None)
+        Write("preferences.spare.json", shape.Spare == WrongShape::Whole ? StoreOf(MidGame()) : store);
 
     const Run run = Play();
     ExpectCleanRun(run);
     EXPECT_EQ(Read("preferences.json.damaged-1"), store) << run.Output;
     EXPECT_EQ(CountOf(run.Output, "preferences.json.damaged-1"), 1) << run.Output;
-    EXPECT_EQ(CountOf(run.Output, fmt::format("[ProgressRepair] {0} cannot be read", shape.Section)), 1) << run.Output;
+    EXPECT_EQ(Read("preferences.spare.json.damaged-1"), "") << run.Output;
+    EXPECT_EQ(CountOf(run.Output, fmt::format("[ProgressRepair] {0}", shape.Told)), 1) << run.Output;
     const Json saved = Json::parse(Json::parse(Read("preferences.json"))["progress"].get<std::string>());
-    EXPECT_TRUE(saved[shape.Section].is_object());
     const Json::json_pointer held(shape.Held);
-    if (shape.HasSpare)
-        EXPECT_EQ(saved.value(held, Json()), whole.at(held)) << "the spare's section serves";
+    if (shape.Spare == WrongShape::Whole)
+        EXPECT_EQ(saved.value(held, Json()), whole.at(held)) << "the spare's serves";
     else
         EXPECT_NE(saved.value(held, Json()), whole.at(held)) << "the store serves as its reading left it";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     GameItself, WrongShapeTest,
-    ::testing::Values(WrongShape{"ChampionsAsAListBesideASpare", "Champions", "[1,2]", "/Champions/_levels", true},
-                      WrongShape{"BattlesAsATextBesideASpare", "Battles", R"("x")", "/Battles/BattleLevel", true},
-                      WrongShape{"ResourcesAsAListBesideASpare", "Resources", "[1]", "/Resources/_resources/Gold",
-                                 true},
-                      WrongShape{"ChampionsAsAListAlone", "Champions", "[1,2]", "/Champions/_levels", false},
-                      WrongShape{"BattlesAsATextAlone", "Battles", R"("x")", "/Battles/BattleLevel", false}),
+    ::testing::Values(WrongShape{"ChampionsAsAListBesideASpare", "/Champions", "[1,2]", "Champions cannot be read",
+                                 "/Champions/_levels", WrongShape::Whole},
+                      WrongShape{"BattlesAsATextBesideASpare", "/Battles", R"("x")", "Battles cannot be read",
+                                 "/Battles/BattleLevel", WrongShape::Whole},
+                      WrongShape{"ResourcesAsAListBesideASpare", "/Resources", "[1]", "Resources cannot be read",
+                                 "/Resources/_resources/Gold", WrongShape::Whole},
+                      WrongShape{"ChampionsNullBesideASpare", "/Champions", "null",
+                                 "Champions is null, and reads as new", "/Champions/_levels", WrongShape::Whole},
+                      WrongShape{"GoldBelowZeroBesideASpare", "/Resources/_resources/Gold", "-5",
+                                 "Resources._resources[Gold] was -5, out of its range, and is now 0",
+                                 "/Resources/_resources/Gold", WrongShape::Whole},
+                      WrongShape{"AStageBeyondAnyBesideASpare", "/Battles/BattleLevel", "1000000000000000",
+                                 "Battles.BattleLevel was 1000000000000000, out of its range", "/Battles/BattleLevel",
+                                 WrongShape::Whole},
+                      WrongShape{"ChampionsAsAListAlone", "/Champions", "[1,2]", "Champions cannot be read",
+                                 "/Champions/_levels", WrongShape::None},
+                      WrongShape{"BattlesAsATextAlone", "/Battles", R"("x")", "Battles cannot be read",
+                                 "/Battles/BattleLevel", WrongShape::None},
+                      WrongShape{"GoldBelowZeroInBoth", "/Resources/_resources/Gold", "-5",
+                                 "Resources._resources[Gold] was -5, out of its range, and is now 0",
+                                 "/Resources/_resources/Gold", WrongShape::Alike}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // A store may lead into a folder that another program keeps in step: it stays a link, and the file it leads to takes

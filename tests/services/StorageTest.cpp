@@ -1174,20 +1174,91 @@ TEST_F(StorageTest, ACastleLevelBelowOneLoadsAsOne) {
     EXPECT_EQ(Progress().Player.CastleLevel, 1);
 }
 
-TEST_F(StorageTest, ACloudCopyEditedByHandLoadsWithItsNumbersInRange) {
+// At a start, a cloud copy whose reading leaves something out, or brings a value into range, does not win over the
+// device's whole copy: that one serves and reaches the cloud with the next save, and the cloud's is kept there under a
+// key of its own, each told once. Where the device holds no whole copy, or no game, the cloud's serves as its reading
+// left it.
+TEST_F(StorageTest, ACloudCopyThatLosesSomethingGivesWayToTheDevicesWholeOneAndIsKept) {
+    using Json = nlohmann::ordered_json;
     BootSignedIn(1);
-    Relaunch();
-    StoredValues cloud;
-    FromJsonText(Cloud(), cloud);
-    cloud.Set("progress", std::regex_replace(cloud.at("progress"),
-                                             std::regex(R"re(("_resources":\{[^}]*"Gold":)\d+)re"), "$1-999999"));
-    WriteFile("cloud/" + CloudFile().filename().string(), ToJsonText(cloud));
+    const Json whole = Json::parse(StoredProgress());
+    // In step with its spare, as after a save.
+    const auto onDevice = [&](const std::string& progress) {
+        Json store = Json::parse(ReadFile("device/preferences.json"));
+        store["progress"] = progress;
+        WriteFile("device/preferences.json", store.dump());
+        WriteFile("device/preferences.spare.json", store.dump());
+    };
+    // A chest that names nothing in the tables is dropped as it is read, and told, and leaves the copy whole.
+    Json device = whole;
+    device["Quests"]["Chests"]["999999"] = Json::object();
+    const auto inCloud = [&](const char* place, const char* value) {
+        Json progress = whole;
+        progress[Json::json_pointer(place)] = Json::parse(value);
+        StoredValues cloud;
+        FromJsonText(Cloud(), cloud);
+        cloud.Set("progress", progress.dump());
+        WriteFile("cloud/" + CloudFile().filename().string(), ToJsonText(cloud));
+        return progress.dump();
+    };
+    const auto told = [&](const std::string& repair) {
+        return std::ranges::count_if(Logs.Messages(LogLevel::Warning), [&](const std::string& message) {
+            return message.starts_with(fmt::format("[ProgressRepair] {0}", repair));
+        });
+    };
+    const struct {
+        const char* Place;
+        const char* Value;
+        /// Where the reading tells that it lost it, and how.
+        const char* Lost;
+        const char* Told;
+        /// What the device's copy holds and the cloud's, as read, does not.
+        const char* Held;
+    } cases[] = {
+        {"/Resources/_resources/Gold", "-999999", "Resources._resources[Gold]", "was -999999",
+         "/Resources/_resources/Gold"},
+        {"/Battles/BattleLevel", R"("four")", "Battles.BattleLevel", "cannot be read", "/Battles/BattleLevel"},
+        {"/Champions", "[1,2]", "Champions", "cannot be read", "/Champions/_levels"},
+    };
+    int count = 0;
+    for (const auto& [place, value, lost, repair, held] : cases) {
+        Relaunch();
+        const std::string lossy = inCloud(place, value);
+        onDevice(device.dump());
+        Relaunch();
+        Boot();
+        const Json::json_pointer pointer(held);
+        EXPECT_EQ(Json::parse(ToJsonText(Progress())).at(pointer), whole.at(pointer))
+            << place << ": the device's serves";
+        StoredValues cloud;
+        FromJsonText(Cloud(), cloud);
+        EXPECT_EQ(cloud.GetOr(fmt::format("progress.damaged-{0}", ++count)), lossy) << place << ": kept as it was";
+        EXPECT_THAT(Logs.Messages(LogLevel::Error),
+                    Contains(HasSubstr(fmt::format("The progress in the cloud will not serve: its reading leaves out, "
+                                                   "or brings into range, what it held of {0}. It has been set aside",
+                                                   lost)))
+                        .Times(1))
+            << place;
+        EXPECT_EQ(told(fmt::format("{0} {1}", lost, repair)), 1) << place;
+        EXPECT_EQ(told("Quests.Chests held 1 entry that names nothing in the tables"), 1) << place;
+        SaveMark(1 + count);
+        EXPECT_THAT(Cloud(), HasMark(1 + count)) << place << ": the device's copy reaches the cloud";
+        Logs.Clear();
+    }
 
-    Boot();
-    EXPECT_EQ(Mark(), 1);
-    EXPECT_EQ(Progress().Resources.GetAmount(data::ResourceType::Gold), 0);
-    EXPECT_THAT(Logs.Messages(LogLevel::Warning),
-                ::testing::Contains(HasSubstr("Resources._resources[Gold] was -999999")));
+    // A device that holds the same copy, or none of a game, holds nothing of what the cloud's lost.
+    for (const bool isSame : {true, false}) {
+        Relaunch();
+        const std::string lossy = inCloud("/Resources/_resources/Gold", "-999999");
+        onDevice(isSame ? lossy : R"({"Player":{}})");
+        Relaunch();
+        Boot();
+        EXPECT_EQ(Progress().Resources.GetAmount(data::ResourceType::Gold), 0) << isSame;
+        EXPECT_EQ(Mark(), 1) << isSame;
+        EXPECT_EQ(told("Resources._resources[Gold] was -999999"), 1) << isSame;
+        EXPECT_THAT(Cloud(), Not(HasSubstr(fmt::format("progress.damaged-{0}", count + 1)))) << isSame;
+        Logs.Clear();
+    }
 }
 
 // One rule, whatever the shape: a store from which a new game would begin gives way to a spare that holds a game, and
@@ -1297,68 +1368,80 @@ TEST_F(StorageTest, ASpareThatHoldsAnotherGameThanTheStoreThatServesIsKept) {
     Logs.Clear();
 }
 
-// A section that cannot be read reads as new, and so loses what it held: the store serves only where no copy holds
-// it, and is kept as it stood either way.
+// A section that cannot be read reads as new, and so loses what it held, as does one that is null, and a value that
+// the reading brings into range: the store serves only where no copy holds it, and is kept as it stood either way.
 TEST_F(StorageTest, AStoreThatLosesASectionGivesWayToASpareThatHoldsItAndIsKeptEitherWay) {
     Boot();
     SaveMark(1);
     Relaunch();
     const std::string spare = ReadFile("device/preferences.spare.json");
     // Laid out another way, the same store is another copy.
-    const auto edited = [&](const char* section, const char* shape, int indent = -1) {
+    const auto edited = [&](const char* place, const char* value, int indent = -1) {
         nlohmann::ordered_json values = nlohmann::ordered_json::parse(spare);
         nlohmann::ordered_json progress = nlohmann::ordered_json::parse(values["progress"].get<std::string>());
         progress["Player"]["CurrentXp"] = 2;
-        progress[section] = nlohmann::ordered_json::parse(shape);
+        progress[nlohmann::ordered_json::json_pointer(place)] = nlohmann::ordered_json::parse(value);
         values["progress"] = progress.dump();
         return values.dump(indent);
     };
-    const auto toldLosses = [&](const char* section) {
+    const auto toldLosses = [&](const char* told) {
         return std::ranges::count_if(Logs.Messages(LogLevel::Warning), [&](const std::string& message) {
-            return message.starts_with(fmt::format("[ProgressRepair] {0} cannot be read", section));
+            return message.starts_with(fmt::format("[ProgressRepair] {0}", told));
         });
     };
+    const struct {
+        const char* Place;
+        const char* Value;
+        const char* Told;
+    } cases[] = {
+        {"/Champions", "[1,2]", "Champions cannot be read"},
+        {"/Battles", R"("x")", "Battles cannot be read"},
+        {"/Resources", "[1]", "Resources cannot be read"},
+        {"/Champions", "null", "Champions is null, and reads as new"},
+        {"/Resources/_resources/Gold", "-5", "Resources._resources[Gold] was -5, out of its range, and is now 0"},
+        {"/Battles/BattleLevel", "1000000000000000", "Battles.BattleLevel was 1000000000000000, out of its range"},
+    };
     int count = 0;
-    for (const auto& [section, shape] :
-         {std::pair("Champions", "[1,2]"), std::pair("Battles", R"("x")"), std::pair("Resources", "[1]")}) {
-        const std::string store = edited(section, shape);
+    for (const auto& [place, value, told] : cases) {
+        const std::string store = edited(place, value);
         WriteFile("device/preferences.json", store);
         WriteFile("device/preferences.spare.json", spare);
         Relaunch();
         Boot();
-        EXPECT_EQ(Mark(), 1) << section << ": the spare holds what the store lost";
-        EXPECT_TRUE(ReadFile(fmt::format("device/preferences.json.damaged-{0}", ++count)) == store) << section;
-        EXPECT_EQ(toldLosses(section), 1) << section;
+        EXPECT_EQ(Mark(), 1) << place << ": the spare holds what the store lost";
+        EXPECT_TRUE(ReadFile(fmt::format("device/preferences.json.damaged-{0}", ++count)) == store) << place;
+        EXPECT_EQ(toldLosses(told), 1) << place;
         Logs.Clear();
 
         // With no copy that holds more, the store serves as its reading left it, and is kept before it is saved. It
         // is another copy than the one kept already, which would not be kept again.
         Relaunch();
-        const std::string alone = edited(section, shape, 1);
+        const std::string alone = edited(place, value, 1);
         WriteFile("device/preferences.json", alone);
         WriteFile("device/preferences.spare.json", alone);
         Relaunch();
         Boot();
-        EXPECT_EQ(Mark(), 2) << section;
-        EXPECT_TRUE(ReadFile(fmt::format("device/preferences.json.damaged-{0}", ++count)) == alone) << section;
-        EXPECT_EQ(toldLosses(section), 1) << section;
+        EXPECT_EQ(Mark(), 2) << place;
+        EXPECT_TRUE(ReadFile(fmt::format("device/preferences.json.damaged-{0}", ++count)) == alone) << place;
+        EXPECT_FALSE(std::filesystem::exists(Folder / "device/preferences.spare.json.damaged-1")) << place;
+        EXPECT_EQ(toldLosses(told), 1) << place;
         EXPECT_TRUE(
             Logs.Contains(fmt::format("is kept beside it as '{0}'",
                                       (Folder / fmt::format("device/preferences.json.damaged-{0}", count)).string())));
         Logs.Clear();
         Relaunch();
         Boot();
-        EXPECT_EQ(Mark(), 2) << section << ": what the store kept is saved, and serves again without a copy";
+        EXPECT_EQ(Mark(), 2) << place << ": what the store kept is saved, and serves again without a copy";
         EXPECT_FALSE(std::filesystem::exists(Folder / fmt::format("device/preferences.json.damaged-{0}", count + 1)));
-        EXPECT_EQ(toldLosses(section), 0) << section;
+        EXPECT_EQ(toldLosses(told), 0) << place;
         Logs.Clear();
         Relaunch();
     }
 
     // A spare that lost another section holds what the store lost, and the store what it lost: neither wins, and both
     // are kept.
-    const std::string store = edited("Champions", "[1,2]", 2);
-    const std::string other = edited("Battles", R"("x")", 2);
+    const std::string store = edited("/Champions", "[1,2]", 2);
+    const std::string other = edited("/Battles", R"("x")", 2);
     WriteFile("device/preferences.json", store);
     WriteFile("device/preferences.spare.json", other);
     Relaunch();

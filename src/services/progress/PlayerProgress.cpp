@@ -42,12 +42,38 @@ std::optional<DateTime> PlayerProgress::LatestMomentHeld() const {
 } // namespace services
 
 namespace engine {
+namespace {
+
+/// The names of the sections, as the progress lists its fields.
+struct SectionNames {
+    std::vector<std::string_view> Names;
+
+    template <class... Section>
+    void operator()(std::string_view names, Section&... /*sections*/) {
+        for (size_t index = 0; index < sizeof...(Section); ++index)
+            Names.push_back(FieldList::TakeName(names));
+    }
+};
+
+} // namespace
 
 void Codec<services::PlayerProgress>::Read(const Json& json, services::PlayerProgress& value,
                                            const ReadContext& context) {
     FieldList fields;
     value.VisitFields(fields);
     fields.Read(json, context);
+    if (!context.Repairs)
+        return;
+    // A section that is null reads as new, as one that the text lacks. But the game writes every section as a record,
+    // so one that it wrote held something there, which is lost to the reading.
+    SectionNames sections;
+    value.VisitFields(sections);
+    json::ReadMembers(json, context, [&](const Json& key, const Json& section) {
+        if (json::IsNull(section) && std::ranges::find(sections.Names, json::KeyText(key)) != sections.Names.end()) {
+            const NumberRepairs::Place place(context.Repairs, json::KeyText(key), true);
+            context.Repairs->Dropped("is null, and reads as new");
+        }
+    });
 }
 
 void Codec<services::PlayerProgress>::Write(const services::PlayerProgress& value, Json& json) {

@@ -44,8 +44,14 @@ PlayerProgress& SaveLoadService::Progress() const {
 
 Task<> SaveLoadService::LoadProgress() {
     // The copies that were checked are kept as they were read then, so that each is read, and its repairs told, once:
-    // the one that serves need not be the last one checked.
-    using Checked = std::vector<std::pair<std::string, std::unique_ptr<PlayerProgress>>>;
+    // the one that serves need not be the last one checked, and a copy may be judged again, as the device's is once
+    // the cloud's gives way to it.
+    struct Copy {
+        std::string Text;
+        std::unique_ptr<PlayerProgress> Progress;
+        Verdict Judged;
+    };
+    using Checked = std::vector<Copy>;
     const auto checked = std::make_shared<Checked>();
     // The stores may keep the judge as long as they live, to tell which game a copy that they keep aside holds: then
     // it only looks, and tells nothing. It gathers the copies only while this load runs, and once this service is gone
@@ -61,18 +67,21 @@ Task<> SaveLoadService::LoadProgress() {
         // A text that is no JSON at all would be reported as an error, which a copy that is only looked at is not.
         if (!isTold && !nlohmann::json::accept(text))
             return Verdict{Verdict::Kind::Unsound, "it is not JSON"};
-        Verdict verdict = (*judge)->Judge(text, progress, !isTold);
-        if (const std::shared_ptr<Checked> copies = loading.lock(); copies && isTold) {
-            std::erase_if(*copies, [&](const auto& copy) { return copy.first == text; });
-            copies->emplace_back(text, std::move(progress));
+        const std::shared_ptr<Checked> copies = isTold ? loading.lock() : nullptr;
+        if (copies) {
+            if (const auto found = std::ranges::find(*copies, text, &Copy::Text); found != copies->end())
+                return found->Judged;
         }
+        Verdict verdict = (*judge)->Judge(text, progress, !isTold);
+        if (copies)
+            copies->push_back({text, std::move(progress), verdict});
         return verdict;
     });
     const std::string key = _saveLoadProvider.ProgressKey();
     const auto served =
-        std::ranges::find_if(*checked, [&](const auto& copy) { return copy.first == values.GetOr(key); });
+        std::ranges::find_if(*checked, [&](const Copy& copy) { return copy.Text == values.GetOr(key); });
     _progress =
-        served != checked->end() && served->second ? std::move(served->second) : _progressParser.Parse(values, key);
+        served != checked->end() && served->Progress ? std::move(served->Progress) : _progressParser.Parse(values, key);
     _time.Resume(_progress->Core.Clock);
     _pendingText.clear();
     _isLoaded = true;

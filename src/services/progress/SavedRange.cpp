@@ -41,9 +41,16 @@ void SavedRange::Tell(std::string_view field, std::string told) {
         Log::Warning("[ProgressRepair] {0}", told);
         return;
     }
+    _reading->NoteChanged(std::string(field));
     _reading->_repairedFields.emplace_back(field);
     if (_reading->_repaired.size() < Reading::MostValuesTold)
         _reading->_repaired.push_back(std::move(told));
+}
+
+std::vector<std::string> SavedRange::Reading::Lost() const {
+    std::vector<std::string> lost = _lost;
+    lost.insert(lost.end(), _changed.begin(), _changed.end());
+    return lost;
 }
 
 void SavedRange::Reading::ReportTheRest() {

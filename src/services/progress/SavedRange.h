@@ -3,6 +3,7 @@
 #include "framework/Prelude.h"
 
 #include <limits>
+#include <set>
 
 namespace services {
 
@@ -59,6 +60,13 @@ public:
     /// The reading brought the field's value into its type, and left it to the field's repair.
     static bool IsLeftToItsField(std::string_view field) { return _toldByItsField.contains(std::string(field)); }
 
+    /// Tells a repair in words of its own, as one that drops what names nothing: at once, but not while the reading
+    /// only looks at a copy.
+    static void Warn(std::string_view told) {
+        if (!_reading || _reading->_isTold)
+            Log::Warning("[ProgressRepair] {0}", told);
+    }
+
     /// Logs a repair that the helpers above can't make, such as one that takes a value from elsewhere.
     static void Report(std::string_view field, const std::string& read, const std::string& repaired) {
         std::string stored = read;
@@ -82,13 +90,16 @@ public:
     /// value that cannot be read at all is told and left out.
     class Reading {
     public:
-        Reading()
+        /// `isTold` false, for a copy that is only looked at: what the last reading that is told left for its fields
+        /// stays for them.
+        explicit Reading(bool isTold = true)
             : _repairs(
                   [this](const std::string& place, const std::string& stored, const std::string& repaired,
                          bool byItsField) {
                       // Kept for a repair that may come once the reading is over, as the gold mine's does; a few are
                       // all that a progress holds.
                       constexpr size_t MostKept = 64;
+                      NoteChanged(place);
                       if (!byItsField)
                           _asStored.emplace(place, std::pair(stored, repaired));
                       else if (_toldByItsField.size() < MostKept)
@@ -99,18 +110,25 @@ public:
                       if (_leftOut.size() < MostNamed)
                           _leftOut.push_back(fmt::format("{0} {1}", place, what));
                   }),
-              _outer(std::exchange(_reading, this)) {
+              _outer(std::exchange(_reading, this)),
+              _isTold(isTold) {
             // What an earlier reading left for its fields is not of this progress.
-            _toldByItsField.clear();
+            _toldBefore = std::exchange(_toldByItsField, {});
         }
         Reading(const Reading&) = delete;
         Reading& operator=(const Reading&) = delete;
-        ~Reading() { _reading = _outer; }
+        ~Reading() {
+            _reading = _outer;
+            if (!_isTold)
+                _toldByItsField = std::move(_toldBefore);
+        }
 
         /// How the progress is to be read.
         ReadContext Context() { return {.Repairs = &_repairs}; }
-        /// The places of what could not be read and is left out or reads as new, such as "Champions".
-        const std::vector<std::string>& Lost() const { return _lost; }
+        /// The places of what could not be read and is left out or reads as new, such as "Champions", and then of
+        /// the values that the reading or the repairs brought into range, such as "Resources._resources[Gold]": the
+        /// game never writes one that they change, so what the copy held there is lost as well.
+        std::vector<std::string> Lost() const;
         /// Tells what the reading left out, and the values that it and the repairs brought into range, the values that
         /// no repair of their fields took up each as its type holds it. A damage that spreads over thousands of members
         /// is told in one line for each, with how many and where, naming a few.
@@ -125,6 +143,12 @@ public:
         /// only says that something is gone, and is told in a line of its own only when it is the one.
         static constexpr size_t MostValuesTold = 64;
 
+        /// Each place once, however many repairs its value went through.
+        void NoteChanged(const std::string& place) {
+            if (_changedPlaces.insert(place).second)
+                _changed.push_back(place);
+        }
+
         engine::NumberRepairs _repairs;
         /// The value as stored, and what its type made of it.
         std::map<std::string, std::pair<std::string, std::string>> _asStored;
@@ -134,7 +158,12 @@ public:
         /// The fields of the values that the repairs brought into range, and the first few as told.
         std::vector<std::string> _repairedFields;
         std::vector<std::string> _repaired;
+        /// The places of the values brought into range, in the order met, which the telling does not clear.
+        std::vector<std::string> _changed;
+        std::set<std::string> _changedPlaces;
         Reading* _outer;
+        bool _isTold;
+        std::map<std::string, std::string> _toldBefore;
     };
 
 private:

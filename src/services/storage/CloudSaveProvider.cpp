@@ -96,7 +96,10 @@ Task<StoredValues> CloudSaveProvider::Load(ProgressCheck judge) {
         Device().AllowWrites();
         co_return *device;
     }
-    if (verdict.Is == Verdict::Kind::Sound) {
+    // A cloud copy whose reading leaves something out gives way to a whole one on the device, which holds what it lost.
+    const bool givesWay = verdict.Is == Verdict::Kind::Sound && !verdict.Lost.empty() &&
+                          IsDeviceCopyWhole(judge, cloud->GetOr(DocumentKey));
+    if (verdict.Is == Verdict::Kind::Sound && !givesWay) {
         // The device's copy is about to be written over, so it is judged too: one that cannot be read is kept.
         const std::string device = Device().GetString(DocumentKey);
         if (device != cloud->GetOr(DocumentKey) && judge(device).Is == Verdict::Kind::Unsound) {
@@ -120,13 +123,18 @@ Task<StoredValues> CloudSaveProvider::Load(ProgressCheck judge) {
         co_return *cloud;
     }
     const bool isSetAside = cloud.has_value();
+    std::string kept;
     if (cloud)
-        co_await SetCloudCopyAside(std::move(*cloud));
+        kept = co_await SetCloudCopyAside(std::move(*cloud));
     // Until the cloud has the device's copy, the next start takes that one without asking the cloud.
     Device().AllowWrites();
     Device().SetString(NotInCloudKey, "1");
+    if (givesWay)
+        Log::Error("[CloudSaveProvider] The progress in the cloud will not serve: {0}. It has been set aside as '{1}'; "
+                   "the device's copy, which holds what it lost, serves in its place",
+                   verdict.Why, kept);
     // A player's values that cannot be read at all are kept aside by the store itself, as the first save reaches it.
-    if (isSetAside)
+    else if (isSetAside)
         Log::Error("[CloudSaveProvider] The progress in the cloud is damaged and has been set aside; the device's copy "
                    "serves in its place");
     else
@@ -146,7 +154,7 @@ std::optional<StoredValues> CloudSaveProvider::LoadReadableLocalProgress(const P
     return LoadLocalProgress();
 }
 
-Task<> CloudSaveProvider::SetCloudCopyAside(StoredValues cloud) {
+Task<std::string> CloudSaveProvider::SetCloudCopyAside(StoredValues cloud) {
     std::string key;
     for (int number = 1; key.empty() || cloud.contains(key); ++number)
         key = fmt::format("{0}.damaged-{1}", DocumentKey, number);
@@ -156,6 +164,25 @@ Task<> CloudSaveProvider::SetCloudCopyAside(StoredValues cloud) {
         LogError(error);
         throw;
     }
+    co_return key;
+}
+
+bool CloudSaveProvider::IsDeviceCopyWhole(const ProgressCheck& judge, const std::string& cloud) {
+    const std::string device = Device().GetString(DocumentKey);
+    if (device == cloud)
+        return false;
+    // Only looked at first, so that a copy that will not serve tells nothing; one that may serve is then judged as
+    // the one that serves is, and tells its repairs once, however often the store judges it again.
+    Verdict looked;
+    {
+        const OnlyLooking looking;
+        looked = judge(device);
+    }
+    if (looked.Is != Verdict::Kind::Sound || !looked.Lost.empty())
+        return false;
+    // One from which a new game would begin holds nothing of what the cloud's lost.
+    const Verdict judged = judge(device);
+    return judged.Is == Verdict::Kind::Sound && judged.Lost.empty();
 }
 
 Task<StoredValues> CloudSaveProvider::LoadCloudProgress() {

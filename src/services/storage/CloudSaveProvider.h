@@ -38,8 +38,9 @@ public:
     /// Settles the choice for the cloud's copy. The running game still holds the other one, so from here on its saves
     /// are dropped. False, with nothing changed, when the device cannot be written.
     bool AdoptCloudCopy(const std::string& progress);
-    /// Keeps a damaged copy in the cloud under a key of its own, where the next save does not reach it. Throws.
-    Task<> SetCloudCopyAside(StoredValues cloud);
+    /// Keeps a damaged copy in the cloud under a key of its own, where the next save does not reach it, and gives that
+    /// key. Throws.
+    Task<std::string> SetCloudCopyAside(StoredValues cloud);
 
 private:
     enum class Mode { Saving, Deleting, Closed };
@@ -48,6 +49,9 @@ private:
     /// The device's copy, with the spare in place of one that cannot be read or holds no game. None when neither can
     /// be read.
     std::optional<StoredValues> LoadReadableLocalProgress(const ProgressCheck& judge);
+    /// Whether the device's copy, where it is another than the cloud's, holds a game and its reading leaves nothing
+    /// out.
+    static bool IsDeviceCopyWhole(const ProgressCheck& judge, const std::string& cloud);
     Task<bool> SaveToCloud(StoredValues values);
     void LogError(const CloudStoreError& error);
     /// True for the first failure of a run of them.

@@ -44,7 +44,7 @@ std::unique_ptr<PlayerProgress> ProgressParser::Parse(const StoredValues& values
 
 std::unique_ptr<PlayerProgress> ProgressParser::TryParse(const std::string& text, std::string* failure,
                                                          std::vector<std::string>* lost, bool isTold) const {
-    SavedRange::Reading reading;
+    SavedRange::Reading reading(isTold);
     std::optional<PlayerProgress> read = FromJson(text, reading.Context(), failure);
     if (!read)
         return nullptr;
@@ -90,8 +90,9 @@ Verdict ProgressParser::Judge(const std::string& text, std::unique_ptr<PlayerPro
             ? fmt::format("{0}", fmt::join(lost, ", "))
             : fmt::format("{0} and {1} more", fmt::join(lost.begin(), lost.begin() + MostNamed, ", "),
                           lost.size() - MostNamed);
-    return {Verdict::Kind::Sound, fmt::format("its reading leaves out what cannot be read of {0}", places),
-            std::move(lost), std::move(game), time};
+    return {Verdict::Kind::Sound,
+            fmt::format("its reading leaves out, or brings into range, what it held of {0}", places), std::move(lost),
+            std::move(game), time};
 }
 
 bool ProgressParser::MakesANewGame(const PlayerProgress& progress) const {

@@ -54,19 +54,19 @@ void Codec<services::SavedKeptTime>::Read(const Json& json, services::SavedKeptT
         // Read whole or not at all: a kept time with one part left out would be no time that the game kept.
         ReadValue(json, read, ReadContext{context.Names});
     } catch (const Error& failure) {
-        Log::Warning("[ProgressRepair] Core.Clock was {0}, which cannot be read ({1}), and is now none",
-                     json::Dump(json), failure.what());
+        services::SavedRange::Warn(fmt::format("Core.Clock was {0}, which cannot be read ({1}), and is now none",
+                                               json::Dump(json), failure.what()));
         read = {};
     }
     const std::optional<DateTime> latest = read.LatestShown();
     if (latest && !framework::KeptTime::CanBeShown(*latest)) {
-        Log::Warning("[ProgressRepair] Core.Clock._latestSeen was {0}, which no clock reads, and is now none",
-                     latest->ToIso());
+        services::SavedRange::Warn(
+            fmt::format("Core.Clock._latestSeen was {0}, which no clock reads, and is now none", latest->ToIso()));
         read = {};
     } else if (latest && read.HoldsBootClockThatNoneReads()) {
-        Log::Warning("[ProgressRepair] Core.Clock._bootClock was {0}, which no boot clock reads, and the boot is "
-                     "forgotten",
-                     read.BootClock().Ticks);
+        services::SavedRange::Warn(
+            fmt::format("Core.Clock._bootClock was {0}, which no boot clock reads, and the boot is forgotten",
+                        read.BootClock().Ticks));
         read = framework::KeptTime(*latest, "", {});
     }
     static_cast<framework::KeptTime&>(kept) = read;

@@ -66,8 +66,9 @@ void DropUnknownIds(OrderedMap<int, T>& saved, const std::function<bool(int)>& i
         }
     }
     if (dropped > 0)
-        Log::Warning("[ProgressRepair] {0} held {1} {2} nothing in the tables; {3} dropped", field, dropped,
-                     dropped == 1 ? "entry that names" : "entries that name", dropped == 1 ? "it is" : "they are");
+        SavedRange::Warn(fmt::format("{0} held {1} {2} nothing in the tables; {3} dropped", field, dropped,
+                                     dropped == 1 ? "entry that names" : "entries that name",
+                                     dropped == 1 ? "it is" : "they are"));
 }
 
 } // namespace
