@@ -106,7 +106,8 @@ protected:
         return LandingAsTheWriteSwaps(landing, over, save);
     }
 
-    /// The day that the installation's time has reached: a later one lies beyond it, as a game's whose clock runs ahead.
+    /// The day that the installation's time has reached: a later one lies beyond it, as a game's whose clock runs
+    /// ahead.
     static constexpr int Today = 100;
 
     /// Judges a progress of the form "<game> <day>", each day later than the one before; "<game>" alone tells no time.
@@ -355,7 +356,8 @@ TEST_F(CopiesWhileRunningTest, WhatLandsAsTheWriteSwapsIsDecidedAsEveryOtherCopy
         {"a copy that the tool links under a name of its own",
          {},
          [&] {
-             SaveAsItLands(StoreOf("theirs"), [&](const fs::path& landing) { fs::create_hard_link(landing, Folder / "tools"); });
+             SaveAsItLands(StoreOf("theirs"),
+                           [&](const fs::path& landing) { fs::create_hard_link(landing, Folder / "tools"); });
              fs::remove(Folder / "tools");
          },
          {StoreOf("theirs")}},
@@ -427,10 +429,10 @@ TEST_F(CopiesWhileRunningTest, WhatLandsAsTheWriteSwapsIsDecidedAsEveryOtherCopy
     Logs.Clear();
 }
 
-// Two other games save in turn on one synced store, one of them on a clock that runs ahead of this installation's, while
-// this game saves too: each of their saves lands over the store or the spare before a save or as the store's write
-// swaps, and a sync tool that has not caught up puts an older one back now and then. Each game is kept once, as its
-// latest save, and no save of theirs is lost unless a later one of its game is kept.
+// Two other games save in turn on one synced store, one of them on a clock that runs ahead of this installation's,
+// while this game saves too: each of their saves lands over the store or the spare before a save or as the store's
+// write swaps, and a sync tool that has not caught up puts an older one back now and then. Each game is kept once, as
+// its latest save, and no save of theirs is lost unless a later one of its game is kept.
 TEST_F(CopiesWhileRunningTest, RandomRunsOfGamesWhoseClocksRunApartKeepEachGameOnce) {
     const fs::path store = Data / "preferences.json";
     const fs::path spare = Data / "preferences.spare.json";

@@ -451,8 +451,8 @@ bool FilePreferences::KeepDamaged() {
                            keeping.Story, placed.KeptAs->string());
                 fs::remove(*aside, error);
             } else {
-                Log::Error("[Preferences] {0}. '{1}' is kept beside it as '{2}'", keeping.Story,
-                           keeping.File.string(), aside->string());
+                Log::Error("[Preferences] {0}. '{1}' is kept beside it as '{2}'", keeping.Story, keeping.File.string(),
+                           aside->string());
                 // It is not kept again when it is found there.
                 _kept.Added(*aside, held);
                 TellGivenWay(*aside, _kept.Remove(placed.GiveWay));
@@ -558,8 +558,9 @@ bool FilePreferences::NoteOutsideCopy(const fs::path& file, std::optional<std::s
             std::ranges::any_of(_toKeep, [&](const Keeping& keeping) { return keeping.File == file && !keeping.Text; });
         if (fs::status(file, error).type() != fs::file_type::regular || isNoted)
             return false;
-        _toKeep.push_back({file, std::nullopt,
-                           fmt::format("'{0}' cannot be read, and this game never wrote what it holds", file.string())});
+        _toKeep.push_back(
+            {file, std::nullopt,
+             fmt::format("'{0}' cannot be read, and this game never wrote what it holds", file.string())});
         return true;
     }
     // A file that is gone holds nothing to keep.

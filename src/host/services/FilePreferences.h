@@ -88,11 +88,11 @@ private:
     /// from outside, as another game's by a tool that keeps folders in step, and is to be kept beside first. What it
     /// holds is known from then on. Whether it is to be kept.
     bool NoteOutsideCopy(const std::filesystem::path& file, std::optional<std::string>& known);
-    /// Writes the store or the spare over what this game knew there. Where `isLookDeferred`, what stands there is looked
-    /// at and kept, as `NoteOutsideCopy` and `KeepDamaged` do, only once the new text is whole beside it: a write that
-    /// fails before replaces nothing, so a write that keeps failing keeps nothing anew at each try. A copy that lands
-    /// as it is written is judged as `KeepDamaged` judges one: kept, and told, unless it or a later save of its game is
-    /// kept already, and the earlier saves of its game give way to it. Throws as the write does.
+    /// Writes the store or the spare over what this game knew there. Where `isLookDeferred`, what stands there is
+    /// looked at and kept, as `NoteOutsideCopy` and `KeepDamaged` do, only once the new text is whole beside it: a
+    /// write that fails before replaces nothing, so a write that keeps failing keeps nothing anew at each try. A copy
+    /// that lands as it is written is judged as `KeepDamaged` judges one: kept, and told, unless it or a later save of
+    /// its game is kept already, and the earlier saves of its game give way to it. Throws as the write does.
     void WriteOverKnown(const std::filesystem::path& file, const std::string& text, std::optional<std::string>& known,
                         bool isLookDeferred);
     bool Store(Values values, bool isForced = false);

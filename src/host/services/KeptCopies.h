@@ -21,10 +21,10 @@ namespace host {
 /// to one kept under either name is not kept again, and of two saves of one game only the later stays. Two saves are
 /// of one game where their progress began at the same moment, and the one whose game's time is strictly earlier holds
 /// nothing that the later one lacks, so it gives way to it. Which game a copy holds only the progress's reader can
-/// tell, through the judge that it gives. A game's time beyond what the installation has reached, as of a game whose clock
-/// runs ahead, is trusted only against another such: of two of those, the earlier gives way to the later, but neither
-/// makes one within the installation's time give way, nor goes unkept beside one. Nothing empty is ever kept already:
-/// it may be a file that its writer has only begun.
+/// tell, through the judge that it gives. A game's time beyond what the installation has reached, as of a game whose
+/// clock runs ahead, is trusted only against another such: of two of those, the earlier gives way to the later, but
+/// neither makes one within the installation's time give way, nor goes unkept beside one. Nothing empty is ever kept
+/// already: it may be a file that its writer has only begun.
 ///
 /// The folder is looked through once, at the first keeping of a run; from then on every keeping and removal is noted
 /// here, so that a keeping costs the same beside ten copies as beside ten thousand.

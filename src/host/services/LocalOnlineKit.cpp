@@ -436,8 +436,7 @@ private:
     /// through it that fails meets the same damage again at every save.
     void SetAside(const fs::path& file, const std::optional<std::string>& text) {
         KeptCopies& kept = _kept.try_emplace(file, std::vector<fs::path>{file}).first->second;
-        if (const KeptCopies::Decision decision = text ? kept.Decide(*text) : KeptCopies::Decision{};
-            decision.KeptAs) {
+        if (const KeptCopies::Decision decision = text ? kept.Decide(*text) : KeptCopies::Decision{}; decision.KeptAs) {
             if (std::exchange(_toldKept, *decision.KeptAs) != *decision.KeptAs)
                 Log::Error("'{0}' is damaged; what it holds is kept beside it already, as '{1}'", file.string(),
                            decision.KeptAs->string());

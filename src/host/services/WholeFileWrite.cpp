@@ -183,8 +183,8 @@ bool MayGo(const std::string& cameOut, const fs::path& target, const Known& know
     // Held as a temporary's writer holds it, so that no start takes it for one left behind while it is judged. One
     // that another program holds locked no start removes either, and is not waited on.
     flock(opened.Get(), LOCK_EX | LOCK_NB);
-    // A file that has a name besides the temporary's loses nothing when that one goes, where that name is one that it is
-    // kept beside by. Any other may be a tool's, which it removes once the file is in place.
+    // A file that has a name besides the temporary's loses nothing when that one goes, where that name is one that it
+    // is kept beside by. Any other may be a tool's, which it removes once the file is in place.
     if (status.st_nlink > 1 && known.Kept.IsKeptFile && known.Kept.IsKeptFile(status.st_dev, status.st_ino))
         return true;
     std::optional<std::string> text;

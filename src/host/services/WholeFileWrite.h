@@ -59,8 +59,8 @@ using WrittenStamps = std::map<std::string, FileStamp>;
 /// wrote, is kept as it ends up, as `<file>.damaged-N`: the name that it is kept under. Where the file system cannot
 /// swap two files, it is written as `WriteFileAtomically` writes.
 std::optional<std::filesystem::path> WriteFileOverKnown(const std::filesystem::path& file, std::string_view content,
-                                                        const std::optional<std::string>& known,
-                                                        const KeptBeside& kept, WrittenStamps& written,
+                                                        const std::optional<std::string>& known, const KeptBeside& kept,
+                                                        WrittenStamps& written,
                                                         const std::function<bool()>& beforeReplacing = {});
 
 /// Renames `from` to `to`, which is replaced as `WriteFileAtomically` replaces a file: a link stays one, the file that

@@ -91,8 +91,12 @@ Verdict ProgressParser::Judge(const std::string& text, std::unique_ptr<PlayerPro
             ? fmt::format("{0}", fmt::join(lost, ", "))
             : fmt::format("{0} and {1} more", fmt::join(lost.begin(), lost.begin() + MostNamed, ", "),
                           lost.size() - MostNamed);
-    return {Verdict::Kind::Sound, fmt::format("its reading leaves out what cannot be read of {0}", places),
-            std::move(lost), std::move(game), time, saved};
+    return {Verdict::Kind::Sound,
+            fmt::format("its reading leaves out what cannot be read of {0}", places),
+            std::move(lost),
+            std::move(game),
+            time,
+            saved};
 }
 
 bool ProgressParser::MakesANewGame(const PlayerProgress& progress) const {
