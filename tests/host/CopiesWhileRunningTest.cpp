@@ -106,18 +106,44 @@ protected:
         return LandingAsTheWriteSwaps(landing, over, save);
     }
 
+    /// The day that the installation's time has reached: a later one lies beyond it, as a game's whose clock runs
+    /// ahead.
+    static constexpr int Today = 100;
+
     /// Judges a progress of the form "<game> <day>", each day later than the one before; "<game>" alone tells no time.
+    /// One that ends in " lost" lost something to its reading.
     static void JudgeGamesByDay() {
         Preferences().Judge("progress", [](const std::string& text) {
             const size_t space = text.find(' ');
             if (space == std::string::npos)
                 return Verdict{.Game = text};
-            return Verdict{.Game = text.substr(0, space),
-                           .Time = DateTime::FromParts(2027, 1, std::stoi(text.substr(space + 1)))};
+            const int day = std::stoi(text.substr(space + 1));
+            constexpr int DaysInAMonth = 28;
+            const DateTime time = DateTime::FromParts(2027, 1 + (day - 1) / DaysInAMonth, 1 + (day - 1) % DaysInAMonth);
+            Verdict verdict{.Game = text.substr(0, space), .Time = time, .TimeAsSaved = time};
+            if (day > Today)
+                verdict.Time.reset();
+            if (text.ends_with(" lost"))
+                verdict.Lost = {"Champions"};
+            return verdict;
         });
     }
 
+    /// Saves while `theirs` lands over the store as its write swaps, renamed there from a file that `beforehand` may
+    /// give to another program first, as one that links it or still writes it.
+    void SaveAsItLands(const std::string& theirs, const std::function<void(const fs::path&)>& beforehand = {}) {
+        const fs::path landing = Folder / "landing";
+        std::ofstream(landing, std::ios::binary) << theirs;
+        if (beforehand)
+            beforehand(landing);
+        const std::string ours = fmt::format("ours {0}", ++Saves % Today + 1);
+        EXPECT_TRUE(LandingAsTheWriteSwaps(landing, Data / "preferences.json",
+                                           [&] { return Preferences().SetString("progress", ours); }));
+        EXPECT_EQ(host::ReadFileIfExists(Data / "preferences.json"), StoreOf(ours));
+    }
+
     const fs::path Data;
+    int Saves = 0;
 };
 
 TEST_F(CopiesWhileRunningTest, AnotherGamePutInPlaceOfACopyIsKeptOnceBeforeTheNextSave) {
@@ -213,22 +239,40 @@ TEST_F(CopiesWhileRunningTest, AStoreWrittenInPlaceThroughALinkAsTheGameSavesIsK
 }
 
 // The file that a damaged store links to is replaced after the start read it, before the first save: both what the
-// start read and what took its place are kept.
+// start read and what took its place are kept, each once. What took its place is decided on as every other copy.
 TEST_F(CopiesWhileRunningTest, ALinkedStoreReplacedAfterTheStartReadItKeepsBothWhatWasReadAndWhatCame) {
     const fs::path folder = Folder / "linked";
     const fs::path elsewhere = Folder / "elsewhere/preferences.json";
-    fs::create_directories(folder);
-    fs::create_directories(elsewhere.parent_path());
-    host::WriteFileAtomically(elsewhere, "{ damaged");
-    fs::create_symlink(elsewhere, folder / "preferences.json");
-    host::WriteFileAtomically(folder / "preferences.spare.json", StoreOf("ours"));
-    auto preferences = std::make_unique<host::FilePreferences>(folder);
-    PutInPlace(elsewhere, StoreOf("other"));
-    preferences->AllowWrites();
-    ASSERT_TRUE(preferences->SetString("progress", "ours, later"));
+    struct Case {
+        const char* what;
+        /// Kept by an earlier run.
+        std::optional<std::string> keptBefore;
+    };
+    const std::vector<Case> cases{
+        {"what took its place is kept nowhere yet", std::nullopt},
+        {"what took its place is kept already", StoreOf("other")},
+    };
+    for (const auto& [what, keptBefore] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(folder);
+        fs::remove_all(elsewhere.parent_path());
+        fs::create_directories(folder);
+        fs::create_directories(elsewhere.parent_path());
+        host::WriteFileAtomically(elsewhere, "{ damaged");
+        fs::create_symlink(elsewhere, folder / "preferences.json");
+        host::WriteFileAtomically(folder / "preferences.spare.json", StoreOf("ours"));
+        if (keptBefore)
+            host::WriteFileAtomically(folder / "preferences.json.damaged-1", *keptBefore);
+        auto preferences = std::make_unique<host::FilePreferences>(folder);
+        PutInPlace(elsewhere, StoreOf("other"));
+        preferences->AllowWrites();
+        ASSERT_TRUE(preferences->SetString("progress", "ours, later"));
 
-    EXPECT_EQ(KeptIn(folder), (std::multiset<std::string>{"{ damaged", StoreOf("other")}));
-    EXPECT_EQ(host::ReadFileIfExists(elsewhere), StoreOf("ours, later"));
+        EXPECT_EQ(KeptIn(folder), (std::multiset<std::string>{"{ damaged", StoreOf("other")}));
+        EXPECT_EQ(host::ReadFileIfExists(elsewhere), StoreOf("ours, later"));
+        ASSERT_TRUE(preferences->SetString("progress", "ours, later still"));
+        EXPECT_EQ(KeptIn(folder), (std::multiset<std::string>{"{ damaged", StoreOf("other")}));
+    }
 }
 
 // Another game's saves land over the store and the spare before each save of this one, as when two games share a synced
@@ -295,6 +339,137 @@ TEST_F(CopiesWhileRunningTest, AnotherGamesSavesLandingDuringWritesKeepOneCopyOf
     Logs.Clear();
 }
 
+// Whatever lands in place of the store the instant its write swaps is decided on as every copy that a look finds: kept
+// once, as it ends up, unless that very copy or a later save of its game is kept already; the earlier saves of its game
+// then give way, where they still hold what was kept. No short cut lets one go unjudged.
+TEST_F(CopiesWhileRunningTest, WhatLandsAsTheWriteSwapsIsDecidedAsEveryOtherCopy) {
+    int writer = -1;
+    struct Case {
+        const char* what;
+        /// Copies kept by an earlier run, as `damaged-1` and on.
+        std::vector<std::string> keptBefore;
+        std::function<void()> play;
+        std::multiset<std::string> kept;
+    };
+    const std::vector<Case> cases{
+        // The tool gives the copy a name of its own before it renames it into place, and removes that name after.
+        {"a copy that the tool links under a name of its own",
+         {},
+         [&] {
+             SaveAsItLands(StoreOf("theirs"),
+                           [&](const fs::path& landing) { fs::create_hard_link(landing, Folder / "tools"); });
+             fs::remove(Folder / "tools");
+         },
+         {StoreOf("theirs")}},
+        // Another program empties the store and writes its copy in, slowly: nothing empty is kept already, so it is
+        // kept under a name where the program finishes it.
+        {"an empty copy beside an empty kept one, which its writer finishes once it is out",
+         {""},
+         [&] {
+             SaveAsItLands("", [&](const fs::path& landing) { writer = open(landing.c_str(), O_WRONLY | O_CLOEXEC); });
+             const std::string theirs = StoreOf("theirs");
+             EXPECT_EQ(write(writer, theirs.data(), theirs.size()), static_cast<ssize_t>(theirs.size()));
+             close(writer);
+         },
+         {"", StoreOf("theirs")}},
+        {"a copy of the size of a kept one, with other bytes",
+         {StoreOf("theirsA")},
+         [&] { SaveAsItLands(StoreOf("theirsB")); },
+         {StoreOf("theirsA"), StoreOf("theirsB")}},
+        // The player's own bytes are no earlier save of that game.
+        {"a later save of a game whose kept copy the player changed since",
+         {},
+         [&] {
+             SaveAsItLands(StoreOf("theirs 1"));
+             std::ofstream(Data / "preferences.json.damaged-1", std::ios::binary | std::ios::trunc) << "mine";
+             SaveAsItLands(StoreOf("theirs 2"));
+         },
+         {"mine", StoreOf("theirs 2")}},
+        {"a later save whose reading lost something, beside a whole earlier one",
+         {},
+         [&] {
+             SaveAsItLands(StoreOf("theirs 1"));
+             SaveAsItLands(StoreOf("theirs 2 lost"));
+         },
+         {StoreOf("theirs 1"), StoreOf("theirs 2 lost")}},
+        {"saves of a game whose clock runs ahead",
+         {},
+         [&] {
+             for (const int day : {Today + 10, Today + 11, Today + 10})
+                 SaveAsItLands(StoreOf(fmt::format("theirs {0}", day)));
+         },
+         {StoreOf(fmt::format("theirs {0}", Today + 11))}},
+        // A time beyond the installation's tells nothing against one within it.
+        {"saves of a game within the installation's time beside ones beyond it",
+         {StoreOf(fmt::format("theirs {0}", Today + 1))},
+         [&] {
+             for (const int day : {5, Today + 10, 6, 4, Today + 11})
+                 SaveAsItLands(StoreOf(fmt::format("theirs {0}", day)));
+         },
+         {StoreOf("theirs 6"), StoreOf(fmt::format("theirs {0}", Today + 11))}},
+    };
+    for (const auto& [what, keptBefore, play, kept] : cases) {
+        SCOPED_TRACE(what);
+        for (const auto& entry : fs::directory_iterator(Data)) {
+            if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+                fs::remove(entry.path());
+        }
+        for (size_t number = 0; number < keptBefore.size(); ++number)
+            host::WriteFileAtomically(Data / fmt::format("preferences.json.damaged-{0}", number + 1),
+                                      keptBefore[number]);
+        // As at a start, the kept copies are looked through anew.
+        JudgeGamesByDay();
+        Logs.Clear();
+        play();
+        EXPECT_EQ(KeptIn(Data), kept);
+        // The look before the next save knows what the writes kept.
+        ASSERT_TRUE(Preferences().SetString("progress", "ours 1"));
+        EXPECT_EQ(KeptIn(Data), kept);
+    }
+    Logs.Clear();
+}
+
+// Two other games save in turn on one synced store, one of them on a clock that runs ahead of this installation's,
+// while this game saves too: each of their saves lands over the store or the spare before a save or as the store's
+// write swaps, and a sync tool that has not caught up puts an older one back now and then. Each game is kept once, as
+// its latest save, and no save of theirs is lost unless a later one of its game is kept.
+TEST_F(CopiesWhileRunningTest, RandomRunsOfGamesWhoseClocksRunApartKeepEachGameOnce) {
+    const fs::path store = Data / "preferences.json";
+    const fs::path spare = Data / "preferences.spare.json";
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(fmt::format("seed {0}", seed));
+        for (const auto& entry : fs::directory_iterator(Data)) {
+            if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+                fs::remove(entry.path());
+        }
+        JudgeGamesByDay();
+        Logs.Clear();
+        std::mt19937 random(seed);
+        // The games and the day each has reached: one within this installation's time, one beyond it.
+        std::map<std::string, int> latest{{"within", 0}, {"ahead", Today}};
+        std::string story;
+        for (int step = 0; step < 25; ++step) {
+            auto game = std::next(latest.begin(), static_cast<long>(random() % 2));
+            const bool isPutBack = game->second - 1 > (game->first == "ahead" ? Today : 0) && random() % 5 == 0;
+            const int day = isPutBack ? game->second - 1 : ++game->second;
+            const std::string theirs = fmt::format("{0} {1}", game->first, day);
+            const fs::path over = random() % 2 == 0 ? store : spare;
+            const bool isDuringTheWrite = random() % 2 == 0;
+            story += fmt::format(" {0} over {1}{2};", theirs, over.filename().string(),
+                                 isDuringTheWrite ? " as the write swaps" : "");
+            ASSERT_TRUE(SaveBeside(StoreOf(theirs), over, isDuringTheWrite, fmt::format("ours {0}", step % 9 + 1)))
+                << story;
+            std::multiset<std::string> expected;
+            for (const auto& [name, reached] : latest) {
+                if (reached > (name == "ahead" ? Today : 0))
+                    expected.insert(StoreOf(fmt::format("{0} {1}", name, reached)));
+            }
+            ASSERT_EQ(KeptIn(Data), expected) << story;
+        }
+    }
+    Logs.Clear();
+}
+
 // A judge that fails on a copy tells nothing of which game it holds, so the copy is kept as any other: whether a look
 // before the save finds it or it lands in place of the store as the game writes it, and the saves go on.
 TEST_F(CopiesWhileRunningTest, AnotherGamesCopyThatTheJudgeFailsOnIsKept) {
@@ -338,11 +513,12 @@ TEST_F(CopiesWhileRunningTest, AStoreWrittenInPlaceWithinTheStampOfOurWriteIsKep
         GTEST_SKIP() << "no disk that stamps to the second can be made here";
     const fs::path store = disk / "preferences.json";
     // Nothing is kept beside it, so only what the write knew there may go.
-    const auto isKept = [](const std::string&) { return false; };
+    const host::KeptBeside isKept{.Holds = [](const std::string&) { return false; }};
+    host::WrittenStamps written;
     bool isWithinTheSecond = false;
     for (int turn = 0; turn < 10 && !isWithinTheSecond; ++turn) {
         const std::string ours = StoreOf(fmt::format("ours {0}", turn));
-        host::WriteFileOverKnown(store, ours, host::ReadFileIfExists(store), isKept);
+        host::WriteFileOverKnown(store, ours, host::ReadFileIfExists(store), isKept, written);
         // Ours and theirs are the same size; a turn that met a new second tells nothing, and is made again.
         const std::string theirs = StoreOf(fmt::format("them {0}", turn));
         struct stat before{};
@@ -355,7 +531,8 @@ TEST_F(CopiesWhileRunningTest, AStoreWrittenInPlaceWithinTheStampOfOurWriteIsKep
         ASSERT_EQ(stat(store.c_str(), &after), 0);
         isWithinTheSecond =
             before.st_mtim.tv_sec == after.st_mtim.tv_sec && before.st_mtim.tv_nsec == 0 && after.st_mtim.tv_nsec == 0;
-        const std::optional<fs::path> kept = host::WriteFileOverKnown(store, StoreOf("ours again"), ours, isKept);
+        const std::optional<fs::path> kept =
+            host::WriteFileOverKnown(store, StoreOf("ours again"), ours, isKept, written);
         ASSERT_TRUE(kept.has_value()) << "their store went unkept";
         EXPECT_EQ(host::ReadFileIfExists(*kept), theirs);
         fs::remove(*kept);
@@ -431,6 +608,31 @@ TEST_F(CopiesWhileRunningTest, AnotherGamesCopyKeepsItsNameUntilAWriteTakesItsPl
     EXPECT_FALSE(fs::exists(Data / "preferences.json.damaged-2"));
     EXPECT_EQ(host::ReadFileIfExists(store), StoreOf("ours, later"));
     EXPECT_EQ(CountOf(LogLevel::Error, "holds what this game never read or wrote there"), 1);
+}
+
+// A store that is a link to one of the system's own files, which reads otherwise at every look and takes no write: the
+// write fails before anything would replace what stands there, so nothing is kept anew at each try, and the failure is
+// told once while the spare takes the saves.
+TEST_F(CopiesWhileRunningTest, AStoreLinkedToAFileThatReadsOtherwiseAtEachLookAndTakesNoWriteIsNotKeptAtEachTry) {
+    const fs::path store = Data / "preferences.json";
+    const fs::path changing = "/proc/sys/kernel/random/uuid";
+    if (host::ReadFileIfExists(changing) == host::ReadFileIfExists(changing))
+        GTEST_SKIP() << "no file here reads otherwise at every look";
+    ASSERT_TRUE(Preferences().SetString("progress", "ours"));
+    Logs.Clear();
+    fs::remove(store);
+    fs::create_symlink(changing, store);
+    for (int tries = 0; tries < 20; ++tries)
+        EXPECT_FALSE(Preferences().SetString("progress", fmt::format("ours, try {0}", tries)));
+    EXPECT_LE(KeptIn(Data).size(), size_t{1});
+    EXPECT_EQ(json::Parse(host::ReadFileIfExists(Data / "preferences.spare.json").value_or("{}")).value("progress", ""),
+              "ours, try 19");
+    EXPECT_EQ(CountOf(LogLevel::Error, "Cannot write"), 1);
+    EXPECT_LE(CountOf(LogLevel::Error, "is kept beside it"), 1);
+    fs::remove(store);
+    ASSERT_TRUE(Preferences().SetString("progress", "ours, once it is mended"));
+    EXPECT_EQ(host::ReadFileIfExists(store), StoreOf("ours, once it is mended"));
+    Logs.Clear();
 }
 
 // Random runs of saves while other programs put other games in place of the copies, by a rename or in place, link the
@@ -599,7 +801,7 @@ TEST_F(CopiesWhileRunningTest, TwoKeepingsThatChooseOneNameKeepBothCopies) {
     };
     const auto setAside = [](const fs::path& file, const std::string& text) {
         std::error_code error;
-        EXPECT_TRUE(host::SetAsideDamaged(file, text, error)) << error.message();
+        EXPECT_TRUE(host::KeepAside(file, text, error).has_value()) << error.message();
     };
     struct Case {
         const char* what;
@@ -738,7 +940,7 @@ TEST_F(CopiesWhileRunningTest, AKeepingsTemporaryIsHeldWhileItIsWrittenAndGoesOn
         host::RemoveLeftoverTemporaries(store, true);
     };
     std::error_code error;
-    EXPECT_TRUE(host::SetAsideDamaged(store, "{ damaged", error)) << error.message();
+    EXPECT_TRUE(host::KeepAside(store, "{ damaged", error).has_value()) << error.message();
     Faults().AsACopyTakesItsName = {};
     ASSERT_FALSE(temporary.empty()) << "the copy was written through no temporary";
     EXPECT_FALSE(fs::exists(temporary)) << "the temporary took the kept name";

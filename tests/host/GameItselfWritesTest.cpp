@@ -54,6 +54,27 @@ TEST_F(GameItselfTest, ClockAndEventsLinkedToADeviceAreLeftAsTheyAreAndToldOnce)
     EXPECT_EQ(StageIn(Read("preferences.spare.json")), 12) << "the saves go on";
 }
 
+// A store linked to one of the system's own files, which reads otherwise at every look and takes no write: the spare
+// takes the saves and the failing write is told once. What the first save found is kept, and nothing anew at each of
+// the tries that follow, one in each frame.
+TEST_F(GameItselfTest, AStoreLinkedToAFileThatReadsOtherwiseAtEachLookIsNotKeptAtEachTry) {
+    const fs::path changing = "/proc/sys/kernel/random/uuid";
+    if (!fs::exists(changing))
+        GTEST_SKIP() << "no file here reads otherwise at every look";
+    Write("preferences.spare.json", StoreOf(MidGame()));
+    Link("preferences.json", changing);
+    const Run run = Play();
+    ExpectCleanRun(run);
+    EXPECT_EQ(StageIn(Read("preferences.spare.json")), 12) << "the saves go on";
+    EXPECT_TRUE(fs::is_symlink(Data / "preferences.json"));
+    const std::vector<std::string> names = Names();
+    // What the start read, and what stood there at the first try.
+    const auto isKept = [](const std::string& name) { return name.find(".damaged-") != std::string::npos; };
+    EXPECT_LE(std::ranges::count_if(names, isKept), 2) << run.Output;
+    EXPECT_EQ(CountOf(run.Output, fmt::format("Cannot write '{0}'", (Data / "preferences.json").string())), 1)
+        << run.Output;
+}
+
 TEST_F(GameItselfTest, AFolderThatMayNotBeWrittenStopsTheStartThoughAnEarlierRunsLockIsThere) {
     Write("preferences.json", StoreOf(MidGame()));
     Write("lock", "");

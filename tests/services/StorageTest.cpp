@@ -1637,9 +1637,13 @@ TEST_F(StorageTest, ADamagedLinkedStoreIsKeptAsAPlainCopyAndStaysALink) {
     const std::string good = ReadFile("device/preferences.spare.json");
     fs::create_symlink(Folder / "synced/preferences.json", store);
     const std::string progress = json::Parse(good).at("progress").get<std::string>();
+    // The last is of the size of the first, which is kept by then, with other bytes: it is kept too.
+    std::string ofTheSameSize = good.substr(0, good.size() / 2);
+    ofTheSameSize.back() = ofTheSameSize.back() == 'x' ? 'y' : 'x';
     const std::string cases[] = {
         good.substr(0, good.size() / 2),
         ToJsonText(StoredValues{{"progress", progress.substr(0, progress.size() / 2)}}),
+        ofTheSameSize,
     };
     int count = 0;
     for (const std::string& damaged : cases) {

@@ -31,6 +31,9 @@ struct Verdict {
     /// what the installation has reached. Of two saves of one game, only the one whose time is strictly earlier is the
     /// earlier save.
     std::optional<DateTime> Time;
+    /// That time as the copy says it, beyond what the installation has reached or not. Two saves of one game whose
+    /// times both lie beyond it, as of a game whose clock runs ahead, still tell which of them is the earlier.
+    std::optional<DateTime> TimeAsSaved;
 };
 
 /// While one lives, a judge of stored values only looks: it tells nothing of what it finds, as of a copy kept aside

@@ -7,6 +7,11 @@
 #include "host/services/Files.h"
 
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace host {
 
@@ -403,6 +408,15 @@ std::optional<std::string> ReadIfItCan(const fs::path& file) {
     }
 }
 
+/// Whether `aside` is one more name of the file that the link `file` leads to, which still has that name: it holds
+/// nothing that the other name does not.
+bool IsSecondName(const fs::path& aside, const fs::path& file) {
+    struct stat kept{};
+    struct stat target{};
+    return lstat(aside.c_str(), &kept) == 0 && stat(file.c_str(), &target) == 0 && kept.st_dev == target.st_dev &&
+           kept.st_ino == target.st_ino && kept.st_nlink > 1;
+}
+
 } // namespace
 
 bool FilePreferences::KeepDamaged() {
@@ -429,10 +443,21 @@ bool FilePreferences::KeepDamaged() {
         // step: what was read is kept as well then, as a copy.
         if (const std::optional<std::string> held = aside && isLink ? ReadIfItCan(*aside) : keeping.Text;
             held != keeping.Text) {
-            Log::Error("[Preferences] {0}. '{1}' is kept beside it as '{2}'", keeping.Story, keeping.File.string(),
-                       aside->string());
-            // What took its place is kept so too, and is not kept again when it is found there.
-            _kept.Added(*aside, held);
+            // What took its place is decided on as every other copy: one kept already is not kept again.
+            const KeptCopies::Decision placed = held ? _kept.Decide(*held) : KeptCopies::Decision{};
+            if (placed.KeptAs && IsSecondName(*aside, keeping.File)) {
+                Log::Error("[Preferences] {0}. What took the place of what it held, which was read, is kept beside it "
+                           "already, as '{1}'",
+                           keeping.Story, placed.KeptAs->string());
+                fs::remove(*aside, error);
+            } else {
+                Log::Error("[Preferences] {0}. '{1}' is kept beside it as '{2}'", keeping.Story, keeping.File.string(),
+                           aside->string());
+                // It is not kept again when it is found there.
+                _kept.Added(*aside, held);
+                TellGivenWay(*aside, _kept.Remove(placed.GiveWay));
+            }
+            error.clear();
             aside.reset();
         }
         if (!aside)
@@ -514,7 +539,7 @@ void FilePreferences::TellGivenWay(const fs::path& kept, const std::vector<fs::p
                      kept.string(), removed.size(), removed.front().string());
 }
 
-void FilePreferences::NoteOutsideCopy(const fs::path& file, std::optional<std::string>& known) {
+bool FilePreferences::NoteOutsideCopy(const fs::path& file, std::optional<std::string>& known) {
     std::optional<std::string> text;
     try {
         text = ReadFileIfExists(file);
@@ -524,33 +549,46 @@ void FilePreferences::NoteOutsideCopy(const fs::path& file, std::optional<std::s
         std::error_code error;
         const bool isNoted =
             std::ranges::any_of(_toKeep, [&](const Keeping& keeping) { return keeping.File == file && !keeping.Text; });
-        if (fs::status(file, error).type() == fs::file_type::regular && !isNoted)
-            _toKeep.push_back(
-                {file, std::nullopt,
-                 fmt::format("'{0}' cannot be read, and this game never wrote what it holds", file.string())});
-        return;
+        if (fs::status(file, error).type() != fs::file_type::regular || isNoted)
+            return false;
+        _toKeep.push_back(
+            {file, std::nullopt,
+             fmt::format("'{0}' cannot be read, and this game never wrote what it holds", file.string())});
+        return true;
     }
     // A file that is gone holds nothing to keep.
     if (!text || text == known)
-        return;
+        return false;
     // Each copy is kept once, and told once: one that is kept beside already may be written over.
     _toKeep.push_back({file, text,
                        fmt::format("'{0}' holds what this game never read or wrote there, as another game's put in "
                                    "its place while this one ran; this game's saves go on in it",
                                    file.string())});
     known = std::move(text);
+    return true;
 }
 
-void FilePreferences::WriteOverKnown(const fs::path& file, const std::string& text,
-                                     const std::optional<std::string>& known) {
+void FilePreferences::WriteOverKnown(const fs::path& file, const std::string& text, std::optional<std::string>& known,
+                                     bool isLookDeferred) {
     // What comes out of the swap, where it is no longer what this game knew there, is decided on as every other copy.
     std::optional<std::string> cameOut;
     KeptCopies::Decision decision;
-    const std::optional<fs::path> kept = WriteFileOverKnown(file, text, known, [&](const std::string& found) {
-        cameOut = found;
-        decision = _kept.Decide(found);
-        return decision.KeptAs.has_value();
-    });
+    const KeptBeside keptBeside{
+        .Holds =
+            [&](const std::string& found) {
+                cameOut = found;
+                decision = _kept.Decide(found);
+                return decision.KeptAs.has_value();
+            },
+        .IsKeptFile = [this](dev_t device, ino_t inode) { return _kept.IsKeptUnderItsName(device, inode); },
+    };
+    const auto beforeReplacing = [&] {
+        if (!isLookDeferred)
+            return true;
+        NoteOutsideCopy(file, known);
+        return KeepDamaged();
+    };
+    const std::optional<fs::path> kept = WriteFileOverKnown(file, text, known, keptBeside, _written, beforeReplacing);
     if (!kept && !decision.KeptAs)
         return;
     const std::string story = fmt::format("As this game wrote '{0}', another game's was put in its place, which holds "
@@ -603,8 +641,10 @@ bool FilePreferences::Store(Values values, bool isForced) {
     }
 
     // Nor a game that this one never read, such as one that a tool which keeps folders in step put in place of a copy.
-    NoteOutsideCopy(_file, _storeKnown);
-    NoteOutsideCopy(_spareFile, _spareKnown);
+    // Once a copy was kept for a write that then failed, that write looks for one only where it can replace what
+    // stands there: while it fails, it replaces nothing, and keeps nothing anew at each try.
+    const bool isStoreNoted = !_isStoreLookDeferred && NoteOutsideCopy(_file, _storeKnown);
+    const bool isSpareNoted = !_isSpareLookDeferred && NoteOutsideCopy(_spareFile, _spareKnown);
     // A write must never replace a file that could not be read; the player may still want it.
     if (!KeepDamaged()) {
         _isRefused = true;
@@ -625,10 +665,17 @@ bool FilePreferences::Store(Values values, bool isForced) {
     }
     std::optional<FileError> failure;
     try {
-        WriteOverKnown(_file, text, _storeKnown);
+        WriteOverKnown(_file, text, _storeKnown, _isStoreLookDeferred);
         _storeKnown = text;
+        _isStoreLookDeferred = false;
     } catch (const FileError& error) {
         failure = error;
+        _isStoreLookDeferred = _isStoreLookDeferred || isStoreNoted;
+    }
+    // What stands there could not be kept: nothing is written until it can be.
+    if (failure && !_toKeep.empty()) {
+        _isRefused = true;
+        return false;
     }
     // A value in dispute is settled once it is written anew; until then the spare keeps the one it had.
     std::erase_if(_heldInSpare, [&](const auto& held) {
@@ -647,12 +694,14 @@ bool FilePreferences::Store(Values values, bool isForced) {
             ahead.emplace(AheadKey, _aheadMark);
             spareText = ToJsonText(ahead);
         }
-        WriteOverKnown(_spareFile, spareText, _spareKnown);
+        WriteOverKnown(_spareFile, spareText, _spareKnown, _isSpareLookDeferred);
         _spareKnown = std::move(spareText);
+        _isSpareLookDeferred = false;
         // A failing write is told when it begins and when it is mended, not at every try.
         if (std::exchange(_isSpareFailing, false))
             Log::Warning("[Preferences] '{0}' is written again", _spareFile.string());
     } catch (const Error& error) {
+        _isSpareLookDeferred = _isSpareLookDeferred || isSpareNoted;
         if (!std::exchange(_isSpareFailing, true))
             Log::Warning("[Preferences] {0}", error.what());
     }

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Preferences.h"
 #include "host/services/KeptCopies.h"
+#include "host/services/WholeFileWrite.h"
 
 #include <filesystem>
 #include <vector>
@@ -85,19 +86,23 @@ private:
     static void TellGivenWay(const std::filesystem::path& kept, const std::vector<std::filesystem::path>& removed);
     /// Before the file is written: one that holds anything but what this game last read or wrote there was put there
     /// from outside, as another game's by a tool that keeps folders in step, and is to be kept beside first. What it
-    /// holds is known from then on.
-    void NoteOutsideCopy(const std::filesystem::path& file, std::optional<std::string>& known);
-    /// Writes the store or the spare over what this game knew there. A copy that lands as it is written is judged as
-    /// `KeepDamaged` judges one: kept, and told, unless it or a later save of its game is kept already, and the earlier
-    /// saves of its game give way to it. Throws as the write does.
-    void WriteOverKnown(const std::filesystem::path& file, const std::string& text,
-                        const std::optional<std::string>& known);
+    /// holds is known from then on. Whether it is to be kept.
+    bool NoteOutsideCopy(const std::filesystem::path& file, std::optional<std::string>& known);
+    /// Writes the store or the spare over what this game knew there. Where `isLookDeferred`, what stands there is
+    /// looked at and kept, as `NoteOutsideCopy` and `KeepDamaged` do, only once the new text is whole beside it: a
+    /// write that fails before replaces nothing, so a write that keeps failing keeps nothing anew at each try. A copy
+    /// that lands as it is written is judged as `KeepDamaged` judges one: kept, and told, unless it or a later save of
+    /// its game is kept already, and the earlier saves of its game give way to it. Throws as the write does.
+    void WriteOverKnown(const std::filesystem::path& file, const std::string& text, std::optional<std::string>& known,
+                        bool isLookDeferred);
     bool Store(Values values, bool isForced = false);
 
     std::filesystem::path _file;
     std::filesystem::path _spareFile;
     /// The copies kept beside both, and the games that they hold.
     KeptCopies _kept;
+    /// What this game's last write of each put there, as the system knows the file.
+    WrittenStamps _written;
     /// The spare served from the start, in place of a store that was missing or would not serve.
     bool _isServedBySpare = false;
     /// The store serves over a spare marked ahead of another store than it: the spare's game never read this one.
@@ -138,6 +143,10 @@ private:
     bool _wasLost = false;
     bool _isFailing = false;
     bool _isSpareFailing = false;
+    /// A copy was kept for a write of the store, or of the spare, that then failed: until one goes through, each write
+    /// of that file looks at what stands there only once it can replace it.
+    bool _isStoreLookDeferred = false;
+    bool _isSpareLookDeferred = false;
     bool _isRefused = false;
     std::optional<std::string> _brokenLink;
 };

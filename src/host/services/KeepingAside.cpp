@@ -24,30 +24,6 @@ namespace host {
 
 namespace fs = std::filesystem;
 
-std::optional<fs::path> KeptAlready(const fs::path& file, const std::string& text) {
-    const std::string prefix = file.filename().string() + ".damaged-";
-    std::error_code listing;
-    for (fs::directory_iterator entry(file.parent_path(), listing), end; !listing && entry != end;
-         entry.increment(listing)) {
-        const std::string name = entry->path().filename().string();
-        if (name.size() == prefix.size() || !name.starts_with(prefix) ||
-            !std::ranges::all_of(name.substr(prefix.size()),
-                                 [](char letter) { return letter >= '0' && letter <= '9'; }))
-            continue;
-        std::error_code error;
-        const fs::file_status status = fs::symlink_status(entry->path(), error);
-        if (error || status.type() != fs::file_type::regular || fs::file_size(entry->path(), error) != text.size() ||
-            error)
-            continue;
-        try {
-            if (ReadFileIfExists(entry->path()) == text)
-                return entry->path();
-        } catch (const FileError&) {
-        }
-    }
-    return std::nullopt;
-}
-
 namespace {
 
 /// Whether following the link `kept` passes through `file`, as a loop of links that `file` was part of does once it
@@ -89,23 +65,6 @@ std::optional<fs::path> KeepAside(const fs::path& file, const std::optional<std:
             return std::nullopt;
     }
     return aside;
-}
-
-bool SetAsideDamaged(const fs::path& file, const std::optional<std::string>& text, std::error_code& error) {
-    // What a link led to is kept once, though an earlier start kept it already.
-    std::error_code status;
-    if (text && fs::is_symlink(fs::symlink_status(file, status))) {
-        if (const std::optional<fs::path> already = KeptAlready(file, *text)) {
-            error.clear();
-            engine::Log::Error("'{0}' is damaged; what it holds is kept beside it already, as '{1}'", file.string(),
-                               already->string());
-            return true;
-        }
-    }
-    const std::optional<fs::path> aside = KeepAside(file, text, error);
-    if (aside)
-        engine::Log::Error("'{0}' is damaged and was set aside as '{1}'", file.string(), aside->string());
-    return aside.has_value();
 }
 
 std::optional<fs::path> KeepUnderSecondName(const fs::path& file) {

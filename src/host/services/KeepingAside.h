@@ -1,8 +1,8 @@
 #pragma once
 
 // Rule 1 of how a save is kept safe: "Nothing is written over unkept." A copy that may hold a game is kept as
-// `<file>.damaged-N` before anything takes its place. Which copies of the store and its spare are kept, and which give
-// way, `KeptCopies` decides, as rule 2 asks; `KeptAlready` serves the other files that keep a damaged copy.
+// `<file>.damaged-N` before anything takes its place. Which copies are kept, and which give way, `KeptCopies` alone
+// decides, as rule 2 asks.
 
 #include <filesystem>
 #include <optional>
@@ -12,15 +12,9 @@
 
 namespace host {
 
-/// The `damaged-N` beside `file` that holds these very bytes, as one that an earlier start kept of a link that still
-/// leads to the same file. Every number counts, whatever numbers are missing between them, as when the player renamed
-/// or removed some.
-std::optional<std::filesystem::path> KeptAlready(const std::filesystem::path& file, const std::string& text);
-/// Keeps a damaged file under `FreeDamagedName`, which is logged. A link whose target held `text` stays a link, and
-/// that text is kept as a plain copy, unless `KeptAlready` finds one; anything else is renamed, and a loop of links so
-/// renamed leads to itself. False, with the reason in `error`, when it cannot.
-bool SetAsideDamaged(const std::filesystem::path& file, const std::optional<std::string>& text, std::error_code& error);
-/// As `SetAsideDamaged`, for a caller that tells of it in its own words: the name it is kept under, or none.
+/// Keeps a damaged file under `FreeDamagedName`: the name it is kept under, or none, with the reason in `error`. A link
+/// whose target held `text` stays a link, and that text is kept as a plain copy; anything else is renamed, and a loop
+/// of links so renamed leads to itself. Whether it needs keeping at all, its caller asks `KeptCopies`.
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file,
                                                const std::optional<std::string>& text, std::error_code& error);
 

@@ -4,6 +4,8 @@
 #include "host/services/Crypto.h"
 #include "host/services/Files.h"
 
+#include <sys/stat.h>
+
 namespace host {
 
 namespace fs = std::filesystem;
@@ -47,9 +49,11 @@ KeptCopies::Copy KeptCopies::Judged(const std::string& text) const {
         // A judge that fails on it tells nothing of its game: it is kept as any other copy, and gives way to none.
         return copy;
     }
-    if (verdict.Is == Verdict::Kind::Sound && verdict.Lost.empty() && !verdict.Game.empty() && verdict.Time) {
+    if (verdict.Is == Verdict::Kind::Sound && verdict.Lost.empty() && !verdict.Game.empty() &&
+        (verdict.Time || verdict.TimeAsSaved)) {
         copy.Game = verdict.Game;
-        copy.Time = verdict.Time;
+        copy.Time = verdict.Time ? verdict.Time : verdict.TimeAsSaved;
+        copy.IsBeyond = !verdict.Time;
     }
     return copy;
 }
@@ -70,13 +74,17 @@ void KeptCopies::LookThrough() {
         std::error_code error;
         if (!isKept || fs::symlink_status(entry->path(), error).type() != fs::file_type::regular || error)
             continue;
+        Copy copy{.IsJudged = true};
         try {
             if (const std::optional<std::string> text = ReadFileIfExists(entry->path()))
-                _copies.emplace(entry->path(), Judged(*text));
+                copy = Judged(*text);
+            else
+                continue;
         } catch (const FileError&) {
             // What cannot be read holds no game that can be told, and matches nothing.
-            _copies.emplace(entry->path(), Copy{.IsJudged = true});
         }
+        NoteFile(entry->path(), copy);
+        _copies.emplace(entry->path(), copy);
     }
 }
 
@@ -90,9 +98,12 @@ void KeptCopies::JudgeGames() {
             } catch (const FileError&) {
             }
             // One that no longer holds what was noted of it is forgotten.
-            if (text && Noted(*text).Digest == copy->second.Digest)
-                copy->second = Judged(*text);
-            else
+            if (text && Noted(*text).Digest == copy->second.Digest) {
+                Copy judged = Judged(*text);
+                judged.Device = copy->second.Device;
+                judged.Inode = copy->second.Inode;
+                copy->second = std::move(judged);
+            } else
                 _copies.erase(copy);
         }
         copy = next;
@@ -125,7 +136,9 @@ KeptCopies::Decision KeptCopies::Decide(const std::string& text) {
         _copies.erase(found);
         return false;
     };
-    for (auto copy = _copies.begin(); copy != _copies.end();) {
+    // Nothing empty is kept already: it may be a file that its writer has only begun, and finishes under a name that
+    // is kept.
+    for (auto copy = _copies.begin(); !text.empty() && copy != _copies.end();) {
         const auto next = std::next(copy);
         if (copy->second.Digest == noted.Digest && copy->second.Size == noted.Size && holds(copy, &text))
             return {copy->first, "What it holds is", {}};
@@ -140,7 +153,8 @@ KeptCopies::Decision KeptCopies::Decide(const std::string& text) {
     Decision decision;
     for (auto copy = _copies.begin(); copy != _copies.end();) {
         const auto next = std::next(copy);
-        if (copy->second.Game == judged.Game) {
+        // A time beyond the installation's is weighed only against another such.
+        if (copy->second.Game == judged.Game && copy->second.IsBeyond == judged.IsBeyond) {
             if (*judged.Time < *copy->second.Time && holds(copy))
                 return {copy->first, "A later save of its game is", {}};
             if (*copy->second.Time < *judged.Time)
@@ -158,7 +172,29 @@ void KeptCopies::Added(const fs::path& kept, const std::optional<std::string>& t
     Copy copy = text ? Noted(*text) : Copy{.IsJudged = true};
     if (_lastJudged && text && _lastJudged->Digest == copy.Digest && _lastJudged->Size == copy.Size)
         copy = *_lastJudged;
+    NoteFile(kept, copy);
     _copies.insert_or_assign(kept, std::move(copy));
+}
+
+void KeptCopies::NoteFile(const fs::path& kept, Copy& copy) {
+    struct stat status{};
+    if (lstat(kept.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+        copy.Device = status.st_dev;
+        copy.Inode = status.st_ino;
+    }
+}
+
+bool KeptCopies::IsKeptUnderItsName(dev_t device, ino_t inode) {
+    LookThrough();
+    for (const auto& [kept, copy] : _copies) {
+        if (copy.Device != device || copy.Inode != inode)
+            continue;
+        // The player may have removed or replaced it since it was noted.
+        struct stat status{};
+        if (lstat(kept.c_str(), &status) == 0 && status.st_dev == device && status.st_ino == inode)
+            return true;
+    }
+    return false;
 }
 
 std::vector<fs::path> KeptCopies::Remove(const std::vector<fs::path>& giveWay) {

@@ -13,13 +13,18 @@
 #include <string>
 #include <vector>
 
+#include <sys/types.h>
+
 namespace host {
 
 /// The copies kept beside a store and its spare, `<file>.damaged-N`, so that each game is kept once: a copy identical
 /// to one kept under either name is not kept again, and of two saves of one game only the later stays. Two saves are
 /// of one game where their progress began at the same moment, and the one whose game's time is strictly earlier holds
 /// nothing that the later one lacks, so it gives way to it. Which game a copy holds only the progress's reader can
-/// tell, through the judge that it gives.
+/// tell, through the judge that it gives. A game's time beyond what the installation has reached, as of a game whose
+/// clock runs ahead, is trusted only against another such: of two of those, the earlier gives way to the later, but
+/// neither makes one within the installation's time give way, nor goes unkept beside one. Nothing empty is ever kept
+/// already: it may be a file that its writer has only begun.
 ///
 /// The folder is looked through once, at the first keeping of a run; from then on every keeping and removal is noted
 /// here, so that a keeping costs the same beside ten copies as beside ten thousand.
@@ -43,6 +48,9 @@ public:
         std::vector<std::filesystem::path> GiveWay;
     };
     Decision Decide(const std::string& text);
+    /// Whether the file of that device and inode is one of the copies kept, under the name it is kept by: a file that
+    /// has that name too loses nothing when another of its names goes.
+    bool IsKeptUnderItsName(dev_t device, ino_t inode);
 
     /// A copy was kept under `kept`, holding `text` where it could be read.
     void Added(const std::filesystem::path& kept, const std::optional<std::string>& text);
@@ -58,13 +66,20 @@ private:
         /// that says both.
         std::string Game;
         std::optional<engine::DateTime> Time;
+        /// That time lies beyond what the installation had reached when it was judged.
+        bool IsBeyond = false;
         bool IsJudged = false;
+        /// Which file the system knows it as, where it was looked at.
+        dev_t Device = 0;
+        ino_t Inode = 0;
     };
 
     void LookThrough();
     /// Judges the games of the copies not judged yet.
     void JudgeGames();
     static Copy Noted(const std::string& text);
+    /// Notes which file the system knows `kept` as.
+    static void NoteFile(const std::filesystem::path& kept, Copy& copy);
     Copy Judged(const std::string& text) const;
     /// Whether the file still holds what was noted of it; `text`, where it is known, is compared byte for byte.
     static bool StillHolds(const std::filesystem::path& kept, const Copy& copy, const std::string* text = nullptr);

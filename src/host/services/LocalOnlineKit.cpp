@@ -8,6 +8,7 @@
 #include "engine/tasks/Waits.h"
 #include "host/services/Crypto.h"
 #include "host/services/Files.h"
+#include "host/services/KeptCopies.h"
 #include "host/services/ServiceFaults.h"
 
 #include <fcntl.h>
@@ -430,15 +431,24 @@ private:
         return std::nullopt;
     }
 
-    /// Keeps a damaged file beside the new one, as the player may still want it. What a link led to is kept and told
-    /// once in a run, though a write through it that fails meets the same damage again at every save.
+    /// Keeps a damaged file beside the new one, as the player may still want it, unless a copy kept beside it already
+    /// holds the same, as `KeptCopies` decides for every copy. What a link led to is told once in a run, though a write
+    /// through it that fails meets the same damage again at every save.
     void SetAside(const fs::path& file, const std::optional<std::string>& text) {
-        if (text && text == _keptText)
+        KeptCopies& kept = _kept.try_emplace(file, std::vector<fs::path>{file}).first->second;
+        if (const KeptCopies::Decision decision = text ? kept.Decide(*text) : KeptCopies::Decision{}; decision.KeptAs) {
+            if (std::exchange(_toldKept, *decision.KeptAs) != *decision.KeptAs)
+                Log::Error("'{0}' is damaged; what it holds is kept beside it already, as '{1}'", file.string(),
+                           decision.KeptAs->string());
             return;
+        }
         std::error_code error;
-        if (!SetAsideDamaged(file, text, error))
+        const std::optional<fs::path> aside = KeepAside(file, text, error);
+        if (!aside)
             Fail("'{0}' is damaged and cannot be set aside: {1}", file.string(), error.message());
-        _keptText = text;
+        Log::Error("'{0}' is damaged and was set aside as '{1}'", file.string(), aside->string());
+        kept.Added(*aside, text);
+        _toldKept = *aside;
     }
 
     void Request(bool ServiceFaults::* fault, const std::function<void(const fs::path&)>& serve,
@@ -488,8 +498,10 @@ private:
     /// The player whose leftover temporaries have been removed.
     mutable std::string _cleanedFor;
     std::optional<Refusal> _refused;
-    /// What `SetAside` kept last.
-    std::optional<std::string> _keptText;
+    /// The copies kept beside each file of the player's values.
+    std::map<fs::path, KeptCopies> _kept;
+    /// Where `SetAside` last told that a copy is kept.
+    fs::path _toldKept;
 };
 
 class LocalOnlineKit final : public Tracked, public IOnlineKit {

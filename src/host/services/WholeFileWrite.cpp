@@ -132,22 +132,6 @@ void SyncFolder(const fs::path& folder) {
 
 namespace {
 
-/// A file as the system knows it: which one it is, and its size and time of change, which any write to it moves.
-struct Stamp {
-    dev_t Device = 0;
-    ino_t Inode = 0;
-    off_t Size = -1;
-    timespec Changed{};
-
-    static Stamp Of(const struct stat& status) {
-        return {status.st_dev, status.st_ino, status.st_size, status.st_mtim};
-    }
-    bool operator==(const Stamp& other) const {
-        return Device == other.Device && Inode == other.Inode && Size == other.Size &&
-               Changed.tv_sec == other.Changed.tv_sec && Changed.tv_nsec == other.Changed.tv_nsec;
-    }
-};
-
 /// Whether every later write into the file will be stamped otherwise than the one that stamped it `changed`, however
 /// soon it comes. A disk cuts the time of a write down to a step of its own, a whole second or ten milliseconds on
 /// some, and the stamp is a multiple of that step: so only once the clock that stamps files is a whole such step past
@@ -165,17 +149,12 @@ bool IsStampedApart(const timespec& changed) {
     return since >= step;
 }
 
-/// What each write of a copy put in place, by the file that it wrote: what comes out of the next swap unchanged since
-/// is what this game wrote there, known without being read again. Only the main thread writes.
-std::map<std::string, Stamp>& PutThere() {
-    static std::map<std::string, Stamp> put;
-    return put;
-}
-
-/// What the writer knew there, and how to tell a copy that is kept beside already.
+/// What the writer knew there and put there, and how to tell a copy that is kept beside already.
 struct Known {
     const std::optional<std::string>& Text;
-    const IsKeptAlready& IsKept;
+    const KeptBeside& Kept;
+    WrittenStamps& Written;
+    const std::function<bool()>& BeforeReplacing;
 };
 
 /// Whether what the exchange took out, now at the temporary's name, holds what the writer knew there, or is kept under
@@ -185,10 +164,12 @@ bool MayGo(const std::string& cameOut, const fs::path& target, const Known& know
     struct stat status{};
     if (!opened.IsOpen() || fstat(opened.Get(), &status) != 0)
         return false;
-    if (const auto put = PutThere().find(target.string()); put != PutThere().end() && put->second == Stamp::Of(status))
+    if (const auto put = known.Written.find(target.string());
+        put != known.Written.end() && put->second == FileStamp::Of(status))
         return true;
-    // A file that has a name besides the temporary's, as one kept beside already, loses nothing when that one goes.
-    if (status.st_nlink > 1)
+    // A file that has a name besides the temporary's loses nothing when that one goes, where that name is one that it
+    // is kept beside by. Any other may be a tool's, which it removes once the file is in place.
+    if (status.st_nlink > 1 && known.Kept.IsKeptFile && known.Kept.IsKeptFile(status.st_dev, status.st_ino))
         return true;
     std::optional<std::string> text;
     try {
@@ -196,7 +177,7 @@ bool MayGo(const std::string& cameOut, const fs::path& target, const Known& know
     } catch (const FileError&) {
         return false;
     }
-    return text && (text == known.Text || (known.IsKept && known.IsKept(*text)));
+    return text && (text == known.Text || (known.Kept.Holds && known.Kept.Holds(*text)));
 }
 
 /// Keeps what came out as "<file>.damaged-N": the very file, under a second name, so that a writer that is still at it
@@ -307,6 +288,11 @@ std::optional<fs::path> Replace(const fs::path& file, std::string_view content, 
     std::optional<fs::path> kept;
     bool isAgain = false;
     try {
+        // What stands there is kept only now, once nothing but the swap is left: a write that fails before replaces
+        // nothing, and needs nothing kept at each try.
+        if (known && known->BeforeReplacing && !known->BeforeReplacing())
+            throw FileError(fmt::format("Cannot write '{0}': what it holds cannot be kept beside it", file.string()),
+                            EAGAIN);
         // Once more, as the rename would replace whatever took the target's place while the temporary was written.
         RequireWritableTarget(file, target);
         kept = PutInPlace(temporary, file, target, known, isAgain);
@@ -316,9 +302,9 @@ std::optional<fs::path> Replace(const fs::path& file, std::string_view content, 
     }
     struct stat written{};
     if (known && !isAgain && fstat(output->Get(), &written) == 0 && IsStampedApart(written.st_mtim))
-        PutThere()[target.string()] = Stamp::Of(written);
-    else
-        PutThere().erase(target.string());
+        known->Written[target.string()] = FileStamp::Of(written);
+    else if (known)
+        known->Written.erase(target.string());
     // A link put in the file's place as it was written leads to the file that the write is for now.
     constexpr int MostTurns = 4;
     if (isAgain && turn < MostTurns)
@@ -336,8 +322,9 @@ void WriteFileAtomically(const fs::path& file, std::string_view content) {
 }
 
 std::optional<fs::path> WriteFileOverKnown(const fs::path& file, std::string_view content,
-                                           const std::optional<std::string>& known, const IsKeptAlready& isKept) {
-    const Known knownThere{known, isKept};
+                                           const std::optional<std::string>& known, const KeptBeside& kept,
+                                           WrittenStamps& written, const std::function<bool()>& beforeReplacing) {
+    const Known knownThere{known, kept, written, beforeReplacing};
     return Replace(file, content, &knownThere);
 }
 

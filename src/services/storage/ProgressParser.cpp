@@ -78,11 +78,12 @@ Verdict ProgressParser::Judge(const std::string& text, std::unique_ptr<PlayerPro
     std::string game = began == DateTime() ? std::string() : ToJsonText(began);
     // A copy is outside input: a time beyond what the installation has reached, as of a store put back with a moment
     // that no game here showed, tells nothing of which of two saves is the earlier.
-    std::optional<DateTime> time = progress->Core.Clock.LatestShown();
+    const std::optional<DateTime> saved = progress->Core.Clock.LatestShown();
+    std::optional<DateTime> time = saved;
     if (time && *time > _timeService.UtcNow())
         time.reset();
     if (lost.empty())
-        return {.Game = std::move(game), .Time = time};
+        return {.Game = std::move(game), .Time = time, .TimeAsSaved = saved};
     // A few places say what was lost; a damage that spreads over thousands of entries needs no list of them all.
     constexpr size_t MostNamed = 3;
     const std::string places =
@@ -91,8 +92,11 @@ Verdict ProgressParser::Judge(const std::string& text, std::unique_ptr<PlayerPro
             : fmt::format("{0} and {1} more", fmt::join(lost.begin(), lost.begin() + MostNamed, ", "),
                           lost.size() - MostNamed);
     return {Verdict::Kind::Sound,
-            fmt::format("its reading leaves out, or brings into range, what it held of {0}", places), std::move(lost),
-            std::move(game), time};
+            fmt::format("its reading leaves out, or brings into range, what it held of {0}", places),
+            std::move(lost),
+            std::move(game),
+            time,
+            saved};
 }
 
 bool ProgressParser::MakesANewGame(const PlayerProgress& progress) const {
