@@ -181,6 +181,7 @@ TEST_F(GameItselfStartTest, CopiesThatLoseHundredsOfThousandsOfMembersAreWeighed
 }
 
 /// A store that cannot be read, or whose progress cannot be, beside a spare that cannot be read either or is missing.
+/// One from which a new game would begin holds no copy of a game either, as one that is missing holds none.
 enum class Unread {
     CutShort,
     Rubbish,
@@ -189,7 +190,9 @@ enum class Unread {
     ProgressAsANumber,
     ProgressNotJson,
     Missing,
-    ALoopOfLinks
+    ALoopOfLinks,
+    NoValues,
+    AnEmptyProgress
 };
 struct NoCopy {
     const char* Name;
@@ -220,11 +223,21 @@ protected:
         case Unread::ProgressNotJson: Write(name, StoreOf("{ damaged")); break;
         case Unread::Missing: break;
         case Unread::ALoopOfLinks: Link(name, name); break;
+        case Unread::NoValues: Write(name, "{}"); break;
+        case Unread::AnEmptyProgress: Write(name, R"({"progress":"{}"})"); break;
         }
     }
 
-    /// A temporary of this machine beside the store, as a write that was killed left it.
-    std::string Temporary(const std::string& letters) const { return TemporaryOf("preferences.json", letters); }
+    /// Whether a file so damaged is kept once another copy serves: one that holds no game is written over as a missing
+    /// one is written.
+    static bool IsKept(Unread damage) {
+        return damage != Unread::Missing && damage != Unread::NoValues && damage != Unread::AnEmptyProgress;
+    }
+
+    /// A temporary of this machine beside the store, or the spare, as a write that was killed left it.
+    std::string Temporary(const std::string& letters, const std::string& file = "preferences.json") const {
+        return TemporaryOf(file, letters);
+    }
     /// One beside the file `name`.
     std::string TemporaryOf(const std::string& name, const std::string& letters) const {
         std::string temporary = fs::path(host::TemporaryNameOf(Data / name)).filename().string();
@@ -247,7 +260,8 @@ protected:
 };
 
 // Where neither copy can be read, the whole store that a killed write of this machine left is a copy too: the latest
-// game among such temporaries serves, each damaged copy is kept, and only then do the temporaries go.
+// game among such temporaries serves, each damaged copy is kept, and only then do the temporaries go. An earlier save
+// of the game that serves goes with them, but one of another game, as a swap leaves it, is kept as any copy is.
 TEST_P(GameItselfNoCopyTest, ATemporaryThatHoldsAWholeStoreServes) {
     RecordTime("2027-01-06T00:00:00Z");
     Lay("preferences.json", GetParam().Store);
@@ -257,6 +271,11 @@ TEST_P(GameItselfNoCopyTest, ATemporaryThatHoldsAWholeStoreServes) {
     Write(Temporary("early1"), StoreOf(MidGameAt("2027-01-05T09:00:00Z", [](nlohmann::ordered_json& progress) {
               progress["Battles"]["BattleLevel"] = 10;
           })));
+    const std::string another = StoreOf(MidGameAt("2027-01-05T08:00:00Z", [](nlohmann::ordered_json& progress) {
+        progress["Player"]["RegistrationDate"] = "2026-06-01T00:00:00Z";
+        progress["Battles"]["BattleLevel"] = 7;
+    }));
+    Write(Temporary("other1"), another);
     Write(Temporary("cutoff"), latest.substr(0, latest.size() / 2));
 
     const Run run = Play();
@@ -266,11 +285,18 @@ TEST_P(GameItselfNoCopyTest, ATemporaryThatHoldsAWholeStoreServes) {
     EXPECT_THAT(run.Output, HasSubstr("'" + (Data / Temporary("later1")).string() +
                                       "', which a write that was cut "
                                       "short left, holds a whole one and serves in their place"));
-    EXPECT_TRUE(fs::exists(fs::symlink_status(Data / "preferences.json.damaged-1"))) << run.Output;
-    EXPECT_EQ(fs::exists(fs::symlink_status(Data / "preferences.spare.json.damaged-1")),
-              GetParam().Spare != Unread::Missing)
+    // The damaged store is kept first, before the save; the other game's temporary once the store holds it.
+    const int count = IsKept(GetParam().Store) ? 2 : 1;
+    const std::string kept = fmt::format("preferences.json.damaged-{0}", count);
+    EXPECT_EQ(Read(kept), another) << run.Output;
+    EXPECT_EQ(CountOf(run.Output, (Data / kept).string()), 1) << run.Output;
+    if (IsKept(GetParam().Store))
+        EXPECT_TRUE(fs::exists(fs::symlink_status(Data / "preferences.json.damaged-1"))) << run.Output;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Data / fmt::format("preferences.json.damaged-{0}", count + 1))))
         << run.Output;
-    for (const char* letters : {"later1", "early1", "cutoff"})
+    EXPECT_EQ(fs::exists(fs::symlink_status(Data / "preferences.spare.json.damaged-1")), IsKept(GetParam().Spare))
+        << run.Output;
+    for (const char* letters : {"later1", "early1", "other1", "cutoff"})
         EXPECT_FALSE(fs::exists(Data / Temporary(letters))) << letters;
 }
 
@@ -291,6 +317,37 @@ TEST_F(GameItselfNoCopyTest, ALinkNamedAsATemporaryIsNoCopy) {
     EXPECT_THAT(run.Output, HasSubstr("'" + (Data / Temporary("whole1")).string() + "', which a write"));
     EXPECT_TRUE(fs::is_symlink(Data / Temporary("link01")));
     EXPECT_EQ(Read("../theirs.json"), theirs);
+}
+
+// Beside a store that serves, a temporary of its own game is a write that was cut short, however late, and goes as
+// it does when a write is killed; one that holds another game's whole store, as what a swap took out of the store
+// when the write was killed, is a copy: kept once, and told, before the temporaries go.
+TEST_F(GameItselfNoCopyTest, ATemporaryOfAnotherGameBesideAStoreThatServesIsKept) {
+    RecordTime("2027-01-06T00:00:00Z");
+    const std::string store = StoreOf(MidGameAt("2027-01-05T10:00:00Z"));
+    Write("preferences.json", store);
+    Write("preferences.spare.json", store);
+    const std::string theirs = StoreOf(MidGameAt("2027-01-05T08:00:00Z", [](nlohmann::ordered_json& progress) {
+        progress["Player"]["RegistrationDate"] = "2026-06-01T00:00:00Z";
+        progress["Battles"]["BattleLevel"] = 7;
+    }));
+    Write(Temporary("theirs"), theirs);
+    const std::string later = StoreOf(MidGameAt(
+        "2027-01-05T11:00:00Z", [](nlohmann::ordered_json& progress) { progress["Battles"]["BattleLevel"] = 13; }));
+    Write(Temporary("later1"), later);
+    Write(Temporary("spare1", "preferences.spare.json"), later);
+    Write(Temporary("cutoff"), later.substr(0, later.size() / 2));
+
+    const Run run = Play();
+    ExpectCleanRun(run);
+    EXPECT_EQ(StageIn(Read("preferences.json")), 12) << run.Output;
+    EXPECT_EQ(Read("preferences.json.damaged-1"), theirs) << run.Output;
+    EXPECT_EQ(CountOf(run.Output, (Data / "preferences.json.damaged-1").string()), 1) << run.Output;
+    EXPECT_EQ(CountOf(run.Output, "[Preferences]"), 1) << run.Output;
+    for (const std::string& name : Names())
+        EXPECT_TRUE(name.find(".tmp-") == std::string::npos && name != "preferences.json.damaged-2" &&
+                    name != "preferences.spare.json.damaged-1")
+            << name;
 }
 
 // Where no copy at all can be read, whatever the damage, the start stops and changes nothing: a temporary cut short
@@ -322,7 +379,11 @@ INSTANTIATE_TEST_SUITE_P(
                       NoCopy{"ProgressAsANumberBesideMissing", Unread::ProgressAsANumber, Unread::Missing},
                       NoCopy{"ProgressAsANumberBesideCutShort", Unread::ProgressAsANumber, Unread::CutShort},
                       NoCopy{"ProgressNotJsonBesideRubbish", Unread::ProgressNotJson, Unread::Rubbish},
-                      NoCopy{"ProgressNotJsonBesideMissing", Unread::ProgressNotJson, Unread::Missing}),
+                      NoCopy{"ProgressNotJsonBesideMissing", Unread::ProgressNotJson, Unread::Missing},
+                      NoCopy{"NoValuesBesideCutShort", Unread::NoValues, Unread::CutShort},
+                      NoCopy{"AnEmptyProgressBesideAPipe", Unread::AnEmptyProgress, Unread::APipe},
+                      NoCopy{"RubbishBesideNoValues", Unread::Rubbish, Unread::NoValues},
+                      NoCopy{"ProgressNotJsonBesideAnEmptyProgress", Unread::ProgressNotJson, Unread::AnEmptyProgress}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // A copy of a link's store that an earlier start kept is found under any number, whatever numbers are missing.

@@ -98,6 +98,24 @@ TEST_P(EmptyLookingStoreTest, GivesWayToTheSpareAndIsKeptAsItStood) {
     EXPECT_EQ(CountOf(run.Output, "preferences.json.damaged-1"), 1) << run.Output;
 }
 
+// The same as a spare marked by an older version as ahead of the store, beside a store at stage 12: a copy from which
+// a new game would begin never takes the place of one that holds a game, whatever its mark, and holds none to keep.
+TEST_P(EmptyLookingStoreTest, AsASpareMarkedAheadNeverTakesTheStoresPlace) {
+    std::string spare = GetParam().Text;
+    const size_t open = spare.find('{') + 1;
+    spare.insert(open, spare[open] == '}' ? R"("spare ahead of store":"1")" : R"("spare ahead of store":"1",)");
+    const std::string store = StoreOf(MidGame());
+    Write("preferences.json", store);
+    Write("preferences.spare.json", spare);
+
+    const Run run = Play();
+    ExpectCleanRun(run);
+    EXPECT_EQ(StageIn(Read("preferences.json")), 12) << run.Output;
+    EXPECT_EQ(StageIn(Read("preferences.spare.json")), 12);
+    for (const std::string& name : Names())
+        EXPECT_EQ(name.find(".damaged-"), std::string::npos) << name << "\n" << run.Output;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     GameItself, EmptyLookingStoreTest,
     ::testing::Values(EmptyStore{"NoValues", "{}"}, EmptyStore{"AByteOrderMarkFirst", "\xEF\xBB\xBF{}"},

@@ -162,12 +162,25 @@ TEST_F(PreferenceCopiesTest, ASpareMarkedByAnOlderGameStillWinsOverTheStore) {
     EXPECT_EQ(Kept(), std::vector<std::string>{"old"});
 }
 
+// A copy from which a new game would begin never takes the place of one that holds a game, whatever its mark.
+TEST_F(PreferenceCopiesTest, ASpareMarkedByAnOlderGameThatHoldsNoGameDoesNotWinOverTheStore) {
+    host::WriteFileAtomically(_synced / "preferences.json",
+                              ToJsonText(std::map<std::string, std::string>{{"progress", "old"}}));
+    host::WriteFileAtomically(_data / "preferences.spare.json",
+                              ToJsonText(std::map<std::string, std::string>{{"spare ahead of store", "1"}}));
+    Start();
+    EXPECT_EQ(Served(), "old");
+    EXPECT_EQ(KeptCount(), 0);
+}
+
 // Random runs of saves, failing writes, a synced folder that goes and comes back, another game written there, an
 // earlier save put back in the store by a sync tool, and restarts. The copy that took the last save serves, unless it
 // was made by a game that never read what the store now holds: then the store serves, and the spare's saves are kept
 // beside it, as a spare is whenever it holds another game than the store that serves, or a save of the same game that
 // is no earlier than the store's. Each foreign progress is a game of its own, and each game is kept once: a later save
-// of a game that is kept holds what the earlier one did.
+// of a game that is kept holds what the earlier one did. A spare that an older version marked as ahead but that holds
+// no game never wins. Writes killed at a start leave temporaries: one of this game's, or cut short, goes unkept, and
+// one that holds another game's whole store is kept before it goes.
 TEST_F(PreferenceCopiesTest, RandomRunsAlwaysServeTheLastSaveAndReplaceNoGameByOneThatNeverReadIt) {
     for (unsigned seed = 1; seed <= 100; ++seed) {
         SCOPED_TRACE(fmt::format("seed {0}", seed));
@@ -191,6 +204,24 @@ TEST_F(PreferenceCopiesTest, RandomRunsAlwaysServeTheLastSaveAndReplaceNoGameByO
         bool isSpareAhead = false;
         std::string head;
         std::string story;
+        // Temporaries that killed writes left beside the spare, by what they hold, with whether each is a whole store.
+        std::vector<std::pair<std::string, bool>> leftovers;
+        // Once a start writes, the temporaries are gone, and only a whole store of another game than the store and
+        // the spare held as the start found them is kept.
+        const auto expectLeftoversJudged = [&](const std::string& storeFound, const std::string& spareFound) {
+            if (IsSyncedFolderAway())
+                return;
+            for (const auto& entry : fs::directory_iterator(_data))
+                EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path() << story;
+            const std::vector<std::string> kept = Kept();
+            for (const auto& [progress, isWhole] : leftovers) {
+                const bool isKept = std::ranges::find(kept, progress) != kept.end();
+                const bool isOfTheirGames = (!storeFound.empty() && GameOf(progress) == GameOf(storeFound)) ||
+                                            (!spareFound.empty() && GameOf(progress) == GameOf(spareFound));
+                EXPECT_EQ(isKept, isWhole && !isOfTheirGames) << progress << ":" << story;
+            }
+            leftovers.clear();
+        };
         Start();
         for (int step = 0; step < 30; ++step) {
             const int what = static_cast<int>(random() % 10);
@@ -223,6 +254,7 @@ TEST_F(PreferenceCopiesTest, RandomRunsAlwaysServeTheLastSaveAndReplaceNoGameByO
                 store = value;
                 Start();
                 story += fmt::format(" {0} put back, restart;", value);
+                expectLeftoversJudged(store, spare);
                 ASSERT_EQ(Served(), store) << story;
                 // What is kept is written over at once; an earlier spare waits for the next save.
                 if (store != spare && TimeOf(spare) >= TimeOf(store)) {
@@ -235,9 +267,43 @@ TEST_F(PreferenceCopiesTest, RandomRunsAlwaysServeTheLastSaveAndReplaceNoGameByO
                 WriteInSyncedFolder(value);
                 store = value;
                 story += fmt::format(" {0} in the synced folder;", value);
+            } else if (what == 8 && !IsSyncedFolderAway() && !store.empty() && leftovers.empty() && random() % 3 == 0) {
+                // An older version marked a spare that holds no game, which never wins over a store that holds one.
+                host::WriteFileAtomically(
+                    _data / "preferences.spare.json",
+                    ToJsonText(std::map<std::string, std::string>{{"spare ahead of store", "1"}}));
+                Start();
+                story += " a spare of no game marked by an older version, restart;";
+                ASSERT_EQ(Served(), store) << story;
+                // The next save puts the spare in step again.
+                const std::string value = fmt::format("{0}.{1}", seed, step);
+                parent[value] = store;
+                head = store = spare = value;
+                isSpareAhead = false;
+                Save(value);
+                story += fmt::format(" save {0};", value);
             } else {
+                if (!spare.empty() && random() % 3 == 0) {
+                    // A write killed before it took the spare's place, or in the instant after a swap took another
+                    // game's store out, as that game's start on a shared store may leave one.
+                    const int kind = static_cast<int>(random() % 3);
+                    const std::string progress = fmt::format("{0}{1}.{2}", kind == 1 ? "foreign " : "", seed, step);
+                    std::string text = ToJsonText(std::map<std::string, std::string>{{"progress", progress}});
+                    if (kind == 2)
+                        text.resize(text.size() / 2);
+                    std::string name = host::TemporaryNameOf(_data / "preferences.spare.json");
+                    name.replace(name.size() - 6, 6, fmt::format("t{0:05}", step));
+                    host::WriteFileAtomically(name, text);
+                    // Left by an earlier run, before this start.
+                    fs::last_write_time(name, fs::last_write_time(name) - std::chrono::seconds(10));
+                    leftovers.emplace_back(progress, kind != 2);
+                    story += fmt::format(" temporary of {0}{1};", progress, kind == 2 ? " cut short" : "");
+                }
+                const std::string storeFound = IsSyncedFolderAway() ? std::string() : store;
+                const std::string spareFound = spare;
                 Start();
                 story += " restart;";
+                expectLeftoversJudged(storeFound, spareFound);
                 std::string expected = spare;
                 bool isSpareToKeep = false;
                 const bool isInDispute = !IsSyncedFolderAway() && !store.empty() && !spare.empty() && store != spare;

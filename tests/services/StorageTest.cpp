@@ -1286,6 +1286,34 @@ TEST_F(StorageTest, AStoreThatHoldsNoGameGivesWayToASpareThatHoldsOne) {
         Relaunch();
         EXPECT_THAT(StoredProgress(), HasMark(1)) << empty << ": the spare's copy is the store again";
     }
+    // Where no spare holds a game, a whole store that a cut-short write of this machine left is a copy too, which
+    // serves as it does in place of a store that is missing.
+    const std::string pattern = host::TemporaryNameOf(Folder / "device/preferences.json");
+    const std::filesystem::path leftover = pattern.substr(0, pattern.size() - 6) + "Ab12Cd";
+    for (const std::string empty : {"{}", R"({"progress": "{}"})"}) {
+        for (const std::string beside : {"", "{ cut", R"({"X":"1"})"}) {
+            WriteFile("device/preferences.json", empty);
+            std::filesystem::remove(Folder / "device/preferences.spare.json");
+            if (!beside.empty())
+                WriteFile("device/preferences.spare.json", beside);
+            std::ofstream(leftover, std::ios::binary) << spare;
+            Relaunch();
+            Boot();
+            EXPECT_EQ(Mark(), 1) << empty << " beside " << beside;
+            EXPECT_FALSE(std::filesystem::exists(leftover)) << empty << " beside " << beside;
+            Relaunch();
+            EXPECT_THAT(StoredProgress(), HasMark(1)) << empty << " beside " << beside;
+        }
+    }
+    // A spare that holds no game does not take the place of a store that holds one, whatever its mark: not even the
+    // mark of an older version, which wins over any store.
+    WriteFile("device/preferences.json", spare);
+    WriteFile("device/preferences.spare.json", R"({"spare ahead of store":"1"})");
+    Relaunch();
+    Boot();
+    EXPECT_EQ(Mark(), 1);
+    Relaunch();
+    EXPECT_THAT(StoredProgress(), HasMark(1));
     // With no game anywhere, the game begins anew.
     WriteFile("device/preferences.json", "{}");
     WriteFile("device/preferences.spare.json", R"({"progress": "{\"Player\":{}}"})");
@@ -1481,8 +1509,9 @@ TEST_F(StorageTest, ASpareWhoseGameNeverReadTheStoreDoesNotReplaceItForWhatItsRe
     Logs.Clear();
 }
 
-// It may hold the only game, so a new game keeps it as it stands and takes no more than its name.
-TEST_F(StorageTest, ASpareThatCannotBeReadIsKeptWhenANewGameBegins) {
+// It may hold the only game, and a store from which a new game would begin holds no copy of one, as a missing store
+// holds none: the start stops, and leaves both as they stand.
+TEST_F(StorageTest, ASpareThatCannotBeReadBesideAStoreWithNoGameStopsTheStart) {
     namespace fs = std::filesystem;
     Boot();
     SaveMark(1);
@@ -1491,6 +1520,7 @@ TEST_F(StorageTest, ASpareThatCannotBeReadIsKeptWhenANewGameBegins) {
     const fs::path spare = Folder / "device/preferences.spare.json";
     for (const bool isPipe : {true, false}) {
         Engine::Current().Shutdown();
+        fs::remove(spare);
         std::optional<Pipe> pipe;
         std::optional<WithoutRootPowers> powers;
         if (isPipe) {
@@ -1506,46 +1536,49 @@ TEST_F(StorageTest, ASpareThatCannotBeReadIsKeptWhenANewGameBegins) {
         }
         WriteFile("device/preferences.json", "{}");
         Relaunch();
-        Boot();
-        EXPECT_EQ(Progress().Battles.BattleLevel, 1) << isPipe;
-        SaveMark(2);
-        const fs::path kept = fmt::format("{0}.damaged-{1}", spare.string(), isPipe ? 1 : 2);
-        EXPECT_EQ(fs::symlink_status(kept).type(), isPipe ? fs::file_type::fifo : fs::file_type::regular) << isPipe;
-        if (!isPipe) {
-            EXPECT_EQ(fs::status(kept).permissions(), fs::perms::none);
-            fs::permissions(kept, fs::perms::owner_read);
-            EXPECT_EQ(ReadFile(kept.lexically_relative(Folder)), good) << "kept byte for byte";
-        }
-        EXPECT_THAT(ReadFile("device/preferences.spare.json"), HasMark(2)) << isPipe;
-        EXPECT_TRUE(Logs.Contains(fmt::format("The spare '{0}' cannot be read", spare.string()))) << isPipe;
+        Start();
+        WaitForText("The saved progress is damaged");
+        Answer("ConfirmButton");
+        EXPECT_TRUE(HasQuit()) << isPipe;
+        EXPECT_EQ(fs::symlink_status(spare).type(), isPipe ? fs::file_type::fifo : fs::file_type::regular) << isPipe;
+        if (!isPipe)
+            EXPECT_EQ(fs::status(spare).permissions(), fs::perms::none);
+        EXPECT_EQ(ReadFile("device/preferences.json"), "{}") << isPipe;
+        for (const fs::path& kept :
+             {Folder / "device/preferences.json.damaged-1", fs::path(spare.string() + ".damaged-1")})
+            EXPECT_FALSE(fs::exists(fs::symlink_status(kept))) << kept;
+        EXPECT_TRUE(Logs.Contains(fmt::format("holds nothing of a game, and neither its spare '{0}'", spare.string())))
+            << isPipe;
+        if (pipe)
+            EXPECT_FALSE(pipe->WasWaitedOn);
         Relaunch();
         Logs.Clear();
     }
 }
 
-// The spare's file reads, but its progress does not: it may still be all that is left of a game, so the new game that
-// the store begins keeps it before its first save.
-TEST_F(StorageTest, ASpareWhoseProgressCannotBeReadIsKeptWhenANewGameBegins) {
+// The spare's file reads, but its progress does not: it may still be all that is left of a game, and the store holds
+// none, so the start stops and changes nothing.
+TEST_F(StorageTest, ASpareWhoseProgressCannotBeReadBesideAStoreWithNoGameStopsTheStart) {
     Boot();
     SaveMark(1);
     Relaunch();
     const std::string good = json::Parse(ReadFile("device/preferences.spare.json")).at("progress").get<std::string>();
     int count = 0;
     for (const std::string store : {"{}", R"({"progress": "{\"Player\":{}}"})"}) {
-        // Cut short at another length each time: a copy identical to one kept already is not kept again.
-        const std::string spare = ToJsonText(StoredValues{{"progress", good.substr(0, good.size() / (count + 2))}});
+        const std::string spare = ToJsonText(StoredValues{{"progress", good.substr(0, good.size() / (++count + 1))}});
         WriteFile("device/preferences.json", store);
         WriteFile("device/preferences.spare.json", spare);
         Relaunch();
         Logs.Clear();
-        Boot();
-        EXPECT_EQ(Progress().Battles.BattleLevel, 1) << store;
-        SaveMark(2);
-        const std::string kept = fmt::format("device/preferences.spare.json.damaged-{0}", ++count);
-        EXPECT_EQ(ReadFile(kept), spare) << store << ": kept byte for byte";
-        EXPECT_TRUE(Logs.Contains(fmt::format("kept beside it as '{0}'", (Folder / kept).string()))) << store;
-        EXPECT_THAT(ReadFile("device/preferences.spare.json"), HasMark(2)) << store;
+        Start();
+        WaitForText("The saved progress is damaged");
+        EXPECT_TRUE(Logs.Contains("holds nothing of a game")) << store;
+        Answer("ConfirmButton");
+        EXPECT_TRUE(HasQuit()) << store;
         Relaunch();
+        EXPECT_EQ(ReadFile("device/preferences.json"), store);
+        EXPECT_EQ(ReadFile("device/preferences.spare.json"), spare);
+        EXPECT_FALSE(std::filesystem::exists(Folder / "device/preferences.spare.json.damaged-1")) << store;
     }
     Logs.Clear();
 }

@@ -42,6 +42,18 @@ bool KeepsMoreThan(const Verdict& other, const Verdict& judged) {
     return std::ranges::includes(lost, lostByOther) && !std::ranges::includes(lostByOther, lost);
 }
 
+/// The game that a value holds, as its reader tells it while it only looks; empty where it tells none, as of a value
+/// that cannot be read or names no moment at which its game began.
+std::string GameIn(const std::function<Verdict(const std::string&)>& judge, const std::string& value) {
+    const OnlyLooking looking;
+    try {
+        Verdict verdict = judge(value);
+        return verdict.Is == Verdict::Kind::Sound ? std::move(verdict.Game) : std::string();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 } // namespace
 
 FilePreferences::FilePreferences(const fs::path& folder)
@@ -54,6 +66,9 @@ FilePreferences::FilePreferences(const fs::path& folder)
     _spareKnown = spare.Text;
     _storeWhy = store.Why;
     using enum Found::State;
+    // Whichever serves, a file that could not be read as a store may have held a game: should no copy hold one, the
+    // start stops on it.
+    _isSomethingUnread = (store.Is != Absent && store.Is != Sound) || (spare.Is != Absent && spare.Is != Sound);
 
     const auto keep = [this](const fs::path& file, Found& found, std::string story) {
         _toKeep.push_back({file, std::move(found.Text), std::move(story)});
@@ -66,6 +81,7 @@ FilePreferences::FilePreferences(const fs::path& folder)
         _aheadMark = MarkOf(store.Entries);
         _values = std::move(spare.Entries);
         _isServedBySpare = true;
+        _isStoreOverruled = true;
         _servedTextAtStart = spare.Text;
         keep(_file, store,
              fmt::format("'{0}' missed the saves that its spare '{1}' took while it could not be written; the spare "
@@ -109,7 +125,6 @@ FilePreferences::FilePreferences(const fs::path& folder)
     // Neither can serve. What is there is kept, and unless a copy is found elsewhere, the start stops on it.
     _aheadMark = AheadOfNoStore;
     _isWithoutStore = true;
-    _isSomethingUnread = store.Is != Absent || spare.Is != Absent;
     _isLost = store.Is != Absent;
     if (store.Is != Absent)
         keep(_file, store,
@@ -174,7 +189,49 @@ void FilePreferences::NoteDisputes(const Values& spare, std::string storeText, s
 bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(const std::string&)>& judge) {
     // Only the reader can tell which game a copy holds, which the keeping of copies needs for as long as the game runs.
     _kept.JudgeBy(key, judge);
-    const Verdict verdict = judge(Find(key).value_or(""));
+    Verdict verdict = judge(Find(key).value_or(""));
+    // A copy from which a new game would begin never takes the place of one that holds a game, whatever its mark: where
+    // the spare served by its mark alone, the store is judged as if the spare bore none.
+    if (verdict.Is == Verdict::Kind::Empty && std::exchange(_isStoreOverruled, false) && !_isAllowed) {
+        Values spare = std::exchange(_values, json::Parse(*_storeKnown).get<Values>());
+        _values.erase(AheadKey);
+        std::erase_if(_toKeep, [this](const Keeping& keeping) { return keeping.File == _file; });
+        _isServedBySpare = false;
+        _servedTextAtStart = _storeKnown;
+        _aheadMark = MarkOf(_values);
+        NoteDisputes(spare, *_storeKnown, *_spareKnown);
+        // What the spare holds of it is judged already, and holds no game to keep.
+        _heldInSpare.erase(key);
+        verdict = judge(Find(key).value_or(""));
+    }
+    // While a leftover of a write is there, the games that the copies held at the start: a whole leftover of one of
+    // them is what a write of this game cut short left, and one of another game is a copy, to be kept before it goes.
+    if (!_isAllowed) {
+        _judge = judge;
+        _judgedKey = key;
+        _gamesAtStart.clear();
+        if (!LeftoverTemporariesOfThisMachine(_file).empty() || !LeftoverTemporariesOfThisMachine(_spareFile).empty()) {
+            const std::string served = Find(key).value_or("");
+            if (verdict.Is == Verdict::Kind::Sound && !verdict.Game.empty())
+                _gamesAtStart.push_back(verdict.Game);
+            for (const std::optional<std::string>* text : {&_storeKnown, &_spareKnown}) {
+                std::string value;
+                try {
+                    if (!*text)
+                        continue;
+                    const Values values = json::Parse(**text).get<Values>();
+                    const auto found = values.find(key);
+                    if (found == values.end() || found->second == served)
+                        continue;
+                    value = found->second;
+                } catch (const std::exception&) {
+                    continue;
+                }
+                if (std::string game = GameIn(judge, value); !game.empty())
+                    _gamesAtStart.push_back(std::move(game));
+            }
+        }
+    }
     const auto isKept = [this](const fs::path& file) {
         return std::ranges::any_of(_toKeep, [&](const Keeping& keeping) { return keeping.File == file; });
     };
@@ -230,8 +287,9 @@ bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(
         return true;
     }
     if (!isSpareBetter) {
-        const bool isNoneRead = verdict.Is == Verdict::Kind::Unsound || (_isWithoutStore && !Find(key));
-        if (isNoneRead && !_isAllowed) {
+        // No copy holds a game that can be read. One from which a new game would begin counts as none, as a missing
+        // one does, so a whole store that a write cut short left may serve in their place.
+        if (!_isAllowed) {
             if (std::optional<Leftover> leftover = FindLeftover(key, judge)) {
                 const bool isSpareUnread = spared && spared->Is == Verdict::Kind::Unsound;
                 ServeLeftover(std::move(*leftover), key,
@@ -246,20 +304,21 @@ bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(
                 return true;
             }
         }
-        // A file that was there may have held a game, though none of it can be read: the start stops on it.
-        if (isNoneRead && verdict.Is == Verdict::Kind::Empty && _isSomethingUnread) {
-            Log::Error("[Preferences] No copy of the '{0}' can be read: '{1}' {2}, and neither its spare '{3}' nor "
-                       "anything else beside it holds one that can. Nothing has been changed",
-                       key, _file.string(), _storeWhy.empty() ? "is missing" : _storeWhy, _spareFile.string());
+        // A file that was there may have held a game, though none of it can be read: the start stops on it. A new
+        // game begins only where nothing was there but copies that hold none, as at a first start.
+        if (verdict.Is == Verdict::Kind::Empty &&
+            (_isSomethingUnread || (spared && spared->Is == Verdict::Kind::Unsound))) {
+            Log::Error("[Preferences] No copy of the '{0}' holds a game that can be read: '{1}' {2}, and neither its "
+                       "spare '{3}' nor anything else beside it holds one. Nothing has been changed",
+                       key, _file.string(),
+                       !_storeWhy.empty() ? _storeWhy
+                       : _storeKnown      ? std::string("holds nothing of a game")
+                                          : std::string("is missing"),
+                       _spareFile.string());
             return false;
         }
         if (verdict.Is == Verdict::Kind::Empty) {
-            // A new game begins from the store. A spare that cannot be read may hold all that is left of a game, so
-            // it is kept before the first save.
-            if (spared && spared->Is == Verdict::Kind::Unsound)
-                KeepSpareAsFound(fmt::format("The '{0}' in the spare '{1}' will not serve: {2}. A new game begins "
-                                             "from '{3}', which holds none",
-                                             key, _spareFile.string(), spared->Why, _file.string()));
+            // A new game begins from the store.
             EndDisputes();
             return true;
         }
@@ -338,7 +397,7 @@ std::optional<FilePreferences::Leftover> FilePreferences::FindLeftover(const std
                 continue;
             std::pair<bool, std::optional<DateTime>> rank(verdict.Lost.empty(), verdict.Time);
             if (!best || bestRank < rank) {
-                best = Leftover{temporary, std::move(entries)};
+                best = Leftover{temporary, std::move(entries), verdict.Game};
                 bestRank = std::move(rank);
             }
         }
@@ -347,8 +406,8 @@ std::optional<FilePreferences::Leftover> FilePreferences::FindLeftover(const std
 }
 
 void FilePreferences::ServeLeftover(Leftover leftover, const std::string& key, const std::string& why) {
-    Log::Error("[Preferences] No copy of the '{0}' in '{1}' or its spare '{2}' can be read. '{3}', which a write that "
-               "was cut short left, holds a whole one and serves in their place",
+    Log::Error("[Preferences] No copy of the '{0}' in '{1}' or its spare '{2}' holds a game that can be read. '{3}', "
+               "which a write that was cut short left, holds a whole one and serves in their place",
                key, _file.string(), _spareFile.string(), leftover.File.string());
     // The files that will not serve are kept as the start found them, and say what serves in their place.
     for (Keeping& keeping : _toKeep) {
@@ -361,7 +420,9 @@ void FilePreferences::ServeLeftover(Leftover leftover, const std::string& key, c
         _toKeep.push_back(
             {served, _servedTextAtStart, fmt::format("{0}; '{1}' serves in its place", why, leftover.File.string())});
     _values = std::move(leftover.Entries);
-    _isLeftoverServed = true;
+    _servedLeftover = leftover.File;
+    if (!leftover.Game.empty())
+        _gamesAtStart.push_back(std::move(leftover.Game));
     _isServedBySpare = false;
     _isSpareOfAnotherStore = false;
     _isLost = false;
@@ -371,8 +432,8 @@ void FilePreferences::ServeLeftover(Leftover leftover, const std::string& key, c
 void FilePreferences::RemoveLeftovers() {
     if (!std::exchange(_areLeftoversThere, false))
         return;
-    // Where none of them could be kept, they all stay for a later start to look at again.
-    if (_isWithoutStore && _isSomethingUnread && !_isLeftoverServed && !KeepWholeLeftovers())
+    // Where one that is to be kept cannot be, they all stay for a later start to look at again.
+    if (!KeepWholeLeftovers())
         return;
     RemoveLeftoverTemporaries(_file, true);
     RemoveLeftoverTemporaries(_spareFile, true);
@@ -491,19 +552,38 @@ bool FilePreferences::KeepDamaged() {
 bool FilePreferences::KeepWholeLeftovers() {
     for (const fs::path& file : {_file, _spareFile}) {
         for (const fs::path& leftover : LeftoverTemporariesOfThisMachine(file)) {
+            if (leftover == _servedLeftover)
+                continue;
             const std::optional<std::string> text = ReadIfItCan(leftover);
+            Values values;
             try {
                 if (!text)
                     continue;
-                json::Parse(*text).get<Values>();
+                values = json::Parse(*text).get<Values>();
             } catch (const std::exception&) {
                 // Cut short before it was whole: it holds no save.
                 continue;
             }
-            const std::string story =
-                fmt::format("Neither '{0}' nor its spare '{1}' could be read, and another copy served. '{2}', which a "
-                            "write that was cut short left, holds a whole store that no other copy may have",
-                            _file.string(), _spareFile.string(), leftover.string());
+            // Which game it holds only the reader tells. Where none judged the copies, as where another copy served
+            // unjudged, it may hold a save that no copy has only where neither the store nor its spare could be read.
+            std::string why;
+            if (!_judge) {
+                if (!_isWithoutStore || !_isSomethingUnread)
+                    continue;
+                why = fmt::format("neither '{0}' nor its spare '{1}' could be read, and another copy served",
+                                  _file.string(), _spareFile.string());
+            } else {
+                const auto value = values.find(_judgedKey);
+                const std::string game = value != values.end() ? GameIn(_judge, value->second) : std::string();
+                // One that holds no game, or one of those that the copies held, is what a write of this game left.
+                if (game.empty() || std::ranges::find(_gamesAtStart, game) != _gamesAtStart.end())
+                    continue;
+                why = fmt::format("it holds another game than '{0}' and its spare '{1}' held, or the copy that serves",
+                                  _file.string(), _spareFile.string());
+            }
+            const std::string story = fmt::format("'{0}', which a write that was cut short left, holds a whole store "
+                                                  "that no other copy may have: {1}",
+                                                  leftover.string(), why);
             const KeptCopies::Decision decision = _kept.Decide(*text);
             if (decision.KeptAs) {
                 Log::Error("[Preferences] {0}. {1} kept beside it already, as '{2}'", story, decision.Why,

@@ -47,6 +47,8 @@ private:
     struct Leftover {
         std::filesystem::path File;
         Values Entries;
+        /// The game that its progress holds, where it tells one.
+        std::string Game;
     };
 
     /// A file that will not serve, to be kept beside the one that takes its place.
@@ -76,9 +78,10 @@ private:
     void ServeLeftover(Leftover leftover, const std::string& key, const std::string& why);
     /// Once the store holds what serves, the leftover temporaries beside the files go.
     void RemoveLeftovers();
-    /// Where neither copy could be read and no leftover served, as where another copy did, each leftover that holds a
-    /// whole store may hold a save that no other copy has: it is kept as a damaged copy of its file before they go.
-    /// False, with the rest left as they are, where one cannot be kept.
+    /// A leftover that holds a whole store of another game than the store, the spare and the leftover that serves held
+    /// at the start may hold a save that no other copy has, as what a swap took out of the store when a write was cut
+    /// short: it is kept as a damaged copy of its file, once, before they go. One of their games, as a write of this
+    /// game leaves, goes with the rest. False, with the rest left as they are, where one cannot be kept.
     bool KeepWholeLeftovers();
     /// Keeps every file that will not serve beside it. False, with nothing written, while one still stays.
     bool KeepDamaged();
@@ -105,6 +108,8 @@ private:
     WrittenStamps _written;
     /// The spare served from the start, in place of a store that was missing or would not serve.
     bool _isServedBySpare = false;
+    /// The spare serves by its mark alone, over a store that could be read: should it hold no game, the store serves.
+    bool _isStoreOverruled = false;
     /// The store serves over a spare marked ahead of another store than it: the spare's game never read this one.
     bool _isSpareOfAnotherStore = false;
     Values _values;
@@ -132,14 +137,19 @@ private:
     bool _isLost = false;
     /// Neither file held a store that could be read, whether or not one was there.
     bool _isWithoutStore = false;
-    /// Of those, one at least was there.
+    /// A file that was there could not be read as a store: it may have held a game.
     bool _isSomethingUnread = false;
     /// Why the store could not be read, where it could not.
     std::string _storeWhy;
     /// The temporaries that cut-short writes left are still there: they go once the store holds what serves.
     bool _areLeftoversThere = true;
-    /// One of them serves in place of the store and its spare.
-    bool _isLeftoverServed = false;
+    /// The one of them that serves in place of the store and its spare, if one does.
+    std::filesystem::path _servedLeftover;
+    /// The games that the store and the spare held at the start, and the leftover that serves, while any leftover was
+    /// there then; and the reader that tells the game of another leftover, with the key of its value.
+    std::vector<std::string> _gamesAtStart;
+    Judgement _judge;
+    std::string _judgedKey;
     bool _wasLost = false;
     bool _isFailing = false;
     bool _isSpareFailing = false;
