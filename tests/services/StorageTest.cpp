@@ -1246,19 +1246,32 @@ TEST_F(StorageTest, ACloudCopyThatLosesSomethingGivesWayToTheDevicesWholeOneAndI
         Logs.Clear();
     }
 
-    // A device that holds the same copy, or none of a game, holds nothing of what the cloud's lost.
+    // A device that holds the same copy, as after a save, or none of a game, holds nothing of what the cloud's lost:
+    // that one serves as its reading left it, and is kept as it was before the first save goes over it, once.
     for (const bool isSame : {true, false}) {
         Relaunch();
-        const std::string lossy = inCloud("/Resources/_resources/Gold", "-999999");
+        const std::string lossy = inCloud("/Battles/BattleLevel_", "12");
         onDevice(isSame ? lossy : R"({"Player":{}})");
         Relaunch();
         Boot();
-        EXPECT_EQ(Progress().Resources.GetAmount(data::ResourceType::Gold), 0) << isSame;
         EXPECT_EQ(Mark(), 1) << isSame;
-        EXPECT_EQ(told("Resources._resources[Gold] was -999999"), 1) << isSame;
-        EXPECT_THAT(Cloud(), Not(HasSubstr(fmt::format("progress.damaged-{0}", count + 1)))) << isSame;
+        EXPECT_EQ(told("Battles.BattleLevel_ names nothing"), 1) << isSame;
+        StoredValues cloud;
+        FromJsonText(Cloud(), cloud);
+        EXPECT_EQ(cloud.GetOr(fmt::format("progress.damaged-{0}", count + 1)), lossy) << isSame;
+        EXPECT_FALSE(cloud.contains(fmt::format("progress.damaged-{0}", count + 2))) << isSame;
+        EXPECT_THAT(
+            Logs.Messages(LogLevel::Error),
+            Contains(HasSubstr(fmt::format("is kept as it was as 'progress.damaged-{0}' before a save", count + 1)))
+                .Times(1))
+            << isSame;
         Logs.Clear();
     }
+    SaveMark(9);
+    StoredValues cloud;
+    FromJsonText(Cloud(), cloud);
+    EXPECT_THAT(cloud.at("progress"), HasMark(9));
+    EXPECT_THAT(cloud.GetOr(fmt::format("progress.damaged-{0}", count + 1)), HasSubstr("BattleLevel_"));
 }
 
 // One rule, whatever the shape: a store from which a new game would begin gives way to a spare that holds a game, and

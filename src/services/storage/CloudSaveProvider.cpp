@@ -100,6 +100,13 @@ Task<StoredValues> CloudSaveProvider::Load(ProgressCheck judge) {
     const bool givesWay = verdict.Is == Verdict::Kind::Sound && !verdict.Lost.empty() &&
                           IsDeviceCopyWhole(judge, cloud->GetOr(DocumentKey));
     if (verdict.Is == Verdict::Kind::Sound && !givesWay) {
+        // What the cloud's reading lost is lost to the first save too, which goes over it: it is kept as it was first.
+        if (!verdict.Lost.empty()) {
+            const std::string kept = co_await SetCloudCopyAside(*cloud);
+            Log::Error("[CloudSaveProvider] The progress in the cloud is kept as it was as '{0}' before a save goes "
+                       "over it: {1}",
+                       kept, verdict.Why);
+        }
         // The device's copy is about to be written over, so it is judged too: one that cannot be read is kept.
         const std::string device = Device().GetString(DocumentKey);
         if (device != cloud->GetOr(DocumentKey) && judge(device).Is == Verdict::Kind::Unsound) {
@@ -155,6 +162,12 @@ std::optional<StoredValues> CloudSaveProvider::LoadReadableLocalProgress(const P
 }
 
 Task<std::string> CloudSaveProvider::SetCloudCopyAside(StoredValues cloud) {
+    // A copy is kept once, as at a start that ended before a save reached the cloud.
+    const std::string prefix = fmt::format("{0}.damaged-", DocumentKey);
+    for (const auto& [name, value] : cloud) {
+        if (name.starts_with(prefix) && value == cloud.at(DocumentKey))
+            co_return name;
+    }
     std::string key;
     for (int number = 1; key.empty() || cloud.contains(key); ++number)
         key = fmt::format("{0}.damaged-{1}", DocumentKey, number);
