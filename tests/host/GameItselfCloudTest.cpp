@@ -287,7 +287,12 @@ TEST_P(LossyCloudTest, GivesWayToTheDevicesWholeCopyAndIsKept) {
         if (!values.is_object() || !values.contains("progress"))
             return false;
         const Json progress = Json::parse(values["progress"].get<std::string>(), nullptr, false);
-        return progress.is_object() && progress.value(held, Json()) == whole.at(held);
+        // Until the device's copy reaches it, the cloud's may have a list where the pointer looks for a member.
+        try {
+            return progress.is_object() && progress.value(held, Json()) == whole.at(held);
+        } catch (const Json::exception&) {
+            return false;
+        }
     };
 
     const Run run = Play([&](const std::string&) { return HasSaved() && holdsWhole(ReadText(file)); });
