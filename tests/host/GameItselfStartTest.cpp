@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 
@@ -348,6 +349,41 @@ TEST_F(GameItselfNoCopyTest, ATemporaryOfAnotherGameBesideAStoreThatServesIsKept
         EXPECT_TRUE(name.find(".tmp-") == std::string::npos && name != "preferences.json.damaged-2" &&
                     name != "preferences.spare.json.damaged-1")
             << name;
+}
+
+// A temporary that a writer still holds is no leftover, whatever it holds: another game's write on a shared store, or
+// what a swap took out, which its game holds until it keeps it. It is neither kept nor removed, nor does it serve.
+TEST_F(GameItselfNoCopyTest, ATemporaryThatAWriterHoldsIsNoLeftover) {
+    RecordTime("2027-01-06T00:00:00Z");
+    const std::string theirs = StoreOf(MidGameAt("2027-01-05T08:00:00Z", [](nlohmann::ordered_json& progress) {
+        progress["Player"]["RegistrationDate"] = "2026-06-01T00:00:00Z";
+        progress["Battles"]["BattleLevel"] = 7;
+    }));
+    for (const bool isStoreWhole : {true, false}) {
+        SCOPED_TRACE(isStoreWhole);
+        for (const std::string& name : Names())
+            fs::remove_all(Data / name);
+        RecordTime("2027-01-06T00:00:00Z");
+        const std::string store = StoreOf(MidGameAt("2027-01-05T10:00:00Z"));
+        Write("preferences.json", isStoreWhole ? store : "{ cut");
+        Write("preferences.spare.json", isStoreWhole ? store : "{ cut");
+        Write(Temporary("held01"), theirs);
+        const host::Descriptor writer(open((Data / Temporary("held01")).c_str(), O_RDONLY | O_CLOEXEC));
+        ASSERT_EQ(flock(writer.Get(), LOCK_EX), 0);
+
+        const Run run = isStoreWhole ? Play() : PlayAStartThatStops();
+        EXPECT_EQ(Read(Temporary("held01")), theirs) << run.Output;
+        EXPECT_EQ(run.Output.find("held01"), std::string::npos) << run.Output;
+        for (const std::string& name : Names())
+            EXPECT_EQ(name.find(".damaged-"), std::string::npos) << name << "\n" << run.Output;
+        if (isStoreWhole) {
+            ExpectCleanRun(run);
+            EXPECT_EQ(StageIn(Read("preferences.json")), 12) << run.Output;
+        } else {
+            ExpectStoppedStart(run, 1);
+            EXPECT_EQ(Read("preferences.json"), "{ cut");
+        }
+    }
 }
 
 // Where no copy at all can be read, whatever the damage, the start stops and changes nothing: a temporary cut short

@@ -111,6 +111,13 @@ void RemoveIfAbandoned(const fs::path& temporary, std::chrono::seconds youngest)
         engine::Log::Info("Removed '{0}', left by a write that was cut short", temporary.string());
 }
 
+/// Whether a writer holds the temporary, as its own does while it writes and a game holds what a swap took out of its
+/// file until it keeps it. Where no lock can be taken to tell, as on a file system without locks, none is known.
+bool IsHeldByAWriter(const fs::path& temporary) {
+    const Descriptor candidate(open(temporary.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    return candidate.IsOpen() && flock(candidate.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
 } // namespace
 
 std::string TemporaryNameOf(const fs::path& file) {
@@ -195,9 +202,11 @@ std::vector<fs::path> LeftoverTemporariesOfThisMachine(const fs::path& linkOrFil
     }
     std::vector<fs::path> leftovers;
     ForEachTemporary(file, Of::TheFile, [&](const fs::path& temporary, bool isThisMachines) {
-        // A write leaves a regular file of its own: a link of that name, or a pipe, is no write's, and is no copy.
+        // A write leaves a regular file of its own: a link of that name, or a pipe, is no write's, and is no copy. One
+        // that a writer still holds was left by no write that was cut short.
         std::error_code error;
-        if (isThisMachines && fs::symlink_status(temporary, error).type() == fs::file_type::regular)
+        if (isThisMachines && fs::symlink_status(temporary, error).type() == fs::file_type::regular &&
+            !IsHeldByAWriter(temporary))
             leftovers.push_back(temporary);
     });
     std::ranges::sort(leftovers);

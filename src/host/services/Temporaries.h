@@ -28,7 +28,8 @@ Descriptor CreateLockedTemporary(const std::filesystem::path& file, std::string&
 void RemoveLeftoverTemporaries(const std::filesystem::path& file, bool holdsFolder);
 
 /// This machine's temporaries of the file that writes cut short left, sorted by name: regular files only, as a write
-/// leaves. Where no copy of a file can be read, one that holds a whole file is a copy too.
+/// leaves, and none that a writer still holds. Where no copy of a file can be read, one that holds a whole file is a
+/// copy too.
 std::vector<std::filesystem::path> LeftoverTemporariesOfThisMachine(const std::filesystem::path& file);
 
 } // namespace host
