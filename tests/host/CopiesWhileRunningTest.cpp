@@ -275,6 +275,30 @@ TEST_F(CopiesWhileRunningTest, ALinkedStoreReplacedAfterTheStartReadItKeepsBothW
     }
 }
 
+// Another game's save lands over the store in the instant after the look before a save read its earlier one, before
+// that is kept: the tool replaced what was read itself, and what took its place is decided on as every other copy, so
+// that its game is kept once, as its latest save.
+TEST_F(CopiesWhileRunningTest, ASaveLandingBetweenTheLookAndTheKeepingIsDecidedOnAsEveryOtherCopy) {
+    const fs::path store = Data / "preferences.json";
+    JudgeGamesByDay();
+    ASSERT_TRUE(Preferences().SetString("progress", "ours 1"));
+    PutInPlace(store, StoreOf("theirs 1"));
+    bool isLanded = false;
+    Faults().AsACopyTakesItsName = [&](const fs::path&) {
+        if (!std::exchange(isLanded, true))
+            PutInPlace(store, StoreOf("theirs 2"));
+    };
+    ASSERT_TRUE(Preferences().SetString("progress", "ours 2"));
+    Faults().AsACopyTakesItsName = {};
+    ASSERT_TRUE(isLanded);
+    EXPECT_EQ(KeptIn(Data), std::multiset<std::string>{StoreOf("theirs 2")});
+    PutInPlace(store, StoreOf("theirs 3"));
+    ASSERT_TRUE(Preferences().SetString("progress", "ours 3"));
+    EXPECT_EQ(KeptIn(Data), std::multiset<std::string>{StoreOf("theirs 3")});
+    EXPECT_EQ(host::ReadFileIfExists(store), StoreOf("ours 3"));
+    Logs.Clear();
+}
+
 // Another game's saves land over the store and the spare before each save of this one, as when two games share a synced
 // store. Each game is kept once: of two saves of one game, one that began at the same moment and whose game's time is
 // strictly earlier gives way to the later once that is kept, under either name, and is not kept after it. A copy

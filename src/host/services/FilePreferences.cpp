@@ -500,10 +500,10 @@ bool FilePreferences::KeepDamaged() {
         // The very file is kept under a second name where it can be, so that its own name never stands empty. One that
         // cannot be read is renamed: it would be noted again at each try of a write that fails.
         std::optional<fs::path> aside = keeping.Text ? KeepUnderSecondName(keeping.File) : std::nullopt;
-        // The file that a link leads to may have been replaced since it was read, as by a tool that keeps folders in
-        // step: what was read is kept as well then, as a copy.
-        if (const std::optional<std::string> held = aside && isLink ? ReadIfItCan(*aside) : keeping.Text;
-            held != keeping.Text) {
+        // The file, or the one that a link leads to, may have been replaced since it was read, as by a tool that keeps
+        // folders in step. Through a link, what was read is kept as well then, as a copy; a file of this folder that
+        // the tool replaced holds it no more.
+        if (const std::optional<std::string> held = aside ? ReadIfItCan(*aside) : keeping.Text; held != keeping.Text) {
             // What took its place is decided on as every other copy: one kept already is not kept again.
             const KeptCopies::Decision placed = held ? _kept.Decide(*held) : KeptCopies::Decision{};
             if (placed.KeptAs && IsSecondName(*aside, keeping.File)) {
@@ -520,6 +520,10 @@ bool FilePreferences::KeepDamaged() {
             }
             error.clear();
             aside.reset();
+            if (!isLink) {
+                _toKeep.erase(_toKeep.begin());
+                continue;
+            }
         }
         if (!aside)
             aside = KeepAside(keeping.File, keeping.Text, error);

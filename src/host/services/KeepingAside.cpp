@@ -200,8 +200,4 @@ std::optional<fs::path> KeepAsDamaged(const fs::path& file, const CopyToKeep& co
     }
 }
 
-fs::path FreeDamagedName(const fs::path& file) {
-    return DamagedName(file, FirstFreeDamagedNumber(file));
-}
-
 } // namespace host

@@ -12,20 +12,16 @@
 
 namespace host {
 
-/// Keeps a damaged file under `FreeDamagedName`: the name it is kept under, or none, with the reason in `error`. A link
+/// Keeps a damaged file as `KeepAsDamaged` does: the name it is kept under, or none, with the reason in `error`. A link
 /// whose target held `text` stays a link, and that text is kept as a plain copy; anything else is renamed, and a loop
 /// of links so renamed leads to itself. Whether it needs keeping at all, its caller asks `KeptCopies`.
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file,
                                                const std::optional<std::string>& text, std::error_code& error);
 
-/// Keeps the file as `FreeDamagedName` gives, without taking it from its name: a second name for the very file, or for
+/// Keeps the file as `KeepAsDamaged` does, without taking it from its name: a second name for the very file, or for
 /// the file that a link leads to, so that what a writer still adds to it is kept too. None, with nothing changed, where
 /// the file system gives no second name, as across two file systems, or where it is no regular file.
 std::optional<std::filesystem::path> KeepUnderSecondName(const std::filesystem::path& file);
-
-/// The name under which a damaged file is set aside: the first free one of "<file>.damaged-1", "-2" and so on, as the
-/// folder stands now. Only a first guess: `KeepAsDamaged` takes the name.
-std::filesystem::path FreeDamagedName(const std::filesystem::path& file);
 
 /// What `KeepAsDamaged` keeps, and how it comes to its name.
 struct CopyToKeep {
