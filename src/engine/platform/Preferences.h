@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -37,18 +38,24 @@ struct Verdict {
 };
 
 /// While one lives, a judge of stored values only looks: it tells nothing of what it finds, as of a copy kept aside
-/// whose game is to be known. Everything runs on one thread.
+/// whose game is to be known. Nor does it weigh whether a copy holds a game at all, unless the innermost look asks it
+/// to, as where that decides which of the copies would serve. Everything runs on one thread.
 class OnlyLooking {
 public:
-    OnlyLooking() { ++_depth; }
+    explicit OnlyLooking(bool isGameWeighed = false)
+        : _outer(std::exchange(_innermost, this)), _isGameWeighed(isGameWeighed) {}
     OnlyLooking(const OnlyLooking&) = delete;
     OnlyLooking& operator=(const OnlyLooking&) = delete;
-    ~OnlyLooking() { --_depth; }
+    ~OnlyLooking() { _innermost = _outer; }
 
-    static bool IsOn() { return _depth > 0; }
+    static bool IsOn() { return _innermost != nullptr; }
+    /// Whether a look weighs, as a judging does, whether a copy holds a game at all.
+    static bool IsGameWeighed() { return _innermost && _innermost->_isGameWeighed; }
 
 private:
-    static inline int _depth = 0;
+    static inline const OnlyLooking* _innermost = nullptr;
+    const OnlyLooking* _outer;
+    bool _isGameWeighed;
 };
 
 /// The device's key-value store. Every change is on disk when its call returns true, once writes are allowed; after
@@ -80,7 +87,8 @@ public:
     /// one that the spare held: the store, as the start found it, is to be kept beside it as damaged, and the spare
     /// takes its place. True when the value serves now, sound or empty; false, with nothing changed, when none but an
     /// unsound one is left. Should writes be allowed after that, as when another copy serves, the file that holds it is
-    /// kept beside before the first write.
+    /// kept beside before the first write. While `OnlyLooking`, as where another copy may serve in place of the value,
+    /// the store tells nothing of what it finds: the files that will not serve are kept all the same, and told so.
     virtual bool Judge(const std::string& key, const std::function<Verdict(const std::string&)>& judge) = 0;
     /// Until this is called, nothing is written, moved or changed in mode: changes are kept in memory, so that a start
     /// that cannot load a progress leaves every file as it found it. Called once a progress to play from is known.

@@ -189,6 +189,8 @@ void FilePreferences::NoteDisputes(const Values& spare, std::string storeText, s
 bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(const std::string&)>& judge) {
     // Only the reader can tell which game a copy holds, which the keeping of copies needs for as long as the game runs.
     _kept.JudgeBy(key, judge);
+    // Where another copy may serve in place of these, only their keeping is told, once writes are allowed.
+    const bool isTold = !OnlyLooking::IsOn();
     Verdict verdict = judge(Find(key).value_or(""));
     // A copy from which a new game would begin never takes the place of one that holds a game, whatever its mark: where
     // the spare served by its mark alone, the store is judged as if the spare bore none.
@@ -308,13 +310,15 @@ bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(
         // game begins only where nothing was there but copies that hold none, as at a first start.
         if (verdict.Is == Verdict::Kind::Empty &&
             (_isSomethingUnread || (spared && spared->Is == Verdict::Kind::Unsound))) {
-            Log::Error("[Preferences] No copy of the '{0}' holds a game that can be read: '{1}' {2}, and neither its "
-                       "spare '{3}' nor anything else beside it holds one. Nothing has been changed",
-                       key, _file.string(),
-                       !_storeWhy.empty() ? _storeWhy
-                       : _storeKnown      ? std::string("holds nothing of a game")
-                                          : std::string("is missing"),
-                       _spareFile.string());
+            if (isTold)
+                Log::Error(
+                    "[Preferences] No copy of the '{0}' holds a game that can be read: '{1}' {2}, and neither its "
+                    "spare '{3}' nor anything else beside it holds one. Nothing has been changed",
+                    key, _file.string(),
+                    !_storeWhy.empty() ? _storeWhy
+                    : _storeKnown      ? std::string("holds nothing of a game")
+                                       : std::string("is missing"),
+                    _spareFile.string());
             return false;
         }
         if (verdict.Is == Verdict::Kind::Empty) {
@@ -322,11 +326,11 @@ bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(
             EndDisputes();
             return true;
         }
-        if (_isServedBySpare)
+        if (isTold && _isServedBySpare)
             Log::Error("[Preferences] The '{0}' in the spare '{1}' will not serve: {2}. '{3}' cannot take its place, "
                        "and nothing has been changed",
                        key, _spareFile.string(), verdict.Why, _file.string());
-        else
+        else if (isTold)
             Log::Error("[Preferences] The '{0}' in '{1}' will not serve: {2}. Its spare holds none that can take its "
                        "place, and nothing has been changed",
                        key, _file.string(), verdict.Why);
@@ -406,9 +410,11 @@ std::optional<FilePreferences::Leftover> FilePreferences::FindLeftover(const std
 }
 
 void FilePreferences::ServeLeftover(Leftover leftover, const std::string& key, const std::string& why) {
-    Log::Error("[Preferences] No copy of the '{0}' in '{1}' or its spare '{2}' holds a game that can be read. '{3}', "
-               "which a write that was cut short left, holds a whole one and serves in their place",
-               key, _file.string(), _spareFile.string(), leftover.File.string());
+    if (!OnlyLooking::IsOn())
+        Log::Error(
+            "[Preferences] No copy of the '{0}' in '{1}' or its spare '{2}' holds a game that can be read. '{3}', "
+            "which a write that was cut short left, holds a whole one and serves in their place",
+            key, _file.string(), _spareFile.string(), leftover.File.string());
     // The files that will not serve are kept as the start found them, and say what serves in their place.
     for (Keeping& keeping : _toKeep) {
         if (keeping.File == _file && !_storeWhy.empty())

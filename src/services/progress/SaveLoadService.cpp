@@ -64,15 +64,16 @@ Task<> SaveLoadService::LoadProgress() {
             return Verdict{Verdict::Kind::Unsound, "the game that would judge it has ended"};
         std::unique_ptr<PlayerProgress> progress;
         const bool isTold = !OnlyLooking::IsOn();
-        // A text that is no JSON at all would be reported as an error, which a copy that is only looked at is not.
-        if (!isTold && !nlohmann::json::accept(text))
+        // A text that is no JSON at all would be reported as an error, which a copy that is only looked at is not. No
+        // text is no progress yet, as a judging finds.
+        if (!isTold && !text.empty() && !nlohmann::json::accept(text))
             return Verdict{Verdict::Kind::Unsound, "it is not JSON"};
         const std::shared_ptr<Checked> copies = isTold ? loading.lock() : nullptr;
         if (copies) {
             if (const auto found = std::ranges::find(*copies, text, &Copy::Text); found != copies->end())
                 return found->Judged;
         }
-        Verdict verdict = (*judge)->Judge(text, progress, !isTold);
+        Verdict verdict = (*judge)->Judge(text, progress, !isTold, OnlyLooking::IsGameWeighed());
         if (copies)
             copies->push_back({text, std::move(progress), verdict});
         return verdict;

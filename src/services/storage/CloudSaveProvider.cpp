@@ -96,6 +96,16 @@ Task<StoredValues> CloudSaveProvider::Load(ProgressCheck judge) {
         Device().AllowWrites();
         co_return *device;
     }
+    // Where the cloud's copy may serve, the device's copies are judged as at a start without the cloud, so that each
+    // is kept as it would be there, and the cloud's is weighed against the one that would serve there. They are only
+    // looked at, so that none that does not serve tells anything but its keeping; whether one holds a game at all is
+    // weighed all the same, as it decides which would serve. A store whose own progress cannot be read is judged
+    // below, where what serves in its place may speak for the mark.
+    if (verdict.Is == Verdict::Kind::Sound) {
+        const OnlyLooking looking(true);
+        if (judge(Device().GetString(DocumentKey)).Is != Verdict::Kind::Unsound)
+            Device().Judge(DocumentKey, judge);
+    }
     // A cloud copy whose reading leaves something out gives way to a whole one on the device, which holds what it lost.
     const bool givesWay = verdict.Is == Verdict::Kind::Sound && !verdict.Lost.empty() &&
                           IsDeviceCopyWhole(judge, cloud->GetOr(DocumentKey));
@@ -184,18 +194,11 @@ bool CloudSaveProvider::IsDeviceCopyWhole(const ProgressCheck& judge, const std:
     const std::string device = Device().GetString(DocumentKey);
     if (device == cloud)
         return false;
-    // Only looked at first, so that a copy that will not serve tells nothing; one that may serve is then judged as
-    // the one that serves is, and tells its repairs once, however often the store judges it again.
-    Verdict looked;
-    {
-        const OnlyLooking looking;
-        looked = judge(device);
-    }
-    if (looked.Is != Verdict::Kind::Sound || !looked.Lost.empty())
-        return false;
-    // One from which a new game would begin holds nothing of what the cloud's lost.
-    const Verdict judged = judge(device);
-    return judged.Is == Verdict::Kind::Sound && judged.Lost.empty();
+    // Only looked at, so that a copy that will not serve tells nothing; one that serves tells what it finds as the
+    // store judges it. One from which a new game would begin holds nothing of what the cloud's lost.
+    const OnlyLooking looking(true);
+    const Verdict looked = judge(device);
+    return looked.Is == Verdict::Kind::Sound && looked.Lost.empty();
 }
 
 Task<StoredValues> CloudSaveProvider::LoadCloudProgress() {

@@ -49,8 +49,8 @@ private:
     /// The device's copy, with the spare in place of one that cannot be read or holds no game. None when neither can
     /// be read.
     std::optional<StoredValues> LoadReadableLocalProgress(const ProgressCheck& judge);
-    /// Whether the device's copy, where it is another than the cloud's, holds a game and its reading leaves nothing
-    /// out.
+    /// Whether the device's copy, as its store would serve it once judged, where it is another than the cloud's, holds
+    /// a game and its reading leaves nothing out.
     static bool IsDeviceCopyWhole(const ProgressCheck& judge, const std::string& cloud);
     Task<bool> SaveToCloud(StoredValues values);
     void LogError(const CloudStoreError& error);

@@ -62,15 +62,15 @@ std::unique_ptr<PlayerProgress> ProgressParser::TryParse(const std::string& text
     return progress;
 }
 
-Verdict ProgressParser::Judge(const std::string& text, std::unique_ptr<PlayerProgress>& progress,
-                              bool isLookOnly) const {
+Verdict ProgressParser::Judge(const std::string& text, std::unique_ptr<PlayerProgress>& progress, bool isLookOnly,
+                              bool isGameWeighed) const {
     std::string failure;
     std::vector<std::string> lost;
     progress = TryParse(text, &failure, &lost, !isLookOnly);
     if (!progress)
         return {Verdict::Kind::Unsound,
                 failure.empty() ? "it holds no progress" : fmt::format("it cannot be read, as {0}", failure)};
-    if (!isLookOnly && MakesANewGame(*progress))
+    if ((!isLookOnly || isGameWeighed) && MakesANewGame(*progress))
         return {Verdict::Kind::Empty, "it holds nothing of a game"};
     // Two copies of one game, one saved later than the other, began at the same moment. One that names no moment
     // tells nothing of which game it holds.

@@ -55,8 +55,9 @@ public:
     /// from which a new game would begin is empty, whatever its text, and gives way to a copy that holds one. A sound
     /// one tells what its reading left out.
     /// `isLookOnly`, for a copy kept aside whose game is to be known: it tells nothing of its repairs, and does not
-    /// weigh whether it holds a game at all.
-    Verdict Judge(const std::string& text, std::unique_ptr<PlayerProgress>& progress, bool isLookOnly = false) const;
+    /// weigh whether it holds a game at all unless `isGameWeighed`, as for a copy that may serve or not.
+    Verdict Judge(const std::string& text, std::unique_ptr<PlayerProgress>& progress, bool isLookOnly = false,
+                  bool isGameWeighed = false) const;
     /// Whether the progress, read and repaired, is what a first start makes.
     bool MakesANewGame(const PlayerProgress& progress) const;
 
