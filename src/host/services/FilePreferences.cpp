@@ -574,8 +574,8 @@ bool FilePreferences::KeepWholeLeftovers() {
                 // Cut short before it was whole: it holds no save.
                 continue;
             }
-            // Which game it holds only the reader tells. Where none judged the copies, as where another copy served
-            // unjudged, it may hold a save that no copy has only where neither the store nor its spare could be read.
+            // Which game it holds only the reader tells. Where none judged the copies, it may hold a save that no
+            // copy has only where neither the store nor its spare could be read.
             std::string why;
             if (!_judge) {
                 if (!_isWithoutStore || !_isSomethingUnread)
