@@ -1,6 +1,7 @@
 #include "support/GameItself.h"
 
 #include "host/services/Crypto.h"
+#include "host/services/Files.h"
 #include "support/Process.h"
 
 #include <gmock/gmock.h>
@@ -265,6 +266,9 @@ struct LossyCloud {
     const char* Shape;
     /// A value that the stage-12 game holds, and that the cloud's progress as read does not.
     const char* Held;
+    /// Where the device's store loses something of its own, beside a whole spare, which serves as the device's copy.
+    const char* StorePlace = nullptr;
+    const char* StoreShape = nullptr;
 
     friend void PrintTo(const LossyCloud& shape, std::ostream* out) { *out << shape.Name; }
 };
@@ -281,6 +285,14 @@ TEST_P(LossyCloudTest, GivesWayToTheDevicesWholeCopyAndIsKept) {
     lossy[Json::json_pointer(GetParam().Place)] = Json::parse(GetParam().Shape);
     const fs::path file = Cloud / (PlayerId + ".json");
     std::ofstream(file) << StoreOf(lossy.dump());
+    std::string lossyStore;
+    if (GetParam().StorePlace) {
+        Json store = whole;
+        store[Json::json_pointer(GetParam().StorePlace)] = Json::parse(GetParam().StoreShape);
+        lossyStore = StoreOf(store.dump());
+        Write("preferences.json", lossyStore);
+        Write("preferences.spare.json", StoreOf(MidGame()));
+    }
     const Json::json_pointer held(GetParam().Held);
     const auto holdsWhole = [&](const std::string& store) {
         const Json values = Json::parse(store, nullptr, false);
@@ -301,13 +313,57 @@ TEST_P(LossyCloudTest, GivesWayToTheDevicesWholeCopyAndIsKept) {
     EXPECT_EQ(CountOf(run.Output, "set aside as 'progress.damaged-1'"), 1) << run.Output;
     EXPECT_EQ(Json::parse(ReadText(file)).value("progress.damaged-1", ""), lossy.dump()) << run.Output;
     EXPECT_TRUE(holdsWhole(Read("preferences.json"))) << run.Output;
+    if (GetParam().StorePlace) {
+        const Json::json_pointer stored(GetParam().StorePlace);
+        const Json served = Json::parse(Json::parse(Read("preferences.json"))["progress"].get<std::string>());
+        EXPECT_EQ(served.at(stored), whole.at(stored)) << "the spare serves\n" << run.Output;
+        EXPECT_EQ(Read("preferences.json.damaged-1"), lossyStore) << run.Output;
+        EXPECT_EQ(CountOf(run.Output, (Data / "preferences.json.damaged-1").string()), 1) << run.Output;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(GameItself, LossyCloudTest,
                          ::testing::Values(LossyCloud{"ABattleLevelThatIsAText", "/Battles/BattleLevel", R"("four")",
                                                       "/Battles/BattleLevel"},
-                                           LossyCloud{"ChampionsAsAList", "/Champions", "[1,2]", "/Champions/_levels"}),
+                                           LossyCloud{"ChampionsAsAList", "/Champions", "[1,2]", "/Champions/_levels"},
+                                           LossyCloud{"ABattleLevelThatIsATextBesideAStoreOfNegativeGoldAndAWholeSpare",
+                                                      "/Battles/BattleLevel", R"("four")", "/Battles/BattleLevel",
+                                                      "/Resources/_resources/Gold", "-5"}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// Where the cloud's whole copy serves over the device's, the device's copies are judged all the same, as at a start
+// without the cloud: a whole store that a killed write left, of another game than the device's, as what a swap took
+// out of the store, is kept once and told before the temporaries go; one of the device's own game goes untold.
+TEST_F(SignedInTest, AWholeTemporaryOfAnotherGameIsKeptWhereTheCloudsCopyServes) {
+    using Json = nlohmann::ordered_json;
+    SignIn("cloud");
+    const fs::path file = Cloud / (PlayerId + ".json");
+    std::ofstream(file) << StoreOf(MidGame());
+    const auto changed = [](const std::function<void(Json&)>& change) {
+        Json progress = Json::parse(MidGame());
+        change(progress);
+        return StoreOf(progress.dump());
+    };
+    const std::string theirs = changed([](Json& progress) {
+        progress["Player"]["RegistrationDate"] = "2026-06-01T00:00:00Z";
+        progress["Battles"]["BattleLevel"] = 7;
+    });
+    const auto temporary = [&](const std::string& letters) {
+        std::string name = fs::path(host::TemporaryNameOf(Data / "preferences.json")).filename().string();
+        return name.replace(name.size() - 6, 6, letters);
+    };
+    Write(temporary("theirs"), theirs);
+    Write(temporary("ours01"), changed([](Json& progress) { progress["Battles"]["BattleLevel"] = 13; }));
+
+    const Run run = Play([&](const std::string&) { return HasSaved() && StageIn(ReadText(file)) == 12; });
+    ExpectCleanRun(run);
+    EXPECT_EQ(StageIn(Read("preferences.json")), 12) << run.Output;
+    EXPECT_EQ(Read("preferences.json.damaged-1"), theirs) << run.Output;
+    EXPECT_EQ(CountOf(run.Output, (Data / "preferences.json.damaged-1").string()), 1) << run.Output;
+    EXPECT_EQ(CountOf(run.Output, "holds a whole store that no other copy may have"), 1) << run.Output;
+    for (const std::string& name : Names())
+        EXPECT_TRUE(name.find(".tmp-") == std::string::npos && name != "preferences.json.damaged-2") << name;
+}
 
 /// Where the player's file in the cloud leads: to a damaged file elsewhere, or round to itself.
 class LinkedCloudFileTest : public SignedInTest, public ::testing::WithParamInterface<bool> {};

@@ -601,6 +601,49 @@ TEST_F(StorageTest, AWholeTemporaryThatTheCloudLacksServesBesideAStoreWhoseProgr
     Logs.Clear();
 }
 
+// Where the cloud's copy serves over a whole store, the device's copies are judged all the same, as at a start without
+// the cloud: a whole store that a cut-short write left, of another game than the device's, is what a swap took out,
+// kept once and told; one of the device's own game is what a killed write of this game left, and goes untold.
+TEST_F(StorageTest, AWholeTemporaryOfAnotherGameIsKeptWhereTheCloudsCopyServes) {
+    namespace fs = std::filesystem;
+    BootSignedIn(1);
+    Relaunch();
+    const std::string store = ReadFile("device/preferences.json");
+    const auto withProgress = [&](const std::function<void(nlohmann::json&)>& change) {
+        auto values = json::Parse(store).get<std::map<std::string, std::string>>();
+        nlohmann::json progress = nlohmann::json::parse(values["progress"]);
+        change(progress);
+        values["progress"] = progress.dump();
+        return ToJsonText(values);
+    };
+    const std::string theirs = withProgress([](nlohmann::json& progress) {
+        progress["Player"]["RegistrationDate"] = "2020-06-01T00:00:00Z";
+        progress["Player"]["CurrentXp"] = 7;
+    });
+    const std::string ours = withProgress([](nlohmann::json& progress) { progress["Player"]["CurrentXp"] = 5; });
+    const std::string pattern = host::TemporaryNameOf(Folder / "device/preferences.json");
+    const fs::path theirsLeft = pattern.substr(0, pattern.size() - 6) + "Theirs";
+    const fs::path oursLeft = pattern.substr(0, pattern.size() - 6) + "Ours01";
+    std::ofstream(theirsLeft, std::ios::binary) << theirs;
+    std::ofstream(oursLeft, std::ios::binary) << ours;
+    Relaunch();
+    Logs.Clear();
+    Boot();
+    EXPECT_EQ(Mark(), 1) << "the cloud's copy serves";
+    EXPECT_FALSE(fs::exists(theirsLeft));
+    EXPECT_FALSE(fs::exists(oursLeft));
+    EXPECT_EQ(ReadFile("device/preferences.json.damaged-1"), theirs);
+    EXPECT_FALSE(fs::exists(Folder / "device/preferences.json.damaged-2"));
+    EXPECT_THAT(Logs.Messages(LogLevel::Error),
+                ::testing::Contains(HasSubstr("holds a whole store that no other copy may have")).Times(1));
+    EXPECT_THAT(Logs.Messages(LogLevel::Error),
+                ::testing::Contains(HasSubstr((Folder / "device/preferences.json.damaged-1").string())).Times(1));
+    SaveMark(2);
+    EXPECT_THAT(Cloud(), HasMark(2));
+    EXPECT_EQ(ReadFile("device/preferences.json.damaged-1"), theirs);
+    Logs.Clear();
+}
+
 TEST_F(StorageTest, ASignInBesideADamagedCloudCopyKeepsItAsideAndTheDevicesServes) {
     PrepareTwoCopies();
     const std::string file = "cloud/" + CloudFile().filename().string();
@@ -1214,22 +1257,57 @@ TEST_F(StorageTest, ACloudCopyThatLosesSomethingGivesWayToTheDevicesWholeOneAndI
         const char* Told;
         /// What the device's copy holds and the cloud's, as read, does not.
         const char* Held;
+        /// Where the device's store loses something too, its spare being whole: the device's copy is the spare, as
+        /// the store serves it once judged.
+        const char* StorePlace = nullptr;
+        const char* StoreValue = nullptr;
+        /// The spare, where it is not the store's: the device's copy is the one that serves in its place at a start
+        /// without the cloud.
+        const char* Spare = nullptr;
     } cases[] = {
         {"/Resources/_resources/Gold", "-999999", "Resources._resources[Gold]", "was -999999",
          "/Resources/_resources/Gold"},
         {"/Battles/BattleLevel", R"("four")", "Battles.BattleLevel", "cannot be read", "/Battles/BattleLevel"},
         {"/Champions", "[1,2]", "Champions", "cannot be read", "/Champions/_levels"},
+        {"/Battles/BattleLevel", R"("five")", "Battles.BattleLevel", "cannot be read", "/Battles/BattleLevel",
+         "/Resources/_resources/Gold", "-5"},
+        // A spare that holds no game never takes the place of the store's, whatever its mark.
+        {"/Battles/BattleLevel", R"("six")", "Battles.BattleLevel", "cannot be read", "/Battles/BattleLevel", nullptr,
+         nullptr, R"({"spare ahead of store":"1"})"},
     };
     int count = 0;
-    for (const auto& [place, value, lost, repair, held] : cases) {
+    for (const auto& [place, value, lost, repair, held, storePlace, storeValue, spare] : cases) {
         Relaunch();
         const std::string lossy = inCloud(place, value);
         onDevice(device.dump());
+        if (spare)
+            WriteFile("device/preferences.spare.json", spare);
+        if (storePlace) {
+            Json store = Json::parse(ReadFile("device/preferences.json"));
+            Json progress = device;
+            progress[Json::json_pointer(storePlace)] = Json::parse(storeValue);
+            store["progress"] = progress.dump();
+            WriteFile("device/preferences.json", store.dump());
+        }
+        const std::string storeAtStart = ReadFile("device/preferences.json");
         Relaunch();
         Boot();
         const Json::json_pointer pointer(held);
         EXPECT_EQ(Json::parse(ToJsonText(Progress())).at(pointer), whole.at(pointer))
             << place << ": the device's serves";
+        if (storePlace) {
+            const Json::json_pointer stored(storePlace);
+            EXPECT_EQ(Json::parse(ToJsonText(Progress())).at(stored), whole.at(stored)) << "the spare serves";
+            EXPECT_EQ(ReadFile("device/preferences.json.damaged-1"), storeAtStart) << "the store is kept";
+            EXPECT_THAT(Logs.Messages(LogLevel::Error),
+                        Contains(HasSubstr(fmt::format("is kept beside it as '{0}'",
+                                                       (Folder / "device/preferences.json.damaged-1").string())))
+                            .Times(1));
+            EXPECT_EQ(told("Resources._resources[Gold]"), 0) << "the store that does not serve tells nothing";
+        }
+        if (spare)
+            EXPECT_THAT(Logs.Messages(LogLevel::Error), Not(Contains(HasSubstr("is kept beside it"))))
+                << "the store serves, and the spare holds nothing";
         StoredValues cloud;
         FromJsonText(Cloud(), cloud);
         EXPECT_EQ(cloud.GetOr(fmt::format("progress.damaged-{0}", ++count)), lossy) << place << ": kept as it was";
