@@ -290,8 +290,9 @@ bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(
     }
     if (!isSpareBetter) {
         // No copy holds a game that can be read. One from which a new game would begin counts as none, as a missing
-        // one does, so a whole store that a write cut short left may serve in their place.
-        if (!_isAllowed) {
+        // one does, so a whole store that a write cut short left may serve in their place. Where another copy may
+        // serve, none of them does: as they hold no game, a whole one holds another, and is kept before it goes.
+        if (!_isAllowed && isTold) {
             if (std::optional<Leftover> leftover = FindLeftover(key, judge)) {
                 const bool isSpareUnread = spared && spared->Is == Verdict::Kind::Unsound;
                 ServeLeftover(std::move(*leftover), key,
@@ -410,11 +411,9 @@ std::optional<FilePreferences::Leftover> FilePreferences::FindLeftover(const std
 }
 
 void FilePreferences::ServeLeftover(Leftover leftover, const std::string& key, const std::string& why) {
-    if (!OnlyLooking::IsOn())
-        Log::Error(
-            "[Preferences] No copy of the '{0}' in '{1}' or its spare '{2}' holds a game that can be read. '{3}', "
-            "which a write that was cut short left, holds a whole one and serves in their place",
-            key, _file.string(), _spareFile.string(), leftover.File.string());
+    Log::Error("[Preferences] No copy of the '{0}' in '{1}' or its spare '{2}' holds a game that can be read. '{3}', "
+               "which a write that was cut short left, holds a whole one and serves in their place",
+               key, _file.string(), _spareFile.string(), leftover.File.string());
     // The files that will not serve are kept as the start found them, and say what serves in their place.
     for (Keeping& keeping : _toKeep) {
         if (keeping.File == _file && !_storeWhy.empty())
