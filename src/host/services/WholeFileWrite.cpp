@@ -177,7 +177,8 @@ bool MayGo(const std::string& cameOut, const fs::path& target, const Known& know
     } catch (const FileError&) {
         return false;
     }
-    return text && (text == known.Text || (known.Kept.Holds && known.Kept.Holds(*text)));
+    // Nothing empty goes, as what the writer knew there either: it may be a file that another writer has only begun.
+    return text && !text->empty() && (text == known.Text || (known.Kept.Holds && known.Kept.Holds(*text)));
 }
 
 /// Keeps what came out as "<file>.damaged-N": the very file, under a second name, so that a writer that is still at it

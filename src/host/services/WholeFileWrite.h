@@ -55,9 +55,10 @@ using WrittenStamps = std::map<std::string, FileStamp>;
 /// nothing is written, and this throws. A write that fails before then replaces nothing, and keeps nothing. The
 /// temporary and the file then swap places in one step, and what came out goes only if it holds `known`, what this game
 /// last read or wrote there (none where it found no file), is what this writer put there as `written` tells, or `kept`
-/// says that it is kept beside already. Anything else, as a copy that another program put in place while this one
-/// wrote, is kept as it ends up, as `<file>.damaged-N`: the name that it is kept under. Where the file system cannot
-/// swap two files, it is written as `WriteFileAtomically` writes.
+/// says that it is kept beside already; nothing empty goes so, as it may be a file that its writer has only begun.
+/// Anything else, as a copy that another program put in place while this one wrote, is kept as it ends up, as
+/// `<file>.damaged-N`: the name that it is kept under. Where the file system cannot swap two files, it is written as
+/// `WriteFileAtomically` writes.
 std::optional<std::filesystem::path> WriteFileOverKnown(const std::filesystem::path& file, std::string_view content,
                                                         const std::optional<std::string>& known, const KeptBeside& kept,
                                                         WrittenStamps& written,
