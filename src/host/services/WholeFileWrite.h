@@ -18,8 +18,10 @@ namespace host {
 
 /// Replaces the file, owner-only, so that after any crash it holds either its old content or the new. Throws. A file
 /// that is a link stays one: the file that it leads to is replaced, through a temporary beside that one, and a failure
-/// then names both.
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
+/// then names both. `beforeReplacing` runs once the new content is whole beside the file, to keep what stands there:
+/// a write that fails before replaces nothing, and keeps nothing. Where it throws, nothing is written.
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view content,
+                         const std::function<void()>& beforeReplacing = {});
 
 /// How the writer's caller, which knows the copies that it keeps and the games that they hold, tells that what came out
 /// of a swap is kept beside already, so that it may go.
