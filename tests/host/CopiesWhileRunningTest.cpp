@@ -994,6 +994,31 @@ TEST_F(CopiesWhileRunningTest, APipeLandingAsTheWriteSwapsIsLeftAsItIs) {
     Logs.Clear();
 }
 
+// The start found the store empty, as a crash may leave it, and keeps it before the first save. An empty file that
+// lands in its place as that save swaps may be one that another program has only begun to write: empty, it is no more
+// what the start read there than it is a copy kept beside, so it is kept under a name where its writer finishes it.
+TEST_F(CopiesWhileRunningTest, AnEmptyCopyLandingOverAStoreThatWasFoundEmptyIsKeptWhereItsWriterFinishesIt) {
+    const fs::path folder = Folder / "emptied";
+    fs::create_directories(folder);
+    std::ofstream(folder / "preferences.json", std::ios::binary).flush();
+    host::WriteFileAtomically(folder / "preferences.spare.json", StoreOf("ours"));
+    auto preferences = std::make_unique<host::FilePreferences>(folder);
+    const fs::path landing = Folder / "landing";
+    std::ofstream(landing, std::ios::binary).flush();
+    const int writer = open(landing.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    EXPECT_TRUE(LandingAsTheWriteSwaps(landing, folder / "preferences.json", [&] {
+        preferences->AllowWrites();
+        return true;
+    }));
+    const std::string theirs = StoreOf("theirs");
+    EXPECT_EQ(write(writer, theirs.data(), theirs.size()), static_cast<ssize_t>(theirs.size()));
+    close(writer);
+    EXPECT_EQ(KeptCopiesIn(folder), (std::multiset<std::string>{"", theirs}));
+    EXPECT_EQ(host::ReadFileIfExists(folder / "preferences.json"), StoreOf("ours"));
+    Logs.Clear();
+}
+
 TEST_F(CopiesWhileRunningTest, ALockMadeAnewThatNoGameHoldsIsTakenAndTheSavesGoOn) {
     ASSERT_TRUE(Preferences().SetString("progress", "ours"));
     const fs::path lock = Data / "lock";

@@ -750,6 +750,28 @@ TEST_F(StorageTest, ACloudCopyThatHoldsNoProgressCountsAsNoneAndTheDevicesServes
     Logs.Clear();
 }
 
+// The cloud's file is a link to one of the system's own files, which reads otherwise at every look and takes no write:
+// each save that reaches it fails before it would replace anything, so what stands there is kept no more than once,
+// not anew at each try.
+TEST_F(StorageTest, ACloudFileLinkedToAFileThatReadsOtherwiseAtEachLookIsNotKeptAtEachTry) {
+    namespace fs = std::filesystem;
+    const fs::path changing = "/proc/sys/kernel/random/uuid";
+    if (host::ReadFileIfExists(changing) == host::ReadFileIfExists(changing))
+        GTEST_SKIP() << "no file here reads otherwise at every look";
+    BootSignedIn(1);
+    const fs::path file = CloudFile();
+    fs::remove(file);
+    fs::create_symlink(changing, file);
+    for (int mark = 2; mark < 8; ++mark)
+        SaveMark(mark);
+    int kept = 0;
+    for (const auto& entry : fs::directory_iterator(Folder / "cloud"))
+        kept += entry.path().filename().string().find(".damaged-") != std::string::npos ? 1 : 0;
+    EXPECT_LE(kept, 1);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file)));
+    Logs.Clear();
+}
+
 TEST_F(StorageTest, ADamagedCloudCopyGivesWayToTheDevicesAndIsKept) {
     BootSignedIn(1);
     Relaunch();

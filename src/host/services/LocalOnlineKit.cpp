@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 namespace host {
 
@@ -382,10 +383,15 @@ public:
             _refused.reset();
             std::optional<std::string> text;
             std::optional<Values> stored = Read(file, &text);
-            if (!stored) {
+            // Once a copy was kept for a write that then failed, what was read is kept only once the write can take its
+            // place: while it fails, it replaces nothing, and keeps nothing anew at each try, as of one of the system's
+            // own files that reads otherwise at every look.
+            const bool isDamaged = !stored;
+            const bool isDeferred = isDamaged && text && _keepingDeferred.contains(file);
+            if (isDamaged && !isDeferred)
                 SetAside(file, text);
+            if (isDamaged)
                 stored.emplace();
-            }
             for (const auto& [key, value] : values) {
                 stored->Set(key, value);
                 receipts.Set(key, crypto::Digest(value));
@@ -399,7 +405,17 @@ public:
                                                written.size(), LargestDataFile >> 20, file.string())};
                 throw CloudStoreError(Unavailable, _refused->Why);
             }
-            WriteFileAtomically(file, written);
+            try {
+                WriteFileAtomically(file, written, [&] {
+                    if (isDeferred)
+                        SetAside(file, text);
+                });
+            } catch (...) {
+                if (isDamaged && text)
+                    _keepingDeferred.insert(file);
+                throw;
+            }
+            _keepingDeferred.erase(file);
             _cloud.MarkAsCloud();
         });
         co_return receipts;
@@ -502,6 +518,9 @@ private:
     std::map<fs::path, KeptCopies> _kept;
     /// Where `SetAside` last told that a copy is kept.
     fs::path _toldKept;
+    /// The files whose damage was kept for a write that then failed: until one goes through, it is kept only once the
+    /// write can take its place.
+    std::set<fs::path> _keepingDeferred;
 };
 
 class LocalOnlineKit final : public Tracked, public IOnlineKit {

@@ -177,7 +177,8 @@ bool MayGo(const std::string& cameOut, const fs::path& target, const Known& know
     } catch (const FileError&) {
         return false;
     }
-    return text && (text == known.Text || (known.Kept.Holds && known.Kept.Holds(*text)));
+    // Nothing empty goes, as what the writer knew there either: it may be a file that another writer has only begun.
+    return text && !text->empty() && (text == known.Text || (known.Kept.Holds && known.Kept.Holds(*text)));
 }
 
 /// Keeps what came out as "<file>.damaged-N": the very file, under a second name, so that a writer that is still at it
@@ -265,7 +266,8 @@ std::optional<fs::path> PutInPlace(const std::string& temporary, const fs::path&
     return std::nullopt;
 }
 
-std::optional<fs::path> Replace(const fs::path& file, std::string_view content, const Known* known, int turn = 0) {
+std::optional<fs::path> Replace(const fs::path& file, std::string_view content, const Known* known, int turn = 0,
+                                const std::function<void()>& beforeReplacing = {}) {
     // A player may keep the file elsewhere, such as in a folder that another program keeps in step, and link to it.
     // Renaming over the link would cut it, so the file that it leads to is the one replaced.
     BeforeWriting(file);
@@ -293,10 +295,12 @@ std::optional<fs::path> Replace(const fs::path& file, std::string_view content, 
         if (known && known->BeforeReplacing && !known->BeforeReplacing())
             throw FileError(fmt::format("Cannot write '{0}': what it holds cannot be kept beside it", file.string()),
                             EAGAIN);
+        if (beforeReplacing)
+            beforeReplacing();
         // Once more, as the rename would replace whatever took the target's place while the temporary was written.
         RequireWritableTarget(file, target);
         kept = PutInPlace(temporary, file, target, known, isAgain);
-    } catch (const FileError&) {
+    } catch (...) {
         unlink(temporary.c_str());
         throw;
     }
@@ -317,8 +321,8 @@ std::optional<fs::path> Replace(const fs::path& file, std::string_view content, 
 
 } // namespace
 
-void WriteFileAtomically(const fs::path& file, std::string_view content) {
-    Replace(file, content, nullptr);
+void WriteFileAtomically(const fs::path& file, std::string_view content, const std::function<void()>& beforeReplacing) {
+    Replace(file, content, nullptr, 0, beforeReplacing);
 }
 
 std::optional<fs::path> WriteFileOverKnown(const fs::path& file, std::string_view content,

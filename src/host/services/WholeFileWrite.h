@@ -18,8 +18,10 @@ namespace host {
 
 /// Replaces the file, owner-only, so that after any crash it holds either its old content or the new. Throws. A file
 /// that is a link stays one: the file that it leads to is replaced, through a temporary beside that one, and a failure
-/// then names both.
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
+/// then names both. `beforeReplacing` runs once the new content is whole beside the file, to keep what stands there:
+/// a write that fails before replaces nothing, and keeps nothing. Where it throws, nothing is written.
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view content,
+                         const std::function<void()>& beforeReplacing = {});
 
 /// How the writer's caller, which knows the copies that it keeps and the games that they hold, tells that what came out
 /// of a swap is kept beside already, so that it may go.
@@ -55,9 +57,10 @@ using WrittenStamps = std::map<std::string, FileStamp>;
 /// nothing is written, and this throws. A write that fails before then replaces nothing, and keeps nothing. The
 /// temporary and the file then swap places in one step, and what came out goes only if it holds `known`, what this game
 /// last read or wrote there (none where it found no file), is what this writer put there as `written` tells, or `kept`
-/// says that it is kept beside already. Anything else, as a copy that another program put in place while this one
-/// wrote, is kept as it ends up, as `<file>.damaged-N`: the name that it is kept under. Where the file system cannot
-/// swap two files, it is written as `WriteFileAtomically` writes.
+/// says that it is kept beside already; nothing empty goes so, as it may be a file that its writer has only begun.
+/// Anything else, as a copy that another program put in place while this one wrote, is kept as it ends up, as
+/// `<file>.damaged-N`: the name that it is kept under. Where the file system cannot swap two files, it is written as
+/// `WriteFileAtomically` writes.
 std::optional<std::filesystem::path> WriteFileOverKnown(const std::filesystem::path& file, std::string_view content,
                                                         const std::optional<std::string>& known, const KeptBeside& kept,
                                                         WrittenStamps& written,
