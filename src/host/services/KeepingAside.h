@@ -42,10 +42,9 @@ struct CopyToKeep {
 /// it comes to its name. The name is taken in one step that fails where it exists, a second name (`link`) or a rename
 /// that never replaces, and where another keeping took it in the meantime the next number is tried: no copy ever
 /// replaces another. A plain copy is written to a temporary of the name, which it holds locked as every writer holds
-/// its own, and which then takes the name so. Where the file system can rename only by replacing, a moved file or a
-/// plain copy is given a second name and loses the first; where it can do neither, the name is first made, empty, as
-/// no other keeping takes one that exists, and only that is replaced. None, with the reason in `error` and `From` as
-/// it was, where the copy cannot be kept, as a second name across two file systems.
+/// its own, and which then takes the name so. Where the file system can rename only by replacing, the name is first
+/// made, empty, as no other keeping takes one that exists, and only that is replaced. None, with the reason in `error`
+/// and `From` as it was, where the copy cannot be kept, as a second name across two file systems.
 std::optional<std::filesystem::path> KeepAsDamaged(const std::filesystem::path& file, const CopyToKeep& copy,
                                                    std::error_code& error);
 
