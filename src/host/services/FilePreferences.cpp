@@ -559,6 +559,12 @@ bool FilePreferences::KeepDamaged() {
 }
 
 bool FilePreferences::KeepWholeLeftovers() {
+    // The store holds what serves by now, which may be another copy than the ones judged, as the cloud's. A whole one
+    // of its game is what a killed write of it left, unless neither the store nor its spare could be read: then it may
+    // hold a later save that no copy has.
+    const std::string served = _judge && !(_isWithoutStore && _isSomethingUnread)
+                                   ? GameIn(_judge, Find(_judgedKey).value_or(""))
+                                   : std::string();
     for (const fs::path& file : {_file, _spareFile}) {
         for (const fs::path& leftover : LeftoverTemporariesOfThisMachine(file)) {
             if (leftover == _servedLeftover)
@@ -584,8 +590,9 @@ bool FilePreferences::KeepWholeLeftovers() {
             } else {
                 const auto value = values.find(_judgedKey);
                 const std::string game = value != values.end() ? GameIn(_judge, value->second) : std::string();
-                // One that holds no game, or one of those that the copies held, is what a write of this game left.
-                if (game.empty() || std::ranges::find(_gamesAtStart, game) != _gamesAtStart.end())
+                // One that holds no game, or one of those that the copies held or that serves, is what a write of
+                // this game left.
+                if (game.empty() || game == served || std::ranges::find(_gamesAtStart, game) != _gamesAtStart.end())
                     continue;
                 why = fmt::format("it holds another game than '{0}' and its spare '{1}' held, or the copy that serves",
                                   _file.string(), _spareFile.string());

@@ -128,6 +128,9 @@ Task<StoredValues> CloudSaveProvider::Load(ProgressCheck judge) {
                 co_return *local;
             }
         }
+        // The store holds what serves before the temporaries beside it go, so that a whole one of the cloud's game,
+        // as a killed write of it leaves, goes untold as one of the device's own game does.
+        Device().SetString(DocumentKey, cloud->GetOr(DocumentKey));
         Device().AllowWrites();
         co_return *cloud;
     }
