@@ -644,6 +644,75 @@ TEST_F(StorageTest, AWholeTemporaryOfAnotherGameIsKeptWhereTheCloudsCopyServes) 
     Logs.Clear();
 }
 
+// A write of the cloud's game that was killed, as the first save on a device that held no game, leaves a whole
+// temporary of the game that serves: where the cloud's copy serves, it goes untold, as one of the device's own game
+// does, and nothing is kept.
+TEST_F(StorageTest, AWholeTemporaryOfTheCloudsGameGoesUntoldWhereTheDeviceHoldsNoGame) {
+    namespace fs = std::filesystem;
+    BootSignedIn(1);
+    Relaunch();
+    const std::string store = ReadFile("device/preferences.json");
+    const std::string pattern = host::TemporaryNameOf(Folder / "device/preferences.json");
+    const fs::path leftover = pattern.substr(0, pattern.size() - 6) + "Ours01";
+    for (const char* device : {static_cast<const char*>(nullptr), "{}", R"({"progress":"{}"})"}) {
+        const std::string name = device ? device : "no store";
+        std::ofstream(leftover, std::ios::binary) << store;
+        if (device)
+            WriteFile("device/preferences.json", device);
+        else
+            fs::remove(Folder / "device/preferences.json");
+        fs::remove(Folder / "device/preferences.spare.json");
+        Relaunch();
+        Logs.Clear();
+        Boot();
+        EXPECT_EQ(Mark(), 1) << name << ": the cloud's copy serves";
+        EXPECT_FALSE(fs::exists(leftover)) << name;
+        EXPECT_FALSE(fs::exists(Folder / "device/preferences.json.damaged-1")) << name;
+        EXPECT_THAT(Logs.Messages(LogLevel::Error), ::testing::Not(::testing::Contains(HasSubstr("holds a whole store"))))
+            << name;
+        fs::remove(Folder / "device/preferences.json.damaged-1");
+        Relaunch();
+    }
+    Logs.Clear();
+}
+
+// Where the cloud's whole copy serves over a device store whose reading brings a value into range, the store is kept
+// as it was before the first save goes over it, and told so once; it tells nothing of its repairs, and nothing says
+// that it, or its spare, serves.
+TEST_F(StorageTest, AWholeCloudCopyServesOverALossyDeviceStoreWhichIsKept) {
+    namespace fs = std::filesystem;
+    BootSignedIn(1);
+    Relaunch();
+    const std::string store = ReadFile("device/preferences.json");
+    auto values = json::Parse(store).get<std::map<std::string, std::string>>();
+    nlohmann::json progress = nlohmann::json::parse(values["progress"]);
+    progress["Resources"]["_resources"]["Gold"] = -5;
+    values["progress"] = progress.dump();
+    const std::string lossy = ToJsonText(values);
+    for (const bool isSpareWhole : {false, true}) {
+        WriteFile("device/preferences.json", lossy);
+        if (!isSpareWhole)
+            fs::remove(Folder / "device/preferences.spare.json");
+        else
+            WriteFile("device/preferences.spare.json", store);
+        fs::remove(Folder / "device/preferences.json.damaged-1");
+        Relaunch();
+        Logs.Clear();
+        Boot();
+        EXPECT_EQ(Mark(), 1) << isSpareWhole << ": the cloud's copy serves";
+        EXPECT_EQ(ReadFile("device/preferences.json.damaged-1"), lossy) << isSpareWhole;
+        const std::vector<std::string> told = Logs.Messages(LogLevel::Error);
+        EXPECT_THAT(told, ::testing::Contains(HasSubstr("is kept beside it as")).Times(1)) << isSpareWhole;
+        EXPECT_THAT(told, ::testing::Each(::testing::Not(::testing::AnyOf(HasSubstr("serves, repaired"),
+                                                                           HasSubstr("serves in its place")))))
+            << isSpareWhole;
+        EXPECT_THAT(Logs.Messages(LogLevel::Warning), ::testing::Not(::testing::Contains(HasSubstr("Gold"))))
+            << isSpareWhole;
+        Relaunch();
+    }
+    Logs.Clear();
+}
+
 TEST_F(StorageTest, ASignInBesideADamagedCloudCopyKeepsItAsideAndTheDevicesServes) {
     PrepareTwoCopies();
     const std::string file = "cloud/" + CloudFile().filename().string();

@@ -275,16 +275,21 @@ bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(
     if (verdict.Is == Verdict::Kind::Sound && !isSpareBetter) {
         // It serves repaired, and the next save writes what is left of it. No copy holds what it lost, so the file
         // is kept as the start found it before that save goes over it.
+        // Only looked at, it does not serve: another copy, which is whole, takes its place.
         const fs::path& file = _isServedBySpare ? _spareFile : _file;
         if (!_isAllowed && !isKept(file))
-            _toKeep.push_back(
-                {file, _servedTextAtStart,
-                 fmt::format("The '{0}' in '{1}' serves, repaired: {2}", key, file.string(), verdict.Why)});
+            _toKeep.push_back({file, _servedTextAtStart,
+                               isTold ? fmt::format("The '{0}' in '{1}' serves, repaired: {2}", key, file.string(),
+                                                    verdict.Why)
+                                      : fmt::format("The '{0}' in '{1}' will not serve: {2}, and another copy takes "
+                                                    "its place",
+                                                    key, file.string(), verdict.Why)});
         // A spare that holds a game of its own may hold what the store lost, so it is kept too.
         if (!_isAllowed && spared && spared->Is != Verdict::Kind::Empty && !isKept(_spareFile))
-            KeepSpareAsFound(fmt::format("The '{0}' in the spare '{1}' will not serve: {2}. '{3}' serves in its "
-                                         "place, repaired",
-                                         key, _spareFile.string(), spared->Why, _file.string()));
+            KeepSpareAsFound(fmt::format("The '{0}' in the spare '{1}' will not serve: {2}. {3}", key,
+                                         _spareFile.string(), spared->Why,
+                                         isTold ? fmt::format("'{0}' serves in its place, repaired", _file.string())
+                                                : std::string("Another copy takes its place")));
         EndDisputes();
         return true;
     }
@@ -348,10 +353,13 @@ bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(
     // The player's own file as the start found it is kept, not what the writes since then made of it. The spare now
     // serves, so it is no longer one to keep.
     std::erase_if(_toKeep, [this](const Keeping& keeping) { return keeping.File == _spareFile; });
+    // Only looked at, whether the spare serves is not known yet: another copy may take the place of both.
     _toKeep.push_back({_file, std::move(_textAtStart),
-                       fmt::format("The '{0}' in '{1}' will not serve: {2}. The one in its spare '{3}' serves in its "
-                                   "place",
-                                   key, _file.string(), verdict.Why, _spareFile.string())});
+                       isTold ? fmt::format("The '{0}' in '{1}' will not serve: {2}. The one in its spare '{3}' serves "
+                                            "in its place",
+                                            key, _file.string(), verdict.Why, _spareFile.string())
+                              : fmt::format("The '{0}' in '{1}' will not serve: {2}, and another copy takes its place",
+                                            key, _file.string(), verdict.Why)});
     Values restored = WithHeldValues(_values);
     EndDisputes();
     if (_isAllowed) {
@@ -559,6 +567,12 @@ bool FilePreferences::KeepDamaged() {
 }
 
 bool FilePreferences::KeepWholeLeftovers() {
+    // The store holds what serves by now, which may be another copy than the ones judged, as the cloud's. A whole one
+    // of its game is what a killed write of it left, unless neither the store nor its spare could be read: then it may
+    // hold a later save that no copy has.
+    const std::string served = _judge && !(_isWithoutStore && _isSomethingUnread)
+                                   ? GameIn(_judge, Find(_judgedKey).value_or(""))
+                                   : std::string();
     for (const fs::path& file : {_file, _spareFile}) {
         for (const fs::path& leftover : LeftoverTemporariesOfThisMachine(file)) {
             if (leftover == _servedLeftover)
@@ -584,8 +598,9 @@ bool FilePreferences::KeepWholeLeftovers() {
             } else {
                 const auto value = values.find(_judgedKey);
                 const std::string game = value != values.end() ? GameIn(_judge, value->second) : std::string();
-                // One that holds no game, or one of those that the copies held, is what a write of this game left.
-                if (game.empty() || std::ranges::find(_gamesAtStart, game) != _gamesAtStart.end())
+                // One that holds no game, or one of those that the copies held or that serves, is what a write of
+                // this game left.
+                if (game.empty() || game == served || std::ranges::find(_gamesAtStart, game) != _gamesAtStart.end())
                     continue;
                 why = fmt::format("it holds another game than '{0}' and its spare '{1}' held, or the copy that serves",
                                   _file.string(), _spareFile.string());

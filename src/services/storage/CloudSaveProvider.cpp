@@ -118,8 +118,13 @@ Task<StoredValues> CloudSaveProvider::Load(ProgressCheck judge) {
                        kept, verdict.Why);
         }
         // The device's copy is about to be written over, so it is judged too: one that cannot be read is kept.
+        // Only looked at, so that one that does not serve tells nothing of its repairs.
         const std::string device = Device().GetString(DocumentKey);
-        if (device != cloud->GetOr(DocumentKey) && judge(device).Is == Verdict::Kind::Unsound) {
+        const auto isUnsound = [&] {
+            const OnlyLooking looking;
+            return judge(device).Is == Verdict::Kind::Unsound;
+        };
+        if (device != cloud->GetOr(DocumentKey) && isUnsound()) {
             // What serves on the device in its place, as its spare or a whole store that a cut-short write left, may
             // be a save that the cloud never got: marked so, it serves, as such a copy in the store itself does.
             if (std::optional<StoredValues> local = LoadReadableLocalProgress(judge);
@@ -128,6 +133,9 @@ Task<StoredValues> CloudSaveProvider::Load(ProgressCheck judge) {
                 co_return *local;
             }
         }
+        // The store holds what serves before the temporaries beside it go, so that a whole one of the cloud's game,
+        // as a killed write of it leaves, goes untold as one of the device's own game does.
+        Device().SetString(DocumentKey, cloud->GetOr(DocumentKey));
         Device().AllowWrites();
         co_return *cloud;
     }
