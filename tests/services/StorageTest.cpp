@@ -668,7 +668,8 @@ TEST_F(StorageTest, AWholeTemporaryOfTheCloudsGameGoesUntoldWhereTheDeviceHoldsN
         EXPECT_EQ(Mark(), 1) << name << ": the cloud's copy serves";
         EXPECT_FALSE(fs::exists(leftover)) << name;
         EXPECT_FALSE(fs::exists(Folder / "device/preferences.json.damaged-1")) << name;
-        EXPECT_THAT(Logs.Messages(LogLevel::Error), ::testing::Not(::testing::Contains(HasSubstr("holds a whole store"))))
+        EXPECT_THAT(Logs.Messages(LogLevel::Error),
+                    ::testing::Not(::testing::Contains(HasSubstr("holds a whole store"))))
             << name;
         fs::remove(Folder / "device/preferences.json.damaged-1");
         Relaunch();
@@ -678,36 +679,62 @@ TEST_F(StorageTest, AWholeTemporaryOfTheCloudsGameGoesUntoldWhereTheDeviceHoldsN
 
 // Where the cloud's whole copy serves over a device store whose reading brings a value into range, the store is kept
 // as it was before the first save goes over it, and told so once; it tells nothing of its repairs, and nothing says
-// that it, or its spare, serves.
+// that it, or its spare, serves. So is a spare of another game beside a whole store that the cloud's takes the place
+// of.
 TEST_F(StorageTest, AWholeCloudCopyServesOverALossyDeviceStoreWhichIsKept) {
     namespace fs = std::filesystem;
     BootSignedIn(1);
     Relaunch();
     const std::string store = ReadFile("device/preferences.json");
-    auto values = json::Parse(store).get<std::map<std::string, std::string>>();
-    nlohmann::json progress = nlohmann::json::parse(values["progress"]);
-    progress["Resources"]["_resources"]["Gold"] = -5;
-    values["progress"] = progress.dump();
-    const std::string lossy = ToJsonText(values);
-    for (const bool isSpareWhole : {false, true}) {
-        WriteFile("device/preferences.json", lossy);
-        if (!isSpareWhole)
+    const auto withProgress = [&](const std::function<void(nlohmann::json&)>& change) {
+        auto values = json::Parse(store).get<std::map<std::string, std::string>>();
+        nlohmann::json progress = nlohmann::json::parse(values["progress"]);
+        change(progress);
+        values["progress"] = progress.dump();
+        return ToJsonText(values);
+    };
+    const std::string lossy =
+        withProgress([](nlohmann::json& progress) { progress["Resources"]["_resources"]["Gold"] = -5; });
+    // A whole store of the cloud's game that the cloud's copy takes the place of, beside a spare of another game.
+    const std::string other = withProgress([](nlohmann::json& progress) { progress["Player"]["CurrentXp"] = 5; });
+    const std::string theirs = withProgress([](nlohmann::json& progress) {
+        progress["Player"]["RegistrationDate"] = "2020-06-01T00:00:00Z";
+        progress["Player"]["CurrentXp"] = 7;
+    });
+    const struct {
+        const char* Name;
+        const std::string& Store;
+        const std::string* Spare;
+        /// The file that is kept, as the start found it.
+        const char* Kept;
+        const std::string& KeptText;
+    } cases[] = {
+        {"a lossy store alone", lossy, nullptr, "device/preferences.json.damaged-1", lossy},
+        {"a lossy store beside a whole spare", lossy, &store, "device/preferences.json.damaged-1", lossy},
+        {"a whole store beside a spare of another game", other, &theirs, "device/preferences.spare.json.damaged-1",
+         theirs},
+    };
+    for (const auto& shape : cases) {
+        WriteFile("device/preferences.json", shape.Store);
+        if (!shape.Spare)
             fs::remove(Folder / "device/preferences.spare.json");
         else
-            WriteFile("device/preferences.spare.json", store);
+            WriteFile("device/preferences.spare.json", *shape.Spare);
         fs::remove(Folder / "device/preferences.json.damaged-1");
+        fs::remove(Folder / "device/preferences.spare.json.damaged-1");
         Relaunch();
         Logs.Clear();
         Boot();
-        EXPECT_EQ(Mark(), 1) << isSpareWhole << ": the cloud's copy serves";
-        EXPECT_EQ(ReadFile("device/preferences.json.damaged-1"), lossy) << isSpareWhole;
+        EXPECT_EQ(Mark(), 1) << shape.Name << ": the cloud's copy serves";
+        EXPECT_EQ(ReadFile(shape.Kept), shape.KeptText) << shape.Name;
         const std::vector<std::string> told = Logs.Messages(LogLevel::Error);
-        EXPECT_THAT(told, ::testing::Contains(HasSubstr("is kept beside it as")).Times(1)) << isSpareWhole;
-        EXPECT_THAT(told, ::testing::Each(::testing::Not(::testing::AnyOf(HasSubstr("serves, repaired"),
-                                                                           HasSubstr("serves in its place")))))
-            << isSpareWhole;
+        EXPECT_THAT(told, ::testing::Contains(HasSubstr("is kept beside it as")).Times(1)) << shape.Name;
+        EXPECT_THAT(told, ::testing::Each(::testing::Not(
+                              ::testing::AnyOf(HasSubstr("serves, repaired"), HasSubstr("serves in its place"),
+                                               HasSubstr("which serves"), HasSubstr("preferences.json' serves")))))
+            << shape.Name;
         EXPECT_THAT(Logs.Messages(LogLevel::Warning), ::testing::Not(::testing::Contains(HasSubstr("Gold"))))
-            << isSpareWhole;
+            << shape.Name;
         Relaunch();
     }
     Logs.Clear();
