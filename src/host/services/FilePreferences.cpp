@@ -245,18 +245,20 @@ bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(
         // earlier save of the same game, as after a write that reached the store alone: one that began at the same
         // moment and whose game's time is strictly earlier. A later one, as when a sync tool put back an older store,
         // or one that names no moment or time, may hold what the store never did.
+        // Only looked at, the store may yet give way to another copy, so what is told does not say that it serves.
+        const std::string serves = isTold ? std::string(", which serves") : std::string();
         const auto whyKept = [&]() -> std::optional<std::string> {
             const Verdict spared = judge(*held->second);
             if (spared.Is == Verdict::Kind::Empty)
                 return std::nullopt;
             if (spared.Is == Verdict::Kind::Unsound)
-                return fmt::format("will not serve: {0}. '{1}' serves", spared.Why, _file.string());
+                return fmt::format("will not serve: {0}{1}", spared.Why,
+                                   isTold ? fmt::format(". '{0}' serves", _file.string()) : std::string());
             if (spared.Game.empty() || verdict.Game.empty() || spared.Game != verdict.Game)
-                return fmt::format("holds another game than the one in '{0}', which serves", _file.string());
+                return fmt::format("holds another game than the one in '{0}'{1}", _file.string(), serves);
             if (!spared.Time || !verdict.Time || *spared.Time >= *verdict.Time)
-                return fmt::format("holds a save of the same game that is no earlier than the one in '{0}', which "
-                                   "serves",
-                                   _file.string());
+                return fmt::format("holds a save of the same game that is no earlier than the one in '{0}'{1}",
+                                   _file.string(), serves);
             return std::nullopt;
         };
         if (!_isAllowed && !_isServedBySpare && held != _heldInSpare.end() && held->second && !isKept(_spareFile)) {
@@ -278,12 +280,12 @@ bool FilePreferences::Judge(const std::string& key, const std::function<Verdict(
         // Only looked at, it does not serve: another copy, which is whole, takes its place.
         const fs::path& file = _isServedBySpare ? _spareFile : _file;
         if (!_isAllowed && !isKept(file))
-            _toKeep.push_back({file, _servedTextAtStart,
-                               isTold ? fmt::format("The '{0}' in '{1}' serves, repaired: {2}", key, file.string(),
-                                                    verdict.Why)
-                                      : fmt::format("The '{0}' in '{1}' will not serve: {2}, and another copy takes "
-                                                    "its place",
-                                                    key, file.string(), verdict.Why)});
+            _toKeep.push_back(
+                {file, _servedTextAtStart,
+                 isTold ? fmt::format("The '{0}' in '{1}' serves, repaired: {2}", key, file.string(), verdict.Why)
+                        : fmt::format("The '{0}' in '{1}' will not serve: {2}, and another copy takes "
+                                      "its place",
+                                      key, file.string(), verdict.Why)});
         // A spare that holds a game of its own may hold what the store lost, so it is kept too.
         if (!_isAllowed && spared && spared->Is != Verdict::Kind::Empty && !isKept(_spareFile))
             KeepSpareAsFound(fmt::format("The '{0}' in the spare '{1}' will not serve: {2}. {3}", key,
