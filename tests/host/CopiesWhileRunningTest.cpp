@@ -841,10 +841,16 @@ TEST_F(CopiesWhileRunningTest, TwoKeepingsThatChooseOneNameKeepBothCopies) {
         start();
         return std::multiset<std::string>{fmt::format("{0} bytes", host::LargestDataFile + 1)};
     };
-    const auto cloudFile = [&] {
-        host::WriteFileAtomically(cloud, "{ damaged cloud");
-        setAside(cloud, "{ damaged cloud");
-        return std::multiset<std::string>{"{ damaged cloud"};
+    // The cloud's damaged file, or the file elsewhere that it leads to.
+    const auto cloudFile = [&](bool isLinked) {
+        return [&, isLinked] {
+            const fs::path written = isLinked ? elsewhere / "player.json" : cloud;
+            host::WriteFileAtomically(written, "{ damaged cloud");
+            if (isLinked)
+                fs::create_symlink(written, cloud);
+            setAside(cloud, "{ damaged cloud");
+            return std::multiset<std::string>{"{ damaged cloud"};
+        };
     };
     const std::vector<Case> cases{
         {"a store that cannot be read, set aside at a start", unreadableStore},
@@ -859,15 +865,9 @@ TEST_F(CopiesWhileRunningTest, TwoKeepingsThatChooseOneNameKeepBothCopies) {
              preferences->AllowWrites();
              return std::multiset<std::string>{"{ damaged", StoreOf("other")};
          }},
-        {"the cloud's damaged file", cloudFile},
-        {"the cloud's damaged file, where a rename always replaces", cloudFile, true},
-        {"what the cloud's file held through a link",
-         [&] {
-             host::WriteFileAtomically(elsewhere / "player.json", "{ damaged");
-             fs::create_symlink(elsewhere / "player.json", cloud);
-             setAside(cloud, "{ damaged");
-             return std::multiset<std::string>{"{ damaged"};
-         }},
+        {"the cloud's damaged file", cloudFile(false)},
+        {"the cloud's damaged file, where a rename always replaces", cloudFile(false), true},
+        {"what the cloud's file held through a link", cloudFile(true)},
         {"another game landing as the store's write swaps",
          [&] {
              auto preferences = start();

@@ -1,7 +1,6 @@
 #include "support/GameItself.h"
 
 #include "host/services/Crypto.h"
-#include "host/services/Files.h"
 #include "support/Process.h"
 
 #include <gmock/gmock.h>
@@ -348,12 +347,8 @@ TEST_F(SignedInTest, AWholeTemporaryOfAnotherGameIsKeptWhereTheCloudsCopyServes)
         progress["Player"]["RegistrationDate"] = "2026-06-01T00:00:00Z";
         progress["Battles"]["BattleLevel"] = 7;
     });
-    const auto temporary = [&](const std::string& letters) {
-        std::string name = fs::path(host::TemporaryNameOf(Data / "preferences.json")).filename().string();
-        return name.replace(name.size() - 6, 6, letters);
-    };
-    Write(temporary("theirs"), theirs);
-    Write(temporary("ours01"), changed([](Json& progress) { progress["Battles"]["BattleLevel"] = 13; }));
+    Write(Temporary("theirs"), theirs);
+    Write(Temporary("ours01"), changed([](Json& progress) { progress["Battles"]["BattleLevel"] = 13; }));
 
     const Run run = Play([&](const std::string&) { return HasSaved() && StageIn(ReadText(file)) == 12; });
     ExpectCleanRun(run);

@@ -235,16 +235,6 @@ protected:
         return damage != Unread::Missing && damage != Unread::NoValues && damage != Unread::AnEmptyProgress;
     }
 
-    /// A temporary of this machine beside the store, or the spare, as a write that was killed left it.
-    std::string Temporary(const std::string& letters, const std::string& file = "preferences.json") const {
-        return TemporaryOf(file, letters);
-    }
-    /// One beside the file `name`.
-    std::string TemporaryOf(const std::string& name, const std::string& letters) const {
-        std::string temporary = fs::path(host::TemporaryNameOf(Data / name)).filename().string();
-        return temporary.replace(temporary.size() - 6, 6, letters);
-    }
-
     /// What the folder holds, by name: the bytes of each regular file, where each link leads, or the kind of file.
     std::map<std::string, std::string> Contents() const {
         std::map<std::string, std::string> contents;
@@ -396,7 +386,7 @@ TEST_P(GameItselfNoCopyTest, WithNoWholeTemporaryTheStartStopsAndChangesNothing)
     Write(Temporary("cutoff"), whole.substr(0, whole.size() / 2));
     // Nor are those of the installation's own files and of a kept copy removed, which no writer holds either.
     for (const char* name : {"clock.json", "installation.key", "session.json", "preferences.json.damaged-1"})
-        Write(TemporaryOf(name, "Ab12Cd"), "{");
+        Write(Temporary("Ab12Cd", name), "{");
     Write("lock", "");
     const std::map<std::string, std::string> before = Contents();
 

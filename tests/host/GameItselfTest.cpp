@@ -82,18 +82,23 @@ struct EmptyStore {
 void PrintTo(const EmptyStore& store, std::ostream* out) {
     *out << store.Name;
 }
-class EmptyLookingStoreTest : public GameItselfTest, public ::testing::WithParamInterface<EmptyStore> {};
+class EmptyLookingStoreTest : public GameItselfTest, public ::testing::WithParamInterface<EmptyStore> {
+protected:
+    /// Plays from the two copies, and checks that the game at stage 12 is in both once it has saved.
+    Run PlayFrom(const std::string& store, const std::string& spare) {
+        Write("preferences.json", store);
+        Write("preferences.spare.json", spare);
+        Run run = Play();
+        ExpectCleanRun(run);
+        EXPECT_EQ(StageIn(Read("preferences.json")), 12) << run.Output;
+        EXPECT_EQ(StageIn(Read("preferences.spare.json")), 12);
+        return run;
+    }
+};
 
 TEST_P(EmptyLookingStoreTest, GivesWayToTheSpareAndIsKeptAsItStood) {
     const std::string store = GetParam().Text;
-    const std::string spare = StoreOf(MidGame());
-    Write("preferences.json", store);
-    Write("preferences.spare.json", spare);
-
-    const Run run = Play();
-    ExpectCleanRun(run);
-    EXPECT_EQ(StageIn(Read("preferences.json")), 12) << run.Output;
-    EXPECT_EQ(StageIn(Read("preferences.spare.json")), 12);
+    const Run run = PlayFrom(store, StoreOf(MidGame()));
     EXPECT_EQ(Read("preferences.json.damaged-1"), store);
     EXPECT_EQ(CountOf(run.Output, "preferences.json.damaged-1"), 1) << run.Output;
 }
@@ -104,14 +109,7 @@ TEST_P(EmptyLookingStoreTest, AsASpareMarkedAheadNeverTakesTheStoresPlace) {
     std::string spare = GetParam().Text;
     const size_t open = spare.find('{') + 1;
     spare.insert(open, spare[open] == '}' ? R"("spare ahead of store":"1")" : R"("spare ahead of store":"1",)");
-    const std::string store = StoreOf(MidGame());
-    Write("preferences.json", store);
-    Write("preferences.spare.json", spare);
-
-    const Run run = Play();
-    ExpectCleanRun(run);
-    EXPECT_EQ(StageIn(Read("preferences.json")), 12) << run.Output;
-    EXPECT_EQ(StageIn(Read("preferences.spare.json")), 12);
+    const Run run = PlayFrom(StoreOf(MidGame()), spare);
     for (const std::string& name : Names())
         EXPECT_EQ(name.find(".damaged-"), std::string::npos) << name << "\n" << run.Output;
 }

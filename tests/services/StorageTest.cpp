@@ -130,6 +130,16 @@ protected:
         Relaunch();
     }
 
+    /// The store's text with its progress changed, laid out with `indent` as a store may be.
+    static std::string WithProgress(const std::string& store,
+                                    const std::function<void(nlohmann::ordered_json&)>& change, int indent = -1) {
+        nlohmann::ordered_json values = nlohmann::ordered_json::parse(store);
+        nlohmann::ordered_json progress = nlohmann::ordered_json::parse(values["progress"].get<std::string>());
+        change(progress);
+        values["progress"] = progress.dump();
+        return values.dump(indent);
+    }
+
     /// A signed-in device whose later save the cloud never got is left only in a whole temporary of this machine, as
     /// a cut-short write leaves one, beside a store that holds `store` and no spare; the cloud holds the earlier save.
     /// That save's store, and the temporary; the test checks that they hold marks 2 and 1.
@@ -609,18 +619,12 @@ TEST_F(StorageTest, AWholeTemporaryOfAnotherGameIsKeptWhereTheCloudsCopyServes) 
     BootSignedIn(1);
     Relaunch();
     const std::string store = ReadFile("device/preferences.json");
-    const auto withProgress = [&](const std::function<void(nlohmann::json&)>& change) {
-        auto values = json::Parse(store).get<std::map<std::string, std::string>>();
-        nlohmann::json progress = nlohmann::json::parse(values["progress"]);
-        change(progress);
-        values["progress"] = progress.dump();
-        return ToJsonText(values);
-    };
-    const std::string theirs = withProgress([](nlohmann::json& progress) {
+    const std::string theirs = WithProgress(store, [](nlohmann::ordered_json& progress) {
         progress["Player"]["RegistrationDate"] = "2020-06-01T00:00:00Z";
         progress["Player"]["CurrentXp"] = 7;
     });
-    const std::string ours = withProgress([](nlohmann::json& progress) { progress["Player"]["CurrentXp"] = 5; });
+    const std::string ours =
+        WithProgress(store, [](nlohmann::ordered_json& progress) { progress["Player"]["CurrentXp"] = 5; });
     const std::string pattern = host::TemporaryNameOf(Folder / "device/preferences.json");
     const fs::path theirsLeft = pattern.substr(0, pattern.size() - 6) + "Theirs";
     const fs::path oursLeft = pattern.substr(0, pattern.size() - 6) + "Ours01";
@@ -686,18 +690,12 @@ TEST_F(StorageTest, AWholeCloudCopyServesOverALossyDeviceStoreWhichIsKept) {
     BootSignedIn(1);
     Relaunch();
     const std::string store = ReadFile("device/preferences.json");
-    const auto withProgress = [&](const std::function<void(nlohmann::json&)>& change) {
-        auto values = json::Parse(store).get<std::map<std::string, std::string>>();
-        nlohmann::json progress = nlohmann::json::parse(values["progress"]);
-        change(progress);
-        values["progress"] = progress.dump();
-        return ToJsonText(values);
-    };
     const std::string lossy =
-        withProgress([](nlohmann::json& progress) { progress["Resources"]["_resources"]["Gold"] = -5; });
+        WithProgress(store, [](nlohmann::ordered_json& progress) { progress["Resources"]["_resources"]["Gold"] = -5; });
     // A whole store of the cloud's game that the cloud's copy takes the place of, beside a spare of another game.
-    const std::string other = withProgress([](nlohmann::json& progress) { progress["Player"]["CurrentXp"] = 5; });
-    const std::string theirs = withProgress([](nlohmann::json& progress) {
+    const std::string other =
+        WithProgress(store, [](nlohmann::ordered_json& progress) { progress["Player"]["CurrentXp"] = 5; });
+    const std::string theirs = WithProgress(store, [](nlohmann::ordered_json& progress) {
         progress["Player"]["RegistrationDate"] = "2020-06-01T00:00:00Z";
         progress["Player"]["CurrentXp"] = 7;
     });
@@ -1572,11 +1570,9 @@ TEST_F(StorageTest, ASpareThatHoldsAnotherGameThanTheStoreThatServesIsKept) {
     EXPECT_EQ(Mark(), 2);
     EXPECT_FALSE(std::filesystem::exists(Folder / "device/preferences.spare.json.damaged-1"));
 
-    nlohmann::ordered_json values = nlohmann::ordered_json::parse(earlier);
-    nlohmann::ordered_json progress = nlohmann::ordered_json::parse(values["progress"].get<std::string>());
-    progress["Player"]["RegistrationDate"] = "2026-06-01T00:00:00Z";
-    values["progress"] = progress.dump();
-    const std::string another = values.dump();
+    const std::string another = WithProgress(earlier, [](nlohmann::ordered_json& progress) {
+        progress["Player"]["RegistrationDate"] = "2026-06-01T00:00:00Z";
+    });
     Relaunch();
     WriteFile("device/preferences.spare.json", another);
     Relaunch();
@@ -1614,12 +1610,13 @@ TEST_F(StorageTest, AStoreThatLosesASectionGivesWayToASpareThatHoldsItAndIsKeptE
     const std::string spare = ReadFile("device/preferences.spare.json");
     // Laid out another way, the same store is another copy.
     const auto edited = [&](const char* place, const char* value, int indent = -1) {
-        nlohmann::ordered_json values = nlohmann::ordered_json::parse(spare);
-        nlohmann::ordered_json progress = nlohmann::ordered_json::parse(values["progress"].get<std::string>());
-        progress["Player"]["CurrentXp"] = 2;
-        progress[nlohmann::ordered_json::json_pointer(place)] = nlohmann::ordered_json::parse(value);
-        values["progress"] = progress.dump();
-        return values.dump(indent);
+        return WithProgress(
+            spare,
+            [&](nlohmann::ordered_json& progress) {
+                progress["Player"]["CurrentXp"] = 2;
+                progress[nlohmann::ordered_json::json_pointer(place)] = nlohmann::ordered_json::parse(value);
+            },
+            indent);
     };
     const auto toldLosses = [&](const char* told) {
         return std::ranges::count_if(Logs.Messages(LogLevel::Warning), [&](const std::string& message) {

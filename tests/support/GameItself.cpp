@@ -1,6 +1,7 @@
 #include "support/GameItself.h"
 
 #include "host/BuildPaths.h"
+#include "host/services/Temporaries.h"
 #include "support/Process.h"
 
 #include <fcntl.h>
@@ -216,6 +217,11 @@ std::vector<std::string> GameItselfTest::Names() const {
         names.push_back(entry->path().filename().string());
     std::ranges::sort(names);
     return names;
+}
+
+std::string GameItselfTest::Temporary(const std::string& letters, const std::string& file) const {
+    std::string temporary = fs::path(host::TemporaryNameOf(Data / file)).filename().string();
+    return temporary.replace(temporary.size() - 6, 6, letters);
 }
 
 std::string GameItselfTest::MountSmallDisk(size_t bytes) {

@@ -71,6 +71,9 @@ protected:
     void Link(const std::filesystem::path& name, const std::filesystem::path& target) const;
     /// The names in the data folder, sorted, without the folders' contents.
     std::vector<std::string> Names() const;
+    /// The name of a temporary of this machine beside the data file `file`, as a write that was killed left it, with
+    /// six `letters` in place of the random ones.
+    std::string Temporary(const std::string& letters, const std::string& file = "preferences.json") const;
 
     /// Mounts a disk in memory of `bytes` on `Data`, seen only by this test and the games that it starts, and gone with
     /// the test. Empty when it is mounted; otherwise why it cannot be, for `GTEST_SKIP()`.
