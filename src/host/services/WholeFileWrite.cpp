@@ -154,7 +154,6 @@ struct Known {
     const std::optional<std::string>& Text;
     const KeptBeside& Kept;
     WrittenStamps& Written;
-    const std::function<bool()>& BeforeReplacing;
 };
 
 /// Whether what the exchange took out, now at the temporary's name, holds what the writer knew there, or is kept under
@@ -266,8 +265,10 @@ std::optional<fs::path> PutInPlace(const std::string& temporary, const fs::path&
     return std::nullopt;
 }
 
-std::optional<fs::path> Replace(const fs::path& file, std::string_view content, const Known* known, int turn = 0,
-                                const std::function<void()>& beforeReplacing = {}) {
+/// `beforeReplacing` keeps what stands there once nothing but the swap is left; where it gives false, nothing is
+/// written.
+std::optional<fs::path> Replace(const fs::path& file, std::string_view content, const Known* known,
+                                const std::function<bool()>& beforeReplacing, int turn = 0) {
     // A player may keep the file elsewhere, such as in a folder that another program keeps in step, and link to it.
     // Renaming over the link would cut it, so the file that it leads to is the one replaced.
     BeforeWriting(file);
@@ -292,11 +293,9 @@ std::optional<fs::path> Replace(const fs::path& file, std::string_view content, 
     try {
         // What stands there is kept only now, once nothing but the swap is left: a write that fails before replaces
         // nothing, and needs nothing kept at each try.
-        if (known && known->BeforeReplacing && !known->BeforeReplacing())
+        if (beforeReplacing && !beforeReplacing())
             throw FileError(fmt::format("Cannot write '{0}': what it holds cannot be kept beside it", file.string()),
                             EAGAIN);
-        if (beforeReplacing)
-            beforeReplacing();
         // Once more, as the rename would replace whatever took the target's place while the temporary was written.
         RequireWritableTarget(file, target);
         kept = PutInPlace(temporary, file, target, known, isAgain);
@@ -312,7 +311,7 @@ std::optional<fs::path> Replace(const fs::path& file, std::string_view content, 
     // A link put in the file's place as it was written leads to the file that the write is for now.
     constexpr int MostTurns = 4;
     if (isAgain && turn < MostTurns)
-        return Replace(file, content, known, turn + 1);
+        return Replace(file, content, known, beforeReplacing, turn + 1);
     if (isAgain)
         FailOnWrite(file, target, EAGAIN);
     SyncFolder(target.parent_path());
@@ -322,14 +321,18 @@ std::optional<fs::path> Replace(const fs::path& file, std::string_view content, 
 } // namespace
 
 void WriteFileAtomically(const fs::path& file, std::string_view content, const std::function<void()>& beforeReplacing) {
-    Replace(file, content, nullptr, 0, beforeReplacing);
+    Replace(file, content, nullptr, [&] {
+        if (beforeReplacing)
+            beforeReplacing();
+        return true;
+    });
 }
 
 std::optional<fs::path> WriteFileOverKnown(const fs::path& file, std::string_view content,
                                            const std::optional<std::string>& known, const KeptBeside& kept,
                                            WrittenStamps& written, const std::function<bool()>& beforeReplacing) {
-    const Known knownThere{known, kept, written, beforeReplacing};
-    return Replace(file, content, &knownThere);
+    const Known knownThere{known, kept, written};
+    return Replace(file, content, &knownThere, beforeReplacing);
 }
 
 void RenameOver(const fs::path& from, const fs::path& to) {
